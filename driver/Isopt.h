@@ -1,0 +1,13 @@
+// Isopt: switches on the command line ("-name", "/name", "-name:value").
+#pragma once
+#include <string>
+
+struct options_args {
+  int argc;
+  char** argv;
+};
+
+// True when a switch that begins with `name` is present (the last one wins).
+bool isopt(const options_args& a, const char* name);
+// As above; `value` gets the text after ":" or "=" following the name, else "".
+bool isopt(const options_args& a, const char* name, std::string& value);

@@ -1,0 +1,20 @@
+// Zorvex2: the zorvex program's entry and the driver of one run.
+#pragma once
+#include <string>
+
+// Settings of one run, read once from the command line.
+struct options_t {
+  int verbose = 0, translate_only = 0, mat2cpp = 0, make = 0, force = 0, ive = 0;
+  int norm = 0, lines = 0, nologo = 0, main = 1;
+  int mode = 1;           // build_mode
+  int build = 0;          // "build" given
+  std::string build_value;
+  int compiler_id = 12;   // Unknown
+  int target_id = 8;      // Unknown
+  int explicit_config = 0;
+  int main_type = 0;      // index into the data type table
+  int has_user_mpath = 0;
+  std::string user_mpath;
+};
+
+int zorvex_main(int argc, char** argv);

@@ -1,0 +1,129 @@
+// Messages and diagnostics: reports with the quoted source line, questions, banner.
+#include "driver/base/messages.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+
+char current_file[512];
+int current_line;
+
+const char* const support_web = "https://zorvex.example/support";
+
+static fatal_hook_t fatal_hook;
+
+void set_fatal_hook(fatal_hook_t hook) { fatal_hook = hook; }
+
+std::string error_report(const char* msg) {
+  if (current_line <= 0) return std::string("error: ") + msg + "\n";
+  FILE* f = std::fopen(current_file, "r");
+  if (!f) return std::string("Could not open ") + current_file + "\n";
+  char text[1024] = "";
+  bool found = false;
+  for (int n = 1; n <= current_line; n++) {
+    if (!std::fgets(text, sizeof text, f)) break;
+    if (n == current_line) found = true;
+  }
+  std::fclose(f);
+  if (found) text[std::strcspn(text, "\r\n")] = 0;
+  else std::strcpy(text, "(end of file)");
+  char report[1024];
+  std::snprintf(report, sizeof report, "%s(%d) : error: '%s' : %s\n", current_file,
+                current_line, text, msg);
+  return report;
+}
+
+void show_error(const char* msg) {
+  std::cout << error_report(msg) << std::flush;
+}
+
+void fatal_error(const char* msg) {
+  std::string report = error_report(msg);
+  std::cout << report << std::flush;
+  if (fatal_hook) fatal_hook(report);
+  std::exit(1);
+}
+
+void fatal_error(const char* fmt, const char* s) {
+  char text[1024];
+  std::snprintf(text, sizeof text, fmt, s);
+  fatal_error(text);
+}
+
+void fatal_error(const char* fmt, int n, const char* s) {
+  char text[1024];
+  std::snprintf(text, sizeof text, fmt, n, s);
+  fatal_error(text);
+}
+
+void fatal_error_at(int line, const char* msg) {
+  current_line = line;
+  fatal_error(msg);
+}
+
+void fatal_error_at(int line, const char* fmt, const char* s) {
+  current_line = line;
+  fatal_error(fmt, s);
+}
+
+void fatal_error_at(int line, const char* fmt, const char* s1, const char* s2) {
+  char text[1024];
+  std::snprintf(text, sizeof text, fmt, s1, s2);
+  fatal_error_at(line, text);
+}
+
+void assertion_failed(const char* cond, const char* module) {
+  char text[1024];
+  std::snprintf(text, sizeof text, "Assertion failed: %s, module %s", cond, module);
+  fatal_error(text);
+}
+
+void info_box(const char*) {}
+
+void info_box(const char*, const char*) {}
+
+char ask_yes_no(const char* question) {
+  std::cout << question << " ?" << std::endl;
+  std::string answer;
+  if (!std::getline(std::cin, answer)) return 'N';
+  return (!answer.empty() && (answer[0] == 'y' || answer[0] == 'Y')) ? 'Y' : 'N';
+}
+
+char ask_key(const char* prompt) {
+  std::cout << prompt << std::flush;
+  int c = std::cin.get();
+  std::cout << std::endl;
+  return c == EOF ? 0 : (char)std::toupper(c);
+}
+
+void ask_word(const char* prompt, char* buf, std::size_t size) {
+  std::cout << prompt << std::endl;
+  std::string word;
+  if (!(std::cin >> word)) word.clear();
+  std::snprintf(buf, size, "%s", word.c_str());
+  std::cout << std::endl;
+}
+
+void progress_line(const char* fmt, const char* s) {
+  char text[1024];
+  std::snprintf(text, sizeof text, fmt, s);
+  std::cout << text << std::endl;
+}
+
+static std::string banner_line(const std::string& left, const std::string& right, int width) {
+  int gap = width - (int)left.size() - (int)right.size();
+  return left + std::string(gap > 0 ? gap : 0, ' ') + right + "\n";
+}
+
+std::string version_banner(const char* name, int width) {
+  return banner_line(name, "Version 3.00", width) +
+         banner_line("Copyright (c) Zorvex Compilers", "All rights reserved", width) +
+         banner_line("Technical support", support_web, width);
+}
+
+std::string support_text() {
+  return std::string("Technical support can be obtained at\n\n") + "Web: " + support_web +
+         "\nE-mail: support@zorvex.example\nFax: +1 555 0100\n";
+}

@@ -1,0 +1,26 @@
+// A plain, self-contained description of one M value. The display and the
+// file formats work on it, so that they depend on nothing but the standard
+// library; the matrix class converts to and from it.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace zl {
+
+enum class vclass { dbl, logical, chr, cell, strct };
+
+struct mvalue {
+  vclass cls = vclass::dbl;
+  int rows = 0, cols = 0;
+  std::vector<double> re;           // rows*cols, column-major (dbl, logical, chr codes)
+  std::vector<double> im;           // empty when the value is real
+  bool range = false;               // made by a non-integer range and not written since
+  std::vector<mvalue> elems;        // cell: rows*cols entries, column-major;
+                                    // struct: for each element (column-major) one value per field
+  std::vector<std::string> fields;  // struct field names, in order
+
+  bool is_complex() const { return !im.empty(); }
+  int numel() const { return rows * cols; }
+};
+
+}  // namespace zl
