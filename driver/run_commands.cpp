@@ -1,0 +1,81 @@
+// Starting the compile and link commands as processes, one after another.
+#include "driver/run_commands.h"
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+std::vector<std::string> split_command(const std::string& command) {
+  std::vector<std::string> args;
+  std::string arg;
+  bool in_arg = false, quoted = false;
+  for (char c : command) {
+    if (c == '"') {
+      quoted = !quoted;
+      in_arg = true;
+    } else if ((c == ' ' || c == '\t') && !quoted) {
+      if (in_arg) args.push_back(arg);
+      arg.clear();
+      in_arg = false;
+    } else {
+      arg += c;
+      in_arg = true;
+    }
+  }
+  if (in_arg) args.push_back(arg);
+  return args;
+}
+
+// Nice values are per thread on Linux: a forked child inherits the calling thread's.
+static void set_priority(int nice_value) {
+  setpriority(PRIO_PROCESS, (id_t)syscall(SYS_gettid), nice_value);
+}
+
+void set_thread_priority_highest() { set_priority(-20); }
+void set_thread_priority_lowest() { set_priority(19); }
+
+// Starts one program and waits for it; false when it could not be started.
+static bool run_one(const std::vector<std::string>& args, bool raise_priority) {
+  std::vector<char*> argv;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  int report[2];
+  if (pipe2(report, O_CLOEXEC) != 0) return false;
+  std::fflush(stdout);
+  pid_t pid = fork();
+  if (pid < 0) return false;
+  if (pid == 0) {
+    close(report[0]);
+    if (raise_priority) set_priority(-5);  // the "high" class, when the system allows it
+    execvp(argv[0], argv.data());
+    char failed = 1;  // tell the parent that exec failed
+    ssize_t ignored = write(report[1], &failed, 1);
+    (void)ignored;
+    _exit(127);
+  }
+  close(report[1]);
+  char failed = 0;
+  bool started = read(report[0], &failed, 1) != 1;
+  close(report[0]);
+  int status;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  return started;
+}
+
+int run_commands(const std::string& list, bool raise_priority) {
+  std::size_t start = 0;
+  while (start <= list.size()) {
+    std::size_t end = list.find_first_of(";\n", start);
+    if (end == std::string::npos) end = list.size();
+    std::vector<std::string> args = split_command(list.substr(start, end - start));
+    if (!args.empty() && !run_one(args, raise_priority)) return -1;
+    start = end + 1;
+  }
+  return 0;
+}

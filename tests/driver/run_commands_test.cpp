@@ -1,0 +1,49 @@
+#include "driver/run_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+TEST(split_command, quotes_group_blanks) {
+  struct row {
+    const char* line;
+    std::vector<std::string> args;
+  } rows[] = {
+      {"make ZRLIB=1 \"FLAGS= -D_X=1\" -f gnu.mak", {"make", "ZRLIB=1", "FLAGS= -D_X=1", "-f", "gnu.mak"}},
+      {"  g++   -c  a.cpp ", {"g++", "-c", "a.cpp"}},
+      {"a\"b c\"d \"\"", {"ab cd", ""}},
+      {"", {}},
+  };
+  for (const row& r : rows) EXPECT_EQ(split_command(r.line), r.args) << r.line;
+}
+
+std::string slurp(const char* path) {
+  std::ifstream f(path);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+TEST(run_commands, runs_in_order_without_a_shell) {
+  std::remove("rc_out.txt");
+  // A failing command does not stop the list; ";" and line ends both separate.
+  ASSERT_EQ(run_commands("touch rc_out.txt;false\ncp rc_out.txt rc_copy.txt;;", false), 0);
+  EXPECT_TRUE(std::ifstream("rc_copy.txt").good());
+  // Shell syntax stays plain text: the redirection is an argument of echo.
+  ASSERT_EQ(run_commands("sh -c \"echo $0 > rc_out.txt\" \"x > y\"", false), 0);
+  EXPECT_EQ(slurp("rc_out.txt"), "x > y\n");
+  std::remove("rc_out.txt");
+  std::remove("rc_copy.txt");
+}
+
+TEST(run_commands, unknown_program_ends_the_list) {
+  std::remove("rc_never.txt");
+  EXPECT_EQ(run_commands("no-such-program-zv;touch rc_never.txt", true), -1);
+  EXPECT_FALSE(std::ifstream("rc_never.txt").good());
+}
+
+}  // namespace
