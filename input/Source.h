@@ -1,0 +1,49 @@
+// Character source of the lexer: an M-file read one character at a time, with
+// returned characters, end-of-input detection and the echo of what is read.
+#pragma once
+#include <istream>
+#include <ostream>
+#include <vector>
+
+// Where the next character comes from: an offset in the input stream.
+using source_pos = long long;
+
+class charsource_t {
+ public:
+  // The stream must be positioned where reading starts; echo may be null.
+  explicit charsource_t(std::istream& in, std::ostream* echo = nullptr);
+
+  // One character. A carriage return is dropped; end of input, Ctrl-Z (26) and
+  // the byte 255 read as a newline and set the end-of-input flag.
+  int getch();
+  // The next character without taking it; a carriage return is not dropped.
+  int peekch();
+  // Makes c the next character that getch reads; c need not be the one read.
+  void ungetch(int c);
+
+  // Position of the next character in the stream, and a return to it.
+  source_pos tell() const;
+  void seek(source_pos pos);
+
+  int end_of_input = 0;
+  // 0 off, 1 on, 2 on until the end of the current line.
+  int echo_mode = 0;
+  std::ostream* echo;
+
+ private:
+  struct returned_char {
+    int c;
+    source_pos origin;  // stream offset of the character it stands for
+  };
+  int read_stream(source_pos& origin);
+  void echo_char(int c);
+
+  std::istream& in;
+  source_pos offset;  // stream offset after the last character taken
+  // Characters given back, the next one last; their count is the return
+  // counter: a character read again is not echoed again.
+  std::vector<returned_char> returned;
+  // Stream offsets of the characters taken most recently, the last one last,
+  // so that a returned character knows where it stands in the stream.
+  std::vector<source_pos> taken;
+};
