@@ -1,9 +1,15 @@
 // Character source: reads, returns and echoes the characters of an M-file.
 #include "input/Source.h"
 
-charsource_t::charsource_t(std::istream& in_, std::ostream* echo_) : echo(echo_), in(in_) {
-  offset = in.tellg();
+charsource_t::charsource_t(std::istream& in_, std::ostream* echo_) : echo(echo_) { attach(in_); }
+
+void charsource_t::attach(std::istream& in_) {
+  if (in == &in_) return;
+  in = &in_;
+  offset = in->tellg();
   if (offset < 0) offset = 0;
+  returned.clear();
+  taken.clear();
 }
 
 static bool ends_input(int c) { return c == std::char_traits<char>::eof() || c == 26 || c == 255; }
@@ -11,10 +17,10 @@ static bool ends_input(int c) { return c == std::char_traits<char>::eof() || c =
 int charsource_t::read_stream(source_pos& origin) {
   origin = offset;
   if (end_of_input) return '\n';
-  int c = in.get();
+  int c = in ? in->get() : std::char_traits<char>::eof();
   if (c == '\r') {
     offset++;
-    c = in.get();
+    c = in->get();
   }
   if (c != std::char_traits<char>::eof()) offset++;
   if (ends_input(c)) {
@@ -54,7 +60,7 @@ int charsource_t::getch() {
 int charsource_t::peekch() {
   if (!returned.empty()) return returned.back().c;
   if (end_of_input) return '\n';
-  int c = in.peek();
+  int c = in ? in->peek() : std::char_traits<char>::eof();
   if (ends_input(c)) {
     end_of_input = 1;
     return '\n';
@@ -74,8 +80,10 @@ void charsource_t::ungetch(int c) {
 source_pos charsource_t::tell() const { return returned.empty() ? offset : returned.back().origin; }
 
 void charsource_t::seek(source_pos pos) {
-  in.clear();
-  in.seekg(pos);
+  if (in) {
+    in->clear();
+    in->seekg(pos);
+  }
   offset = pos;
   returned.clear();
   taken.clear();

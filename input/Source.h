@@ -10,8 +10,12 @@ using source_pos = long long;
 
 class charsource_t {
  public:
-  // The stream must be positioned where reading starts; echo may be null.
+  // Reading starts at the stream's position; echo may be null. Without a
+  // stream the source is at its end.
+  charsource_t() = default;
   explicit charsource_t(std::istream& in, std::ostream* echo = nullptr);
+  // Reads from `in` from now on, unless it reads from it already.
+  void attach(std::istream& in);
 
   // One character. A carriage return is dropped; end of input, Ctrl-Z (26) and
   // the byte 255 read as a newline and set the end-of-input flag.
@@ -28,7 +32,7 @@ class charsource_t {
   int end_of_input = 0;
   // 0 off, 1 on, 2 on until the end of the current line.
   int echo_mode = 0;
-  std::ostream* echo;
+  std::ostream* echo = nullptr;
 
  private:
   struct returned_char {
@@ -38,8 +42,8 @@ class charsource_t {
   int read_stream(source_pos& origin);
   void echo_char(int c);
 
-  std::istream& in;
-  source_pos offset;  // stream offset after the last character taken
+  std::istream* in = nullptr;
+  source_pos offset = 0;  // stream offset after the last character taken
   // Characters given back, the next one last; their count is the return
   // counter: a character read again is not echoed again.
   std::vector<returned_char> returned;
