@@ -1,0 +1,164 @@
+// Writer of MAT level 5 files, uncompressed and little-endian, laid out as Octave's save -v6.
+#include <cstring>
+#include <ctime>
+
+#include "base/rterror.h"
+#include "matfile/matio.h"
+
+namespace zl {
+namespace {
+
+// Array classes and flags of the array-flags word.
+const unsigned mx_cell = 1, mx_struct = 2, mx_char = 4, mx_double = 6, mx_uint8 = 9;
+const unsigned flag_complex = 0x800, flag_global = 0x400, flag_logical = 0x200;
+// Octave gives every struct field name a slot of this many bytes.
+const size_t field_slot = 64;
+
+struct byte_sink {
+  std::vector<uint8_t> b;
+
+  void u32(uint32_t v) {
+    for (int i = 0; i < 4; ++i) b.push_back(uint8_t(v >> (8 * i)));
+  }
+  void raw(const void* p, size_t n) {
+    const uint8_t* q = static_cast<const uint8_t*>(p);
+    b.insert(b.end(), q, q + n);
+  }
+  void pad8() {
+    while (b.size() % 8) b.push_back(0);
+  }
+  // Data of 1 to 4 bytes goes into a small element, as Octave writes it;
+  // empty data keeps a full tag with a zero count.
+  void element(int type, const void* p, size_t n) {
+    if (n > 0 && n <= 4) {
+      u32(uint32_t(n) << 16 | uint32_t(type));
+      raw(p, n);
+      while (b.size() % 8) b.push_back(0);
+      return;
+    }
+    u32(uint32_t(type));
+    u32(uint32_t(n));
+    raw(p, n);
+    pad8();
+  }
+};
+
+void put_doubles(byte_sink& out, const std::vector<double>& v) {
+  out.element(mi_double, v.data(), v.size() * sizeof(double));
+}
+
+std::string utf8_bytes(const std::vector<double>& codes) {
+  std::string s;
+  for (double d : codes) {
+    unsigned c = unsigned(d);
+    if (c < 0x80) {
+      s += char(c);
+    } else if (c < 0x800) {
+      s += char(0xc0 | c >> 6);
+      s += char(0x80 | (c & 0x3f));
+    } else {
+      s += char(0xe0 | c >> 12);
+      s += char(0x80 | ((c >> 6) & 0x3f));
+      s += char(0x80 | (c & 0x3f));
+    }
+  }
+  return s;
+}
+
+// Octave stores a one-row char value as utf16 and any other shape as utf8.
+void put_chars(byte_sink& out, const mvalue& v) {
+  if (v.rows == 1) {
+    std::vector<uint16_t> units(v.re.begin(), v.re.end());
+    out.element(mi_utf16, units.data(), units.size() * 2);
+  } else {
+    std::string s = utf8_bytes(v.re);
+    out.element(mi_utf8, s.data(), s.size());
+  }
+}
+
+void put_matrix(byte_sink& out, const std::string& name, const mvalue& v, bool global);
+
+void put_struct_fields(byte_sink& out, const mvalue& v) {
+  size_t slot = field_slot;
+  for (const std::string& f : v.fields) slot = std::max(slot, (f.size() + 8) / 8 * 8);
+  int32_t width = int32_t(slot);
+  out.element(mi_int32, &width, 4);
+  std::vector<char> names(slot * v.fields.size(), 0);
+  for (size_t i = 0; i < v.fields.size(); ++i)
+    std::memcpy(names.data() + i * slot, v.fields[i].data(), v.fields[i].size());
+  out.element(mi_int8, names.data(), names.size());
+  for (const mvalue& e : v.elems) put_matrix(out, "", e, false);
+}
+
+unsigned class_word(const mvalue& v, bool global) {
+  unsigned word = 0;
+  switch (v.cls) {
+    case vclass::dbl: word = mx_double; break;
+    case vclass::logical: word = mx_uint8 | flag_logical; break;
+    case vclass::chr: word = mx_char; break;
+    case vclass::cell: word = mx_cell; break;
+    case vclass::strct: word = mx_struct; break;
+  }
+  if (v.is_complex() && v.cls == vclass::dbl) word |= flag_complex;
+  if (global) word |= flag_global;
+  return word;
+}
+
+void put_contents(byte_sink& out, const mvalue& v) {
+  switch (v.cls) {
+    case vclass::dbl:
+      put_doubles(out, v.re);
+      if (v.is_complex()) put_doubles(out, v.im);
+      break;
+    case vclass::logical: {
+      std::vector<uint8_t> bits(v.re.size());
+      for (size_t i = 0; i < bits.size(); ++i) bits[i] = v.re[i] != 0;
+      out.element(mi_uint8, bits.data(), bits.size());
+      break;
+    }
+    case vclass::chr: put_chars(out, v); break;
+    case vclass::cell:
+      for (const mvalue& e : v.elems) put_matrix(out, "", e, false);
+      break;
+    case vclass::strct: put_struct_fields(out, v); break;
+  }
+}
+
+// The matrix tag's byte count is known only after the contents are written.
+void put_matrix(byte_sink& out, const std::string& name, const mvalue& v, bool global) {
+  out.u32(mi_matrix);
+  size_t size_at = out.b.size();
+  out.u32(0);
+  // The second word (the sparse nonzero count) is 1 in Octave's files.
+  uint32_t flags[2] = {class_word(v, global), 1};
+  out.element(mi_uint32, flags, 8);
+  int32_t dims[2] = {v.rows, v.cols};
+  out.element(mi_int32, dims, 8);
+  out.element(mi_int8, name.data(), name.size());
+  put_contents(out, v);
+  uint32_t size = uint32_t(out.b.size() - size_at - 4);
+  std::memcpy(out.b.data() + size_at, &size, 4);
+}
+
+void put_header(byte_sink& out) {
+  std::time_t now = std::time(nullptr);
+  char when[32];
+  std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S UTC", std::gmtime(&now));
+  // 116 bytes of text and the unused 8-byte subsystem offset, all blank-padded.
+  std::string text = std::string("MATLAB 5.0 MAT-file, written by zorlib, ") + when;
+  text.resize(124, ' ');
+  out.raw(text.data(), text.size());
+  const uint8_t tail[4] = {0x00, 0x01, 'I', 'M'};
+  out.raw(tail, 4);
+}
+
+}  // namespace
+
+void mat_write(const std::string& path, const std::vector<named_value>& vars) {
+  byte_sink out;
+  put_header(out);
+  for (const named_value& nv : vars) put_matrix(out, nv.name, nv.value, nv.global);
+  write_file_bytes(path, out.b);
+}
+
+}  // namespace zl

@@ -1,0 +1,53 @@
+// MAT-file and ASCII file I/O of M values, as Octave's save and load write and
+// read them.
+//
+// mat_write writes MAT level 5, uncompressed, little-endian, byte for byte as
+// Octave's `save -v6` does: doubles (real and complex), char (one-row values as
+// utf16, others as utf8), logicals, cells and structs, the global flag.
+// mat_read reads level 5 files (either byte order, compressed elements included)
+// and level 4 files; every numeric class and storage type becomes double, int
+// and single classes included. Sparse arrays, objects and function handles end
+// in rt_error. Variables come back in file order under the names stored in the
+// file (Octave does not rename them).
+//
+// ascii_write and ascii_read follow `save -ascii` and `load -ascii`: one text
+// line per row, each element " %.8e"; the imaginary part is dropped with
+// Octave's warning; cells and structs are skipped with a warning. ascii_read
+// takes numbers separated by blanks, tabs or commas; "%" and "#" start comments;
+// blank lines are skipped; all rows must have the same number of columns.
+// ascii_varname gives the name `load -ascii` binds the value to.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "base/mvalue.h"
+
+namespace zl {
+
+struct named_value {
+  std::string name;
+  mvalue value;
+  bool global = false;
+};
+
+void mat_write(const std::string& path, const std::vector<named_value>& vars);
+std::vector<named_value> mat_read(const std::string& path);
+
+// Options of `save -ascii`: -double writes " %.16e", -tabs separates with tabs.
+struct ascii_options {
+  bool dbl = false;
+  bool tabs = false;
+};
+
+void ascii_write(const std::string& path, const mvalue& v, const ascii_options& opt = {});
+// Several variables, one after the other in one file, as `save -ascii f a b`.
+void ascii_write(const std::string& path, const std::vector<named_value>& vars,
+                 const ascii_options& opt = {});
+mvalue ascii_read(const std::string& path);
+
+// "dir/my-data.txt" -> "my_data", "2nd.txt" -> "X2nd": the file name without
+// directory and last extension, non-word characters made "_", and an "X" in
+// front unless it starts with a letter.
+std::string ascii_varname(const std::string& path);
+
+}  // namespace zl

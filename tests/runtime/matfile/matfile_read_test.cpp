@@ -1,0 +1,55 @@
+// Tests of mat_read on files that Octave wrote, compared with Octave's own reading.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "matfile/matfile.h"
+#include "matfile_support.h"
+
+namespace {
+
+class OctaveFile : public testing::TestWithParam<const char*> {};
+
+TEST_P(OctaveFile, ReadsAsOctaveDoes) {
+  std::string base = zt::fixture(GetParam());
+  EXPECT_EQ(zt::dump_vars(zl::mat_read(base + ".mat")), zt::read_text(base + ".dump"));
+}
+
+INSTANTIATE_TEST_SUITE_P(MatRead, OctaveFile,
+                         testing::Values("octave_v6", "octave_v7", "octave_v7_big", "octave_v4",
+                                         "octave_v6_plain"));
+
+void write_bytes(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+TEST(MatRead, ReportsBadFiles) {
+  std::string v6 = zt::read_text(zt::fixture("octave_v6.mat"));
+  std::string v7 = zt::read_text(zt::fixture("octave_v7.mat"));
+  std::string v4 = zt::read_text(zt::fixture("octave_v4.mat"));
+  std::string damaged_v7 = v7;
+  damaged_v7[140] ^= 0x55;  // inside the first compressed element
+  struct bad {
+    std::string bytes;
+    const char* message;
+  };
+  const bad cases[] = {
+      {"garbage\x01\x02 text", "load: unable to determine file format of '"},
+      {v6.substr(0, 300), "load: trouble reading binary file '"},
+      {v4.substr(0, 60), "load: trouble reading binary file '"},
+      {damaged_v7, "load: error uncompressing data element ("},
+  };
+  std::string path = zt::temp_path("bad.mat");
+  for (const bad& b : cases) {
+    write_bytes(path, b.bytes);
+    std::string msg = zt::error_of([&] { zl::mat_read(path); });
+    EXPECT_EQ(msg.substr(0, std::string(b.message).size()), b.message) << msg;
+  }
+  std::remove(path.c_str());
+  EXPECT_EQ(zt::error_of([] { zl::mat_read("/nonexistent/none.mat"); }),
+            "load: unable to find file /nonexistent/none.mat");
+  EXPECT_EQ(zt::error_of([] { zl::mat_read(zt::fixture("octave_sparse.mat")); }),
+            "load: can not read variable 'sp_value': sparse arrays are not supported");
+}
+
+}  // namespace
