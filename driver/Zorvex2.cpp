@@ -1,10 +1,21 @@
 // Zorvex2: banner, help, switches, and the hand-over to the project and the compiler.
 #include "driver/Zorvex2.h"
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
 
+#include "config/Ini.h"
 #include "driver/Isopt.h"
 #include "driver/base/messages.h"
+#include "driver/base/pathtext.h"
+#include "driver/run_commands.h"
+#include "input/MPATH.h"
+#include "symbols/Datatype.h"
+#include "symbols/SYMBOL.h"
 
 static const char* const usage_lines[] = {
     "",
@@ -25,6 +36,142 @@ static const char* const usage_lines[] = {
     "",
 };
 
+// Steps 1 to 6 of a run: the flags, the build mode and the switches with values.
+options_t read_options(const options_args& a) {
+  options_t o;
+  o.verbose = isopt(a, "v");
+  o.translate_only = isopt(a, "trans");
+  o.mat2cpp = isopt(a, "mat2cpp");
+  o.make = isopt(a, "make");
+  o.force = isopt(a, "force");
+  o.ive = isopt(a, "ive");
+  o.norm = isopt(a, "norm");
+  o.lines = isopt(a, "lines");
+  o.nologo = isopt(a, "nologo");
+  o.mode = isopt(a, "mexhelp") ? 2 : isopt(a, "mex") ? 4 : isopt(a, "idl") ? 19 : isopt(a, "xmath") ? 8 : 1;
+  std::string dll, ide;
+  bool has_dll = isopt(a, "dll", dll);
+  if (isopt(a, "ide", ide)) o.lines = o.nologo = 1;
+  if (has_dll) {
+    o.mode = 16;
+    if (dll == "vb") o.mode = 17;
+    else if (dll == "delphi") o.mode = 18;
+    else if (dll == "pb") o.mode = 21;
+    else if (dll == "oa") o.mode = 22;
+  }
+  o.build = isopt(a, "build", o.build_value);
+  o.main = !o.mat2cpp || isopt(a, "main");
+  if (o.make || o.mat2cpp) o.translate_only = 1;
+  return o;
+}
+
+// Every "-Dname=value" argument, the program name included, becomes a define pair.
+void scan_defines(const options_args& a, symbol_type& table) {
+  for (int k = 0; k < a.argc && a.argv[k]; k++) {
+    const char* arg = a.argv[k];
+    if ((arg[0] != '-' && arg[0] != '/') || arg[1] != 'D') continue;
+    const char* eq = std::strchr(arg + 2, '=');
+    if (!eq || eq == arg + 2 || !eq[1]) continue;
+    std::string name(arg + 2, eq);
+    table.add(name.c_str(), SYM_DEFINE_FROM, symbol_info(), true);
+    table.add(eq + 1, SYM_DEFINE_TO, symbol_info(), true);
+  }
+}
+
+// The root directory: $zorvex3 or $ZORVEX3, else the directory of the program itself.
+std::string root_directory(const char* argv0) {
+  char root[512] = "";
+  const char* env = std::getenv("zorvex3");
+  if (!env) env = std::getenv("ZORVEX3");
+  if (env) {
+    std::snprintf(root, sizeof root - 1, "%s", env);
+    Addslash(root);
+    return root;
+  }
+  std::string self = argv0 ? argv0 : "";
+  if (self.find('/') == std::string::npos) {
+    // Started through PATH: only the system knows where the program lies.
+    char buf[512];
+    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    self.assign(buf, n > 0 ? n : 0);
+  }
+  NAMESPLI(self.c_str(), root, nullptr);
+  return root;
+}
+
+// The user's search path file: the mpath switch, the environment, or ./mpath2.
+static bool user_search_file(const options_args& a, std::string& file) {
+  if (isopt(a, "mpath", file)) return true;
+  const char* env = std::getenv("mpath");
+  if (!env) env = std::getenv("MPATH");
+  if (env) {
+    file = env;
+    return true;
+  }
+  if (file_exists("mpath2")) {
+    file = "mpath2";
+    return true;
+  }
+  return false;
+}
+
+// The main file: the first argument that is not a switch, else one word typed in.
+static std::string main_file_name(const options_args& a) {
+  for (int k = 1; k < a.argc && a.argv[k]; k++)
+    if (a.argv[k][0] != '-' && a.argv[k][0] != '/') return a.argv[k];
+  std::cout << "Enter main file name : " << std::flush;
+  std::string word;
+  if (!(std::cin >> word)) word.clear();
+  std::cout << std::endl;
+  return word;
+}
+
+// The driver proper: settings, root files, then the runtime library build or the project.
+static int drive(const options_args& a, std::string& commands) {
+  options_t o = read_options(a);
+  std::string value;
+  if (isopt(a, "compiler", value)) o.compiler_id = compiler_of_letter(value[0]);
+  if (isopt(a, "target", value)) o.target_id = target_of_text(value.c_str());
+  o.explicit_config = isopt(a, "compiler") || isopt(a, "target");
+  symbol_type project_table;
+  scan_defines(a, project_table);
+  std::string root = root_directory(a.argv[0]);
+  o.has_user_mpath = user_search_file(a, o.user_mpath);
+  std::string ini_path = root + "zorvex.ini", mpath_path = root + "mpath", dt_path = root + "zorvex.dt";
+  datatypes.load(dt_path.c_str());
+  o.main_type = datatypes.default_type();
+  if (isopt(a, "dt", value)) {
+    o.main_type = datatypes.find(value.c_str());
+    if (o.main_type < 0) fatal_error("%s is not a valid datatype.", value.c_str());
+  }
+  if (o.verbose) {
+    std::cout << "rootdir    " << root << "\n" << "zorvex.ini " << ini_path << "\n"
+              << "mpath      " << mpath_path << "\n";
+    if (o.has_user_mpath) std::cout << "usermpath  " << o.user_mpath << "\n";
+  }
+  Ini ini;
+  configure(ini, ini_path.c_str(), root.c_str(), o.explicit_config, o.compiler_id, o.target_id);
+  if (!o.nologo) {
+    std::cout << "Using ";
+    describe(ini, std::cout);
+    std::cout << "\n\n";
+  }
+  library_name(ini, o.main_type);
+  if (o.build) return 1;  // the runtime library build is not part of this program yet
+  std::string main_file = main_file_name(a);
+  char dir[512], name[512];
+  NAMESPLI(main_file.c_str(), dir, name);
+  if (!name[0]) fatal_error("No project name");
+  std::string project_name(name, std::strcspn(name, "."));
+  mpath_t path;
+  path.startup(dir, o.has_user_mpath ? o.user_mpath.c_str() : nullptr, mpath_path.c_str());
+  set_thread_priority_highest();
+  (void)project_name;
+  (void)commands;
+  set_thread_priority_lowest();
+  return o.translate_only;
+}
+
 int zorvex_main(int argc, char** argv) {
   options_args args{argc, argv};
   if (!isopt(args, "nologo") && !isopt(args, "ide"))
@@ -32,6 +179,11 @@ int zorvex_main(int argc, char** argv) {
   if (isopt(args, "h") || isopt(args, "?")) {
     for (const char* line : usage_lines) std::cout << line << "\n";
     return 0;
+  }
+  std::string commands;
+  if (drive(args, commands) == 0) {
+    std::cout << "Compiling..." << std::endl;
+    run_commands(commands, true);
   }
   return 0;
 }

@@ -17,4 +17,10 @@ struct options_t {
   std::string user_mpath;
 };
 
+struct options_args;
+class symbol_type;
+options_t read_options(const options_args& a);
+void scan_defines(const options_args& a, symbol_type& table);
+std::string root_directory(const char* argv0);
+
 int zorvex_main(int argc, char** argv);

@@ -1,0 +1,34 @@
+// The zorvex program as a user starts it.
+#include <gtest/gtest.h>
+
+#include "support/run_program.h"
+
+namespace {
+
+const std::string zorvex = ZV_ROOT_DIR "zorvex";
+
+TEST(program, help_prints_usage_and_reads_nothing) {
+  for (const char* sw : {"-?", "/help"}) {
+    program_result r = run_program({zorvex, sw, "-nologo"}, "", "/");
+    EXPECT_EQ(r.status, 0) << sw;
+    EXPECT_EQ(r.out.rfind("\nUsage: zorvex mainfilename switches\n\nSwitches:\n", 0), 0u) << r.out;
+    EXPECT_NE(r.out.find(" -mpath:file\tSpecify additional mpath file\n\n"), std::string::npos);
+  }
+  program_result r = run_program({zorvex, "-h"}, "", "/");
+  EXPECT_EQ(r.out.rfind("ZORVEX", 0), 0u);
+  EXPECT_NE(r.out.find("Version 3.00\n"), std::string::npos);
+}
+
+TEST(program, no_file_at_prompt_is_fatal) {
+  program_result r = run_program({zorvex, "-nologo"}, "");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "Enter main file name : \nerror: No project name\n");
+}
+
+TEST(program, unknown_datatype_is_fatal) {
+  program_result r = run_program({zorvex, "-nologo", "-dt:quad", "p.m"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "error: quad is not a valid datatype.\n");
+}
+
+}  // namespace
