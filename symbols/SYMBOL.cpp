@@ -2,9 +2,11 @@
 #include "symbols/SYMBOL.h"
 
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <string>
+#include <type_traits>
 
 #include "driver/base/messages.h"
 
@@ -15,10 +17,10 @@ symbol_type::symbol_type()
 
 symbol_type::~symbol_type() {
   for (int e = 0; e <= last_entry_; e++) delete[] text[e];
-  delete[] text;
-  delete[] type;
-  delete[] info;
-  delete[] srtd;
+  std::free(text);
+  std::free(type);
+  std::free(info);
+  std::free(srtd);
 }
 
 template <class T>
@@ -28,20 +30,23 @@ static T* allocate(int n) {
   return p;
 }
 
+// The arrays hold plain values, so realloc may move them or grow them in place.
 template <class T>
-static void move_array(T*& old, T* fresh, int count) {
-  for (int i = 0; i < count; i++) fresh[i] = old[i];
-  delete[] old;
-  old = fresh;
+static void resize_array(T*& array, int slots) {
+  static_assert(std::is_trivially_copyable<T>::value, "realloc moves the bytes");
+  void* p = std::realloc(array, slots * sizeof(T));
+  if (!p) fatal_error("Out of memory");
+  array = static_cast<T*>(p);
 }
 
 void symbol_type::grow() {
+  int old_slots = capacity ? capacity + 1 : 0;
   capacity += growth;
-  int n = last_entry_ + 1;
-  move_array(text, allocate<char*>(capacity + 1), n);
-  move_array(type, allocate<int>(capacity + 1), n);
-  move_array(info, allocate<symbol_info>(capacity + 1), n);
-  move_array(srtd, allocate<int>(capacity + 1), n);
+  resize_array(text, capacity + 1);
+  resize_array(type, capacity + 1);
+  resize_array(info, capacity + 1);
+  resize_array(srtd, capacity + 1);
+  std::memset(text + old_slots, 0, (capacity + 1 - old_slots) * sizeof *text);
 }
 
 static int name_compare(const char* a, const char* b) {
