@@ -23,10 +23,12 @@ symbol_type::~symbol_type() {
   std::free(srtd);
 }
 
-template <class T>
-static T* allocate(int n) {
-  T* p = new (std::nothrow) T[n]();
+// The table's private copy of a name.
+static char* copy_name(const char* name) {
+  std::size_t len = std::strlen(name);
+  char* p = new (std::nothrow) char[len + 1];
   if (!p) fatal_error("Out of memory");
+  std::memcpy(p, name, len + 1);
   return p;
 }
 
@@ -55,7 +57,7 @@ static int name_compare(const char* a, const char* b) {
 
 // Bisection over the first n positions of srtd; the insertion position, or the
 // position of an equal name (not necessarily the first of several).
-int symbol_type::search_first(const char* name, int n) const {
+int symbol_type::search_in(const char* name, int n) const {
   if (n == 0) return 0;
   int base = 0, probe = 0, c = 0;
   while (n > 0) {
@@ -75,7 +77,7 @@ int symbol_type::search_first(const char* name, int n) const {
   return c > 0 ? probe + 1 : probe;
 }
 
-int symbol_type::search(const char* name) const { return search_first(name, last_entry_ + 1); }
+int symbol_type::search(const char* name) const { return search_in(name, last_entry_ + 1); }
 
 int symbol_type::first_match(const char* name) const {
   if (last_entry_ < 0) return -1;
@@ -121,13 +123,11 @@ int symbol_type::add(const char* var_name, int kind, const symbol_info& record, 
   }
   int e = last_entry_ + 1;
   if (e == capacity) grow();
-  std::size_t len = std::strlen(var_name);
-  text[e] = allocate<char>((int)len + 1);
-  std::memcpy(text[e], var_name, len + 1);
+  text[e] = copy_name(var_name);
   type[e] = kind;
   info[e] = record;
   last_entry_ = e;
-  int p = search_first(var_name, e);
+  int p = search_in(var_name, e);
   std::memmove(srtd + p + 1, srtd + p, (e - p) * sizeof *srtd);
   srtd[p] = e;
   add_parent(var_name, kind);

@@ -87,7 +87,7 @@ class symbol_type {
   void save_types(const char* path, int mask) const;
 
  private:
-  int search_first(const char* name, int n) const;
+  int search_in(const char* name, int n) const;
   void check_index(int e) const;
   void grow();
   void add_parent(const char* name, int kind);
