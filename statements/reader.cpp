@@ -1,0 +1,157 @@
+// Statement reader: separators and row markers in brackets, end keywords,
+// control headers, elseif, the echo command and function boundaries.
+#include "statements/reader.h"
+
+#include <cctype>
+#include <cstring>
+
+#include "driver/base/messages.h"
+
+namespace {
+
+// Two operands side by side: [a b], [1 (2)], [x' y], ['s' 't'], [a [1 2]].
+// A name before ( or { is an index or a call, never two operands.
+bool needs_separator(int previous, int type) {
+  bool closed = previous == ')' || previous == ']' || previous == '}' || previous == '\'' ||
+                previous == T_QUOTED;
+  switch (type) {
+    case T_NAME:
+    case T_NUMBER:
+    case T_QUOTED:
+    case '[': return closed || previous == T_NAME || previous == T_NUMBER;
+    case '(': return closed || previous == T_NUMBER;
+    case '{': return closed;
+    default: return false;
+  }
+}
+
+bool is_word(const tokens_t& t, int k, const char* const* words) {
+  if (!t.istype(k, T_NAME)) return false;
+  for (; *words; words++)
+    if (t.is(k, *words)) return true;
+  return false;
+}
+
+const char* const block_openers[] = {"for", "if", "while", "switch", nullptr};
+const char* const block_ends[] = {"elseif", "else", "end", nullptr};
+const char* const end_synonyms[] = {"enddo", "endfor", "endif", "endwhile", nullptr};
+
+}  // namespace
+
+// While echo is on, a block's source lines form one echo text: count the
+// blocks open so that the echo line is closed only after the block's end.
+static void count_echo_blocks(parser_t& p, int k) {
+  lexer_t& lx = p.lex;
+  if (!lx.echo_mode || !p.statement.istype(k, T_NAME)) return;
+  if (is_word(p.statement, k, block_openers)) lx.echo_depth++;
+  if (p.statement.is(k, "end") && lx.brackets.depth() == 0 && --lx.echo_depth < 0)
+    fatal_error("parser_t: nested<0");
+}
+
+// M: if x disp(x)  ->  (if x) (disp(x))      M: if x then y=1  ->  (if x) (y=1)
+// A control header ends where a second operand follows; that operand opens the
+// next statement.
+static void split_header(parser_t& p, int k, int previous) {
+  tokens_t& t = p.statement;
+  if (!needs_separator(previous, t.gettype(k)) || t.gettop() < 2 || !is_word(t, 0, block_openers))
+    return;
+  if (!t.is(k, "then")) p.pending.append(t.gettext(k), t.gettype(k));
+  t.settext(k, "\n", T_OTHER);
+}
+
+static bool is_white(int c) { return c > 0 && std::strchr(" \t\n\r\v\f", c); }
+
+// Inside [ ] and { }: M: [1 2; 3 4]  ->  [1 , 2 , semi , \n 3 , 4]
+// Returns the token's index after the insertions.
+static int separate_elements(parser_t& p, int k, int previous) {
+  tokens_t& t = p.statement;
+  lexer_t& lx = p.lex;
+  if (lx.row_break_before && previous != lx.bracket_before) {
+    if (previous != ',') t.ins(k++, ",", ',');
+    t.ins(k++, "semi", ';');
+    t.ins(k++, ",", ',');
+    t.ins(k++, "\n", T_OTHER);
+    return k;
+  }
+  int type = t.gettype(k);
+  bool sign = (t.is(k, "-") || t.is(k, "+")) && !is_white(lx.peekch());   // [a -b]
+  bool call = type == '(' && (previous == T_NAME || previous == T_NUMBER);  // [a (1)]
+  if ((lx.blank_before && previous != '[' && previous != '{' && previous != ',' && sign) ||
+      (lx.blank_before && call) || needs_separator(previous, type))
+    t.ins(k++, ",", ',');
+  return k;
+}
+
+static bool row_bracket(int c) { return c == '[' || c == '{'; }
+
+// Reads one token into the statement and shapes it; returns whether the
+// statement ends with it.
+static bool read_token(parser_t& p, int& previous) {
+  tokens_t& t = p.statement;
+  lexer_t& lx = p.lex;
+  lx.next(previous, t.gettop() >= 0);
+  t.append(lx.text.c_str(), lx.type);
+  int k = t.gettop();
+  // M: 3i  ->  3 * i   (but 3 i and a i stay apart)
+  if (!lx.blank_before && !lx.row_break_before && previous == T_NUMBER && lx.type == T_NAME &&
+      (lx.text == "i" || lx.text == "j")) {
+    t.ins(k++, "*", T_OTHER);
+    previous = T_OTHER;
+  }
+  // M: [1, 2, ]  ->  [1, 2]
+  if (previous == ',' && lx.type == ']') {
+    t.del(--k, 1);
+    previous = k > 0 ? t.gettype(k - 1) : T_OTHER;
+  }
+  if (is_word(t, k, end_synonyms)) t.settext(k, "end", T_NAME);
+  count_echo_blocks(p, k);
+  bool in_row = row_bracket(lx.bracket_before) &&
+                (row_bracket(lx.brackets.innermost()) || lx.type == '(');
+  if (in_row) k = separate_elements(p, k, previous);
+  else split_header(p, k, previous);
+  if (t.is(k, "elseif")) p.pending.append("if", T_NAME);
+  previous = t.gettype(k);
+  return t.is(k, "\n") || (lx.brackets.depth() == 0 && is_word(t, k, block_ends));
+}
+
+// M: echo on / echo off   (echo off inside an echoed block is ignored)
+static void echo_command(parser_t& p) {
+  tokens_t& t = p.statement;
+  lexer_t& lx = p.lex;
+  if (!t.istype(0, T_NAME) || !t.is(0, "echo") || p.scan_only) return;
+  if (t.is(1, "on")) {
+    lx.echo_mode = 1;
+    lx.echo_depth = 0;
+  } else if (lx.echo_depth != 0) {
+    show_error("parser: ignoring echo off inside loop");
+  } else {
+    // Echo stops at the end of the current line, at once when that line has
+    // been closed already (the command ended its line).
+    lx.echo_mode = lx.echo_line_start ? 0 : 2;
+  }
+}
+
+void read_statement(parser_t& p, std::istream& in, std::ostream& echo) {
+  tokens_t& t = p.statement;
+  lexer_t& lx = p.lex;
+  lx.attach(in);
+  lx.echo = &echo;
+  t.assign(p.pending);
+  p.pending.clear();
+  int previous = t.lasttype();
+  source_pos start = lx.tell();
+  int start_line = current_line;
+  while (!read_token(p, previous)) continue;
+  echo_command(p);
+  // A second function header in a function file belongs to the next function:
+  // leave the input at that header and end this function's statements.
+  if (p.info.type_code == p.function_type_code && t.istype(0, T_NAME) && t.is(0, "function")) {
+    lx.seek(start);
+    current_line = start_line;
+    lx.end_of_input = 1;
+    p.more_functions = 1;
+    t.clear();
+  }
+  if (lx.end_of_input) p.pending.append("\n", T_OTHER);
+  if (!t.is(t.gettop(), "\n")) t.append("\n", T_OTHER);
+}
