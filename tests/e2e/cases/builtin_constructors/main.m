@@ -1,0 +1,13 @@
+a = zeros(2, 3)
+b = ones(2)
+c = eye(3)
+d = linspace(0, 1, 5)
+e = repmat([1 2], 2, 2)
+f = reshape(1:6, 3, 2)
+g = diag([1 2 3])
+h = diag([1 2; 3 4])'
+m = magic(3)
+[X, Y] = meshgrid(1:3, 1:2)
+k = cat(1, [1 2], [3 4])
+l = horzcat([1; 2], [3; 4])
+n = vertcat([1 2], [3 4])

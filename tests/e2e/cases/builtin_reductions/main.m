@@ -1,0 +1,21 @@
+m = [3 1 4; 1 5 9; 2 6 5];
+disp(sum(m))
+disp(sum(m, 2))
+disp(sum(sum(m)))
+disp(prod([1 2 3 4]))
+disp(cumsum([1 2 3 4]))
+disp(cumprod([1 2 3 4]))
+disp(max(m))
+disp(min(m))
+disp(max(m, [], 2))
+[v, k] = max([4 9 2 9]);
+fprintf('%d %d\n', v, k);
+disp(max([1 5 3], [4 2 6]))
+disp(max(3, [1 5]))
+disp(mean([1 2 3 4]))
+disp(median([3 1 4 1 5]))
+disp(std([2 4 4 4 5 5 7 9]))
+disp(var([1 2 3 4]))
+disp(any([0 0 1]))
+disp(all([1 1 0]))
+disp(mean(m))

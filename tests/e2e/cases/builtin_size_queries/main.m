@@ -1,0 +1,21 @@
+m = zeros(3, 4);
+disp(size(m))
+[r, c] = size(m);
+fprintf('%d %d\n', r, c);
+disp(size(m, 2))
+disp(length(m))
+disp(numel(m))
+disp(ndims(m))
+disp(isempty([]))
+disp(isempty(m))
+disp(isscalar(5))
+disp(isvector([1 2 3]))
+disp(isrow([1 2 3]))
+disp(iscolumn([1; 2]))
+disp(isnumeric(5))
+disp(ischar('a'))
+disp(iscell({}))
+disp(islogical(true))
+disp(isreal(1+2i))
+disp(isequal([1 2], [1 2]))
+disp(isequal('a', 'b'))

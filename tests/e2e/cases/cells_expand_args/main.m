@@ -1,0 +1,11 @@
+function main
+args = {3, 4};
+disp(add2(args{:}))
+disp(add3(1, args{:}))
+disp(max(args{:}))
+
+function s = add2(a, b)
+s = a + b;
+
+function s = add3(a, b, c)
+s = a + b + c;

@@ -1,0 +1,5 @@
+x = 5;
+y = 6;
+clear x
+disp(exist('x'))
+disp(exist('y'))

@@ -1,0 +1,7 @@
+format long
+x = pi
+format short
+y = pi
+hold on
+format
+z = 1/3

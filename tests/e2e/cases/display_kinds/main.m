@@ -1,0 +1,14 @@
+a = 5
+b = -0.5
+c = []
+d = zeros(0, 3)
+e = true
+f = [true false true]
+g = 'hello'
+h = {}
+k = {1, 'two'; [3 4], {5}}
+l = [1 NaN Inf -Inf]
+m = [1e-3 1]
+n = 123456789
+o = [1 1000000]
+p = -0

@@ -1,0 +1,2 @@
+function y = square(x)
+y = x * x;

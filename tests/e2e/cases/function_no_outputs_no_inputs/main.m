@@ -1,0 +1,10 @@
+function main
+greet
+greet();
+say('hi')
+
+function greet
+disp('hello')
+
+function say(w)
+fprintf('%s!\n', w);

@@ -1,0 +1,3 @@
+function show_g
+global G
+fprintf('G=%d\n', G);

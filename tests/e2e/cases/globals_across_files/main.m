@@ -1,0 +1,7 @@
+function main
+global counter
+counter = 0;
+bump();
+bump();
+bump();
+disp(counter)

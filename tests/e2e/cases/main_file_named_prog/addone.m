@@ -1,0 +1,2 @@
+function y = addone(x)
+y = x + 1;

@@ -1,0 +1,2 @@
+function prog
+fprintf('%d\n', addone(41));

@@ -1,0 +1,5 @@
+function main
+disp(nargin('three_in'))
+disp(nargout('three_in'))
+disp(nargin('two_out'))
+disp(nargout('two_out'))

@@ -1,0 +1,2 @@
+function y = three_in(a, b, c)
+y = a + b + c;

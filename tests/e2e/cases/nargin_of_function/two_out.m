@@ -1,0 +1,3 @@
+function [p, q] = two_out(x)
+p = x;
+q = x;

@@ -1,0 +1,2 @@
+function y = helper_pub(x)
+y = hidden(x) + 1;

@@ -1,0 +1,2 @@
+function main
+disp(helper_pub(4))

@@ -1,0 +1,2 @@
+function y = hidden(x)
+y = x * 10;

@@ -1,0 +1,3 @@
+disp('before')
+error('something went wrong: %d', 42);
+disp('after')

@@ -1,0 +1,3 @@
+function r = first(v)
+setk
+r = v * k;

@@ -1,0 +1,3 @@
+function r = second(v)
+setk
+r = v + k;

@@ -1,0 +1,3 @@
+x = 2;
+y = nosuchfunc(x);
+disp(y)
