@@ -23,7 +23,11 @@ struct glue_case {
 struct glue_test : scratch_dir_test {
   symbol_type table;
   project_items_t p;
-  Ini ini = gnu_unix_config("zorvex.ini");
+  Ini ini;
+  void SetUp() override {
+    scratch_dir_test::SetUp();
+    ini = gnu_unix_config("zorvex.ini");
+  }
 
   int add_main(const char* name, int type, int n_in, int n_out) {
     return add_main(table, name, type, n_in, n_out);

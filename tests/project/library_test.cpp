@@ -48,9 +48,10 @@ TEST(library_build, linker_names_map_to_library_files) {
 // A root directory holding the data type file, an old library and a stub makefile that
 // records the variables make was given.
 struct library_build_root : scratch_dir_test {
-  Ini ini = gnu_unix_config("zorvex.ini", 1);
+  Ini ini;
   void SetUp() override {
     scratch_dir_test::SetUp();
+    ini = gnu_unix_config("zorvex.ini", 1);
     fs::copy_file(ZV_SOURCE_DIR "/data/zorvex.dt", "zorvex.dt");
     fs::create_directories("src/zorlib");
     write_text("src/zorlib/gnu.mak", "all:\n\t@$(file >built.txt,ZRLIB=$(ZRLIB) FLAGS=$(FLAGS))\n");

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "driver/run_commands.h"
 #include "project/Makefile.h"
 #include "project_fixture.h"
 #include "support/fatal_capture.h"
@@ -14,19 +15,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Creates the file with a modification time `age` seconds in the past.
+// Gives the file (created when missing) a modification time `age` seconds in the past.
 void touch(const std::string& path, int age) {
-  write_text(path, path + "\n");
+  if (!fs::exists(path)) write_text(path, path + "\n");
   fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::seconds(age));
 }
 
 struct makefile_test : scratch_dir_test {
   project_items_t p;
   std::string commands;
-  Ini ini = gnu_unix_config("zorvex.ini");
+  Ini ini;
 
   void SetUp() override {
     scratch_dir_test::SetUp();
+    ini = gnu_unix_config("zorvex.ini");
     p.name = "prog";
     p.root = "/opt/zorvex/";
     p.commands = &commands;
@@ -61,10 +63,31 @@ TEST_F(makefile_test, gnu_project_with_make_matches_golden_text) {
   expect_golden("gnu_prog.rsp", read_text("prog.rsp"));
 }
 
+// The queued commands need no shell: the driver's runner builds a program from them.
+TEST_F(makefile_test, gnu_commands_build_a_program_when_run_without_a_shell) {
+  p.root = dir.string() + "/";
+  start();
+  write_text("libzrlib0.a", "!<arch>\n");  // an empty runtime library
+  write_text("twice.cxx", "int twice(int x) { return 2 * x; }\n");
+  write_text("g_prog.cxx",
+             "#include <cstdio>\nint twice(int);\n"
+             "int main() { std::FILE* f = std::fopen(\"out.txt\", \"w\"); "
+             "std::fprintf(f, \"%d\\n\", twice(21)); std::fclose(f); }\n");
+  unit("twice");
+  unit("g_prog");
+  link_step(p, ini);
+  ASSERT_EQ(run_commands(commands, false), 0);
+  EXPECT_TRUE(fs::exists("twice.o"));
+  ASSERT_TRUE(fs::exists("prog"));
+  run_commands("./prog", false);
+  EXPECT_EQ(read_text("out.txt"), "42\n");
+}
+
 TEST_F(makefile_test, objects_are_compiled_again_only_when_out_of_date) {
-  const std::string link = "gcc -L/opt/zorvex/ -L./ -I./ -o prog a.o b.o  -s -lzrlib0 -lg++ -lstdc++ -lm";
-  const std::string compile_a = "gcc -c -I/opt/zorvex/ -L./ -I./ -o a.o a.cxx;";
-  const std::string compile_b = "gcc -c -I/opt/zorvex/ -L./ -I./ -o b.o b.cxx;";
+  // The command texts themselves are the golden test's concern; here only which are queued.
+  const std::string link = "gcc -L/opt/zorvex/" + ini.CPPFLAGS + "prog a.o b.o " + ini.LDFLAGS;
+  const std::string compile_a = "gcc -c -I/opt/zorvex/" + ini.CPPFLAGS + "a.o a.cxx;";
+  const std::string compile_b = "gcc -c -I/opt/zorvex/" + ini.CPPFLAGS + "b.o b.cxx;";
   struct {
     const char* what;
     int ini_age, a_cxx, a_o, b_cxx, b_o;  // ages in seconds; -1: no such file

@@ -57,18 +57,13 @@ struct scratch_dir_test : ::testing::Test {
   void TearDown() override { std::filesystem::current_path(old_dir); }
 };
 
-// The record that the setup writes for GNU C++ on Unix with every library question
-// answered no, after configure and library_name for the data type.
+// The shipped configuration (GNU C++ for Unix), read from a copy at ini_path so that
+// tests can set its time, with the runtime library named for the data type.
 inline Ini gnu_unix_config(const std::string& ini_path, int data_type = 0) {
+  std::filesystem::copy_file(ZV_SOURCE_DIR "/data/zorvex.ini", ini_path,
+                             std::filesystem::copy_options::overwrite_existing);
   Ini ini;
-  ini.path = ini_path;
-  ini.compiler = CC_GNU;
-  ini.target = OS_UNIX;
-  set_extensions(ini);
-  ini.CPP = "gcc";
-  ini.CPPFLAGS = " -L./ -I./ -o ";
-  ini.MEXFLAGS = " -v -I.";
-  ini.LDFLAGS = " -s -lzrlib%d -lg++ -lstdc++ -lm";
+  configure(ini, ini_path.c_str(), ZV_ROOT_DIR, false, CC_UNKNOWN, OS_UNKNOWN);
   library_name(ini, data_type);
   return ini;
 }
