@@ -1,0 +1,196 @@
+// Display of named values and disp: scalars, matrices split into column blocks, strings, cells, structs.
+#include "display/display.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "display/numformat.h"
+
+namespace zl {
+
+namespace {
+
+const int terminal_width = 80;
+
+std::string blanks(int n) { return std::string(n > 0 ? n : 0, ' '); }
+
+std::string dims_text(const mvalue& v) {
+  return "(" + std::to_string(v.rows) + "x" + std::to_string(v.cols) + ")";
+}
+
+std::string char_row(const mvalue& v, int r) {
+  std::string s;
+  s.reserve(v.cols);
+  for (int c = 0; c < v.cols; ++c) s += static_cast<char>(static_cast<int>(v.re[r + c * v.rows]));
+  return s;
+}
+
+std::string scalar_text(const mvalue& v) {
+  if (v.cls == vclass::logical) return v.re[0] != 0 ? "1" : "0";
+  if (v.is_complex()) return format_complex(v.re[0], v.im[0], complex_format(&v.re[0], &v.im[0], 1));
+  return format_number(v.re[0], scalar_format(v.re[0]), 0);
+}
+
+// The text after "name = " for a value Octave prints on the name's line;
+// false for values that need a block of lines.
+bool inline_text(const mvalue& v, std::string& text) {
+  switch (v.cls) {
+    case vclass::dbl:
+    case vclass::logical:
+      if (v.numel() == 0) text = "[]" + dims_text(v);
+      else if (v.numel() == 1) text = scalar_text(v);
+      else return false;
+      return true;
+    case vclass::chr:
+      if (v.rows > 1) return false;
+      text = v.rows == 1 ? char_row(v, 0) : "";
+      return true;
+    case vclass::cell:
+      if (v.numel() != 0) return false;
+      text = "{}" + dims_text(v);
+      return true;
+    case vclass::strct:
+      return false;
+  }
+  return false;
+}
+
+// Width of one column and the text of element k of a numeric or logical matrix.
+struct column_layout {
+  int width = 0;
+  num_format f;
+  int lfw = 0;  // logical field width: digits of the largest element
+};
+
+column_layout layout_of(const mvalue& v) {
+  column_layout L;
+  if (v.cls == vclass::logical) {
+    bool any_true = std::any_of(v.re.begin(), v.re.end(), [](double x) { return x != 0; });
+    L.lfw = any_true ? 1 : 0;
+    L.width = L.lfw + 2;
+  } else if (v.is_complex()) {
+    L.f = complex_format(v.re.data(), v.im.data(), v.numel());
+    L.width = L.f.fw + L.f.ifw + 7;
+  } else {
+    L.f = matrix_format(v.re.data(), v.numel(), v.range);
+    L.width = L.f.fw + 2;
+  }
+  return L;
+}
+
+std::string element_text(const mvalue& v, const column_layout& L, int k) {
+  if (v.cls == vclass::logical) {
+    std::string d = v.re[k] != 0 ? "1" : "0";
+    return blanks(L.lfw - 1) + d;
+  }
+  if (v.is_complex()) return format_complex(v.re[k], v.im[k], L.f);
+  return format_number(v.re[k], L.f, L.f.fw);
+}
+
+std::string columns_header(int first, int last) {
+  if (first == last) return " Column " + std::to_string(first) + ":";
+  std::string joint = last == first + 1 ? " and " : " through ";
+  return " Columns " + std::to_string(first) + joint + std::to_string(last) + ":";
+}
+
+// The rows of a numeric or logical matrix, split into blocks of columns that
+// fit the terminal; every line starts with `indent` blanks.
+void put_matrix(std::string& out, const mvalue& v, int indent) {
+  column_layout L = layout_of(v);
+  int per_block = v.cols;
+  if (v.cols * L.width > terminal_width) per_block = std::max(1, terminal_width / L.width);
+  bool split = per_block < v.cols;
+  for (int c0 = 0; c0 < v.cols; c0 += per_block) {
+    int c1 = std::min(v.cols, c0 + per_block);
+    if (split) {
+      if (c0 != 0) out += "\n";
+      out += blanks(indent) + columns_header(c0 + 1, c1) + "\n\n";
+    }
+    for (int r = 0; r < v.rows; ++r) {
+      out += blanks(indent);
+      for (int c = c0; c < c1; ++c) out += "  " + element_text(v, L, r + c * v.rows);
+      out += "\n";
+    }
+  }
+}
+
+void put_named(std::string& out, const mvalue& v, const std::string& name, int indent);
+
+void put_cell(std::string& out, const mvalue& v, int indent) {
+  out += blanks(indent) + "{\n";
+  for (int c = 0; c < v.cols; ++c)
+    for (int r = 0; r < v.rows; ++r) {
+      std::string label = "[" + std::to_string(r + 1) + "," + std::to_string(c + 1) + "]";
+      put_named(out, v.elems[r + c * v.rows], label, indent + 2);
+    }
+  out += blanks(indent) + "}\n";
+}
+
+// The fields of a scalar struct, each displayed with its name.
+void put_fields(std::string& out, const mvalue& v, int indent) {
+  for (size_t k = 0; k < v.fields.size(); ++k) put_named(out, v.elems[k], v.fields[k], indent);
+}
+
+// A struct array lists only its size and its field names.
+void put_struct_array(std::string& out, const mvalue& v, int indent) {
+  out += blanks(indent) + std::to_string(v.rows) + "x" + std::to_string(v.cols) +
+         " struct array containing the fields:\n\n";
+  for (const std::string& f : v.fields) out += blanks(indent + 2) + f + "\n";
+}
+
+bool scalar_struct(const mvalue& v) { return v.cls == vclass::strct && v.rows == 1 && v.cols == 1; }
+
+// The lines below "name =": rows, cell braces or struct contents.
+void put_body(std::string& out, const mvalue& v, int indent) {
+  if (v.cls == vclass::cell) {
+    put_cell(out, v, indent);
+  } else if (scalar_struct(v)) {
+    out += blanks(indent + 2) + "scalar structure containing the fields:\n\n";
+    put_fields(out, v, indent + 4);
+  } else if (v.cls == vclass::strct) {
+    put_struct_array(out, v, indent + 2);
+  } else if (v.cls == vclass::chr) {
+    // The rows of a char matrix are not indented, even inside a cell or struct.
+    for (int r = 0; r < v.rows; ++r) out += char_row(v, r) + "\n";
+  } else {
+    put_matrix(out, v, indent);
+  }
+}
+
+void put_named(std::string& out, const mvalue& v, const std::string& name, int indent) {
+  std::string text;
+  if (inline_text(v, text)) {
+    out += blanks(indent) + name + " = " + text + "\n";
+    return;
+  }
+  out += blanks(indent) + name + " =\n";
+  // A cell's opening brace follows the name line directly.
+  if (v.cls != vclass::cell) out += "\n";
+  put_body(out, v, indent);
+  out += "\n";
+}
+
+}  // namespace
+
+std::string display_named(const mvalue& v, const std::string& name) {
+  std::string out;
+  put_named(out, v, name, 0);
+  return out;
+}
+
+std::string display_disp(const mvalue& v) {
+  std::string out, text;
+  if (v.cls == vclass::chr) {
+    if (v.rows <= 1) return (v.rows == 1 ? char_row(v, 0) : "") + "\n";
+    put_body(out, v, 0);
+  } else if (inline_text(v, text)) {
+    out = text + "\n";
+  } else if (scalar_struct(v)) {
+    put_fields(out, v, 4);
+  } else {
+    put_body(out, v, 0);
+  }
+  return out;
+}
+
+}  // namespace zl

@@ -1,0 +1,31 @@
+// The text that M programs print: the display of a named value, disp, the
+// printf family's formatting, and the number-to-text conversions. Every text is
+// what GNU Octave 7.3 prints in its default "format short" on an 80-column
+// terminal.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "base/mvalue.h"
+
+namespace zl {
+
+// What the statement `name = value` (no semicolon) prints, final newlines included.
+std::string display_named(const mvalue& v, const std::string& name);
+
+// What disp(v) prints.
+std::string display_disp(const mvalue& v);
+
+// The text that sprintf(fmt, args...) makes (fprintf and printf write the same
+// text). `who` names the calling function in error messages.
+std::string format_printf(const std::string& fmt, const std::vector<mvalue>& args,
+                          const char* who = "sprintf");
+
+// num2str(v), num2str(v, precision-or-format), int2str(v), mat2str(v, precision):
+// char results; a matrix gives a char matrix with one row per row of v.
+mvalue num2str(const mvalue& v);
+mvalue num2str(const mvalue& v, const mvalue& arg);
+mvalue int2str(const mvalue& v);
+mvalue mat2str(const mvalue& v, int precision = 15);
+
+}  // namespace zl

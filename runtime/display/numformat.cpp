@@ -1,0 +1,165 @@
+// Field formats of Octave's default "format short" output and the text of one number.
+#include "display/numformat.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace zl {
+
+namespace {
+
+const int prec = 5;          // significant digits of "format short"
+const int max_fixed = 7;     // more integer+decimal digits than this switch to e-notation
+const int max_int_digits = 7;  // an integer scalar of more digits is shown in e-notation
+
+// Digits before the point: floor(log10|x|)+1; zero (and non-finite) count as 0.
+int digits_of(double a) {
+  a = std::fabs(a);
+  if (a == 0 || !std::isfinite(a)) return 0;
+  return 1 + static_cast<int>(std::floor(std::log10(a)));
+}
+
+bool int_or_nonfinite(double x) { return !std::isfinite(x) || x == std::round(x); }
+
+// Leading and trailing digits that keep five significant digits of a value
+// with `x` digits before the point.
+void lead_trail(int x, int& ld, int& rd) {
+  if (x > 0) {
+    ld = x;
+    rd = prec > x ? prec - x : prec;
+  } else if (x < 0) {
+    ld = 1;
+    rd = prec - x;
+  } else {
+    ld = 1;
+    rd = prec - 1;
+  }
+}
+
+// Extremes of the finite magnitudes; both 0 when nothing is finite.
+void finite_range(const double* x, int n, double& lo, double& hi) {
+  lo = 0;
+  hi = 0;
+  bool any = false;
+  for (int k = 0; k < n; ++k) {
+    if (!std::isfinite(x[k])) continue;
+    double a = std::fabs(x[k]);
+    if (!any || a < lo) lo = a;
+    if (!any || a > hi) hi = a;
+    any = true;
+  }
+}
+
+bool any_nonfinite(const double* x, int n) {
+  for (int k = 0; k < n; ++k)
+    if (!std::isfinite(x[k])) return true;
+  return false;
+}
+
+bool all_int(const double* x, int n) {
+  for (int k = 0; k < n; ++k)
+    if (!int_or_nonfinite(x[k])) return false;
+  return true;
+}
+
+// e-notation: sign, d.dddd, "e+", two exponent digits (three once |x| >= 1e99).
+num_format expo_format(int x_max) {
+  num_format f;
+  f.kind = num_format::expo;
+  f.fw = x_max >= 100 ? 12 : 11;
+  f.ifw = f.fw - 1;
+  return f;
+}
+
+// Shared by real and complex values: x_max and x_min are the digit counts of
+// the largest and smallest magnitudes; int_limit is the digit count beyond
+// which integers go to e-notation.
+num_format choose(int x_max, int x_min, bool ints, bool nonfinite, int int_limit) {
+  num_format f;
+  if (ints) {
+    int d = std::max(x_max, x_min);
+    if (d > int_limit) return expo_format(x_max);
+    f.kind = num_format::integer;
+    f.ifw = d <= 0 ? 1 : d;
+    f.fw = f.ifw + 1;
+    if (nonfinite && f.ifw < 3) {
+      f.ifw = 3;
+      f.fw = 4;
+    }
+    return f;
+  }
+  int ld1, rd1, ld2, rd2;
+  lead_trail(x_max, ld1, rd1);
+  lead_trail(x_min, ld2, rd2);
+  int ld = std::max(ld1, ld2), rd = std::max(rd1, rd2);
+  if (ld + rd > max_fixed) return expo_format(x_max);
+  f.kind = num_format::fixed;
+  f.rd = rd;
+  f.ifw = ld + 1 + rd;
+  f.fw = f.ifw + 1;
+  return f;
+}
+
+}  // namespace
+
+num_format scalar_format(double x) {
+  int d = digits_of(x);
+  return choose(d, d, int_or_nonfinite(x), !std::isfinite(x), max_int_digits);
+}
+
+num_format matrix_format(const double* x, int n, bool range) {
+  double lo, hi;
+  finite_range(x, n, lo, hi);
+  bool ints = all_int(x, n);
+  // A real integer matrix keeps one digit less than a scalar before e-notation.
+  num_format f = choose(digits_of(hi), digits_of(lo), ints, any_nonfinite(x, n),
+                        max_int_digits - 1);
+  // A range not yet written keeps a column one wider than the same matrix.
+  if (range && f.kind == num_format::fixed) f.fw += 1;
+  return f;
+}
+
+num_format complex_format(const double* re, const double* im, int n) {
+  bool ints = all_int(re, n) && all_int(im, n);
+  bool nonfinite = any_nonfinite(re, n) || any_nonfinite(im, n);
+  if (n == 1) {
+    int a = digits_of(re[0]), b = digits_of(im[0]);
+    return choose(std::max(a, b), std::min(a, b), ints, nonfinite, max_int_digits);
+  }
+  double rlo, rhi, ilo, ihi;
+  finite_range(re, n, rlo, rhi);
+  finite_range(im, n, ilo, ihi);
+  // The larger of the two smallest magnitudes decides the decimals.
+  int x_max = std::max(digits_of(rhi), digits_of(ihi));
+  int x_min = std::max(digits_of(rlo), digits_of(ilo));
+  return choose(x_max, x_min, ints, nonfinite, max_int_digits - 1);
+}
+
+std::string format_number(double x, const num_format& f, int fw) {
+  char buf[400];
+  if (std::isnan(x)) {
+    std::snprintf(buf, sizeof buf, "NaN");
+  } else if (std::isinf(x)) {
+    std::snprintf(buf, sizeof buf, "%s", x < 0 ? "-Inf" : "Inf");
+  } else if (x == 0) {
+    std::snprintf(buf, sizeof buf, "0");
+  } else if (f.kind == num_format::integer) {
+    std::snprintf(buf, sizeof buf, "%.0f", x);
+  } else if (f.kind == num_format::fixed) {
+    std::snprintf(buf, sizeof buf, "%.*f", f.rd, x);
+  } else {
+    std::snprintf(buf, sizeof buf, "%.*e", prec - 1, x);
+  }
+  std::string s(buf);
+  if (static_cast<int>(s.size()) < fw) s.insert(0, fw - s.size(), ' ');
+  return s;
+}
+
+std::string format_complex(double re, double im, const num_format& f) {
+  bool neg = std::signbit(im) && !std::isnan(im);
+  return format_number(re, f, f.fw) + (neg ? " - " : " + ") +
+         format_number(std::fabs(im), f, f.ifw) + "i";
+}
+
+}  // namespace zl

@@ -1,0 +1,196 @@
+// Golden tests of display_named and display_disp against the text Octave printed.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+#include "cases.h"
+#include "display/display.h"
+
+using namespace dt;
+
+namespace {
+
+const double inf = std::numeric_limits<double>::infinity();
+const double nan = std::numeric_limits<double>::quiet_NaN();
+
+mvalue sample_struct() {
+  mvalue d = strct({{"e", num(2)}, {"f", cell(1, 1, {num(1)})}});
+  return strct({{"a", num(1)}, {"b", str("hello")}, {"c", row({1, 2, 3})}, {"d", d}});
+}
+
+mvalue one_to(int n) { return range(1, 1, n); }
+
+// Each case: its name in display_cases.m, the value, and whether it is shown by
+// disp instead of as "x = ...".
+struct display_case {
+  const char* name;
+  std::function<mvalue()> make;
+  bool disp = false;
+};
+
+const std::vector<display_case>& cases() {
+  static const std::vector<display_case> list = {
+      {"int_scalar", [] { return num(5); }},
+      {"neg_int_scalar", [] { return num(-42); }},
+      {"int_scalar_7", [] { return num(1234567); }},
+      {"int_scalar_e", [] { return num(12345678); }},
+      {"pi", [] { return num(M_PI); }},
+      {"frac_12_5", [] { return num(12.5); }},
+      {"frac_100_5", [] { return num(100.5); }},
+      {"frac_1000_5", [] { return num(1000.5); }},
+      {"small_0_05", [] { return num(0.05); }},
+      {"small_0_01", [] { return num(0.01); }},
+      {"small_e", [] { return num(0.001); }},
+      {"large_e", [] { return num(10000.5); }},
+      {"neg_frac", [] { return num(-2.5); }},
+      {"e_big", [] { return num(1e10); }},
+      {"e_tiny_neg", [] { return num(-1e-100); }},
+      {"nan", [] { return num(nan); }},
+      {"inf", [] { return num(inf); }},
+      {"neg_inf", [] { return num(-inf); }},
+      {"neg_zero", [] { return num(-0.0); }},
+      {"empty", [] { return mat(0, 0, {}); }},
+      {"empty_0x3", [] { return mat(0, 3, {}); }},
+      {"logical_scalar", [] { return logic(1, 1, {1}); }},
+      {"int_row", [] { return row({1, 2, 3}); }},
+      {"int_neg", [] { return mat(2, 2, {-1, -2, 3, 400}); }},
+      {"int_6digits", [] { return row({123456, -1}); }},
+      {"int_e", [] { return row({1234567, 1}); }},
+      {"zeros_row", [] { return row({0, 0, 0}); }},
+      {"int_nan_inf", [] { return row({1, nan, inf, -inf}); }},
+      {"all_nan", [] { return row({nan, nan}); }},
+      {"frac_matrix", [] { return mat(2, 2, {1.5, -2.25, 3, 4}); }},
+      {"frac_mixed_ld", [] { return mat(2, 1, {0.5, 100.25}); }},
+      {"frac_small", [] { return row({0.01, 1}); }},
+      {"frac_nan", [] { return mat(2, 2, {0.1, nan, inf, 2}); }},
+      {"frac_e_switch", [] { return row({1000.5, 0.5}); }},
+      {"e_matrix", [] { return row({1e-5, 1e5}); }},
+      {"e_matrix_zero", [] { return row({0, 1e6, 0.5}); }},
+      {"e_matrix_neg", [] { return row({-1e6, 2.5}); }},
+      {"e_3digit", [] { return row({1e100, 1}); }},
+      {"e_nan", [] { return row({nan, 1e10}); }},
+      {"neg_zero_matrix", [] { return row({-0.0, 1.5}); }},
+      {"column", [] { return mat(3, 1, {1, 2, 3}); }},
+      {"split_20", [] { return one_to(20); }},
+      {"split_17", [] { return one_to(17); }},
+      {"split_18", [] { return one_to(18); }},
+      {"split_zeros", [] { return fill(1, 30, 0); }},
+      {"split_frac", [] { return range(1.5, 1, 12.5, false); }},
+      {"split_e",
+       [] {
+         mvalue v = one_to(10);
+         for (double& x : v.re) x = x * 1e5 + 0.5;
+         return v;
+       }},
+      {"split_2rows",
+       [] {
+         mvalue v = one_to(40);
+         v.rows = 2;
+         v.cols = 20;
+         return v;
+       }},
+      {"cplx_int", [] { return cplx(1, 1, {3}, {4}); }},
+      {"cplx_neg", [] { return cplx(1, 1, {-3}, {-4}); }},
+      {"cplx_frac", [] { return cplx(1, 1, {0.5}, {2}); }},
+      {"cplx_big", [] { return cplx(1, 1, {1e5}, {1}); }},
+      {"cplx_zero_im", [] { return cplx(1, 1, {1}, {0}); }},
+      {"cplx_pure", [] { return cplx(1, 1, {0}, {1.5}); }},
+      {"cplx_negzero_im", [] { return cplx(1, 1, {1}, {-0.0}); }},
+      {"cplx_small", [] { return cplx(1, 1, {0.01}, {1}); }},
+      {"cplx_e_scalar", [] { return cplx(1, 1, {1000.5}, {1}); }},
+      {"cplx_matrix", [] { return cplx(1, 2, {1, 3}, {2, -4}); }},
+      {"cplx_zero_parts", [] { return cplx(1, 2, {0, 2}, {0.5, 0}); }},
+      {"cplx_nan", [] { return cplx(2, 2, {1, 3.25, nan, 0}, {2.5, -4, 0, 1}); }},
+      {"cplx_e", [] { return cplx(1, 2, {1e6, 2}, {1, 0}); }},
+      {"cplx_inf", [] { return cplx(1, 2, {inf, 2}, {1, 0}); }},
+      {"cplx_mins", [] { return cplx(1, 2, {0.01, 2}, {1, 0}); }},
+      {"cplx_split",
+       [] {
+         mvalue v = one_to(20);
+         v.im.assign(20, 1);
+         return v;
+       }},
+      {"logical_row", [] { return logic(1, 3, {1, 0, 1}); }},
+      {"logical_matrix", [] { return logic(2, 2, {1, 0, 0, 1}); }},
+      {"logical_zeros_30", [] { return fill(1, 30, 0, vclass::logical); }},
+      {"logical_split", [] { return fill(1, 30, 1, vclass::logical); }},
+      {"logical_empty", [] { return logic(0, 3, {}); }},
+      {"str", [] { return str("hello"); }},
+      {"str_matrix", [] { return chars({"ab", "cd"}); }},
+      {"str_empty", [] { return chars({}); }},
+      {"str_0x5", [] { return chars({}, 5); }},
+      {"str_3x0", [] { return chars({"", "", ""}); }},
+      {"range_quarter", [] { return range(0, 0.25, 1); }},
+      {"range_neg", [] { return range(-1, 0.5, 1); }},
+      {"range_down", [] { return range(0, -0.25, -1); }},
+      {"range_int", [] { return range(1, 1, 5); }},
+      {"range_neg_int", [] { return range(-5, 1, -1); }},
+      {"range_tenths", [] { return range(0, 0.1, 0.3); }},
+      {"range_10", [] { return range(10, 0.5, 11); }},
+      {"range_transposed",
+       [] {
+         mvalue v = range(0, 0.25, 1, false);
+         std::swap(v.rows, v.cols);
+         return v;
+       }},
+      {"cell_mixed", [] { return cell(2, 2, {num(1), str("abc"), row({1, 2, 3}), cell(0, 0, {})}); }},
+      {"cell_empty", [] { return cell(0, 0, {}); }},
+      {"cell_2x0", [] { return cell(2, 0, {}); }},
+      {"cell_nested",
+       [] { return cell(1, 2, {cell(1, 2, {num(1), str("x")}), mat(2, 2, {1.5, 2.5, 3, 4})}); }},
+      {"cell_misc",
+       [] { return cell(1, 4, {cplx(1, 1, {1}, {2}), logic(1, 1, {1}), logic(1, 2, {1, 0}), chars({})}); }},
+      {"cell_split", [] { return cell(1, 1, {one_to(20)}); }},
+      {"cell_charmat_range", [] { return cell(1, 2, {chars({"ab", "cd"}), range(0, 0.25, 1)}); }},
+      {"cell_empty_matrix", [] { return cell(1, 1, {mat(0, 0, {})}); }},
+      {"struct_nested", sample_struct},
+      {"struct_array", [] { return strct_array(1, 2, {"a"}, {num(1), num(2)}); }},
+      {"struct_empty_array", [] { return strct_array(0, 0, {"a"}, {}); }},
+      {"struct_nofields", [] { return strct({}); }},
+      {"struct_fields_empty",
+       [] {
+         return strct({{"a", strct_array(1, 2, {"b"}, {num(1), num(2)})},
+                       {"e", cell(0, 0, {})},
+                       {"f", mat(0, 3, {})},
+                       {"g", chars({})}});
+       }},
+      {"cell_with_struct", [] { return cell(1, 1, {sample_struct()}); }},
+      {"struct_split",
+       [] { return strct({{"m", mat(2, 2, {1, 2, 3, 4})}, {"z", mat(0, 0, {})}, {"w", one_to(20)}}); }},
+      {"disp_pi", [] { return num(M_PI); }, true},
+      {"disp_row", [] { return row({1, 2, 3}); }, true},
+      {"disp_empty", [] { return mat(0, 0, {}); }, true},
+      {"disp_0x3", [] { return mat(0, 3, {}); }, true},
+      {"disp_str", [] { return str("hello"); }, true},
+      {"disp_strmat", [] { return chars({"ab", "cd"}); }, true},
+      {"disp_str_empty", [] { return chars({}); }, true},
+      {"disp_true", [] { return logic(1, 1, {1}); }, true},
+      {"disp_cplx", [] { return cplx(1, 1, {1}, {2}); }, true},
+      {"disp_nan_row", [] { return row({1.5, nan}); }, true},
+      {"disp_split", [] { return one_to(20); }, true},
+      {"disp_cell", [] { return cell(1, 1, {num(1)}); }, true},
+      {"disp_cell_empty", [] { return cell(0, 0, {}); }, true},
+      {"disp_struct", sample_struct, true},
+      {"disp_struct_array", [] { return strct_array(1, 2, {"a"}, {num(1), num(2)}); }, true},
+      {"disp_range", [] { return range(0, 0.25, 1); }, true},
+      {"disp_e", [] { return row({1e-5, 1}); }, true},
+      {"disp_cplx_matrix", [] { return cplx(1, 2, {1, 3}, {2, -4}); }, true},
+  };
+  return list;
+}
+
+TEST(Display, MatchesOctaveText) {
+  auto expected = sections("display_cases.out");
+  ASSERT_EQ(expected.size(), cases().size()) << "display_cases.m and the table differ";
+  for (const display_case& c : cases()) {
+    SCOPED_TRACE(c.name);
+    auto it = expected.find(c.name);
+    ASSERT_NE(it, expected.end());
+    mvalue v = c.make();
+    EXPECT_EQ(c.disp ? zl::display_disp(v) : zl::display_named(v, "x"), it->second);
+  }
+}
+
+}  // namespace
