@@ -1,0 +1,135 @@
+// Matrix and cell literals: [a b; c d] as (BR(a),b,semi,c,d), {a, b} as (CL(a),b).
+#include "core/internal.h"
+
+namespace zl {
+
+template <class T> static void place(M<T>& out, const M<T>& x, int r0, int c0) {
+  const T* q = x.re();
+  T* d = out.re_w();
+  for (int j = 0; j < x.cols(); ++j)
+    for (int i = 0; i < x.rows(); ++i)
+      d[std::size_t(c0 + j) * out.rows() + r0 + i] = q[std::size_t(j) * x.rows() + i];
+  if (x.isc()) {
+    T* di = out.im_w();
+    for (int j = 0; j < x.cols(); ++j)
+      for (int i = 0; i < x.rows(); ++i)
+        di[std::size_t(c0 + j) * out.rows() + r0 + i] = x.im()[std::size_t(j) * x.rows() + i];
+  }
+}
+
+// Empty pieces take no part, except that a row made only of empties stays.
+template <class T> static std::vector<const M<T>*> pieces(const std::vector<M<T> >& row) {
+  std::vector<const M<T>*> out;
+  for (const M<T>& x : row)
+    if (!x.isempty()) out.push_back(&x);
+  return out;
+}
+
+template <class T> static M<T> hcat(const std::vector<M<T> >& row) {
+  std::vector<const M<T>*> ps = pieces(row);
+  if (ps.empty()) return row.empty() ? M<T>() : row.front();
+  int rows = ps[0]->rows(), cols = 0;
+  bool cpx = false;
+  for (const M<T>* x : ps) {
+    if (x->rows() != rows)
+      rt_error("horizontal dimensions mismatch (" + dims(rows, cols) + " vs " + dims(*x) + ")");
+    cols += x->cols();
+    cpx = cpx || x->isc();
+  }
+  M<T> out;
+  out.alloc(rows, cols, cpx);
+  int c0 = 0;
+  for (const M<T>* x : ps) {
+    place(out, *x, 0, c0);
+    c0 += x->cols();
+  }
+  return out;
+}
+
+template <class T> static M<T> vcat(const std::vector<M<T> >& blocks) {
+  std::vector<const M<T>*> ps = pieces(blocks);
+  if (ps.empty()) return blocks.empty() ? M<T>() : blocks.front();
+  int rows = 0, cols = ps[0]->cols();
+  bool cpx = false;
+  for (const M<T>* x : ps) {
+    if (x->cols() != cols)
+      rt_error("vertical dimensions mismatch (" + dims(rows, cols) + " vs " + dims(*x) + ")");
+    rows += x->rows();
+    cpx = cpx || x->isc();
+  }
+  M<T> out;
+  out.alloc(rows, cols, cpx);
+  int r0 = 0;
+  for (const M<T>* x : ps) {
+    place(out, *x, r0, 0);
+    r0 += x->rows();
+  }
+  return out;
+}
+
+template <class T> static M<T> concat(const std::vector<std::vector<M<T> > >& rows) {
+  std::vector<M<T> > blocks;
+  for (const std::vector<M<T> >& row : rows) blocks.push_back(hcat(row));
+  return rows.size() == 1 ? blocks[0] : vcat(blocks);
+}
+
+// A string anywhere makes a string; only logicals stay logical.
+mbuild_t::operator Mat() const {
+  bool str = false, log = true;
+  for (const std::vector<Mat>& row : rows)
+    for (const Mat& x : row) {
+      str = str || x.isstr();
+      log = log && x.islogical();
+    }
+  Mat out = concat(rows);
+  out.fl_ &= ~(F_STR | F_LOG | F_RANGE);
+  if (str) out.setstr(1);
+  else if (log) out.setlogical(true);
+  out.narrow();
+  return out;
+}
+
+cbuild_t::operator Cell() const { return concat(rows); }
+
+mbuild_t&& operator,(mbuild_t&& b, const Mat& x) {
+  b.rows.back().push_back(x);
+  return std::move(b);
+}
+
+mbuild_t&& operator,(mbuild_t&& b, semi_t) {
+  b.rows.emplace_back();
+  return std::move(b);
+}
+
+cbuild_t&& operator,(cbuild_t&& b, const Mat& x) {
+  b.rows.back().push_back(Cell(x));
+  return std::move(b);
+}
+
+cbuild_t&& operator,(cbuild_t&& b, const Cell& x) {
+  b.rows.back().push_back(x);
+  return std::move(b);
+}
+
+cbuild_t&& operator,(cbuild_t&& b, semi_t) {
+  b.rows.emplace_back();
+  return std::move(b);
+}
+
+}  // namespace zl
+
+zl::mbuild_t BR(const Mat& x) {
+  zl::mbuild_t b;
+  b.rows.emplace_back(1, x);
+  return b;
+}
+
+zl::cbuild_t BR(const Cell& x) { return CL(x); }
+
+zl::cbuild_t CL(const Mat& x) { return CL(Cell(x)); }
+
+zl::cbuild_t CL(const Cell& x) {
+  zl::cbuild_t b;
+  b.rows.emplace_back(1, x);
+  return b;
+}

@@ -1,0 +1,135 @@
+// Values made from nothing or from sizes: strings, zeros, ones, eye, ranges, kinds.
+#include "core/internal.h"
+
+#include <cmath>
+
+namespace zl {
+
+Mat filled(int rows, int cols, m_type v) {
+  Mat x;
+  x.alloc(rows, cols);
+  if (v != 0) {
+    m_type* d = x.re_w();
+    for (std::size_t k = 0, n = x.numel(); k < n; ++k) d[k] = v;
+  }
+  return x;
+}
+
+// The size arguments of zeros(n), zeros(r,c) and zeros([r c]).
+static void shape_of(const Mat& n, int& r, int& c) {
+  if (n.numel() == 1) {
+    r = c = int(n.re()[0]);
+  } else if (n.numel() >= 2) {
+    r = int(n.re()[0]);
+    c = int(n.re()[1]);
+  } else {
+    r = c = 0;
+  }
+}
+
+static Mat filled(const Mat& n, m_type v) {
+  int r, c;
+  shape_of(n, r, c);
+  return filled(r, c, v);
+}
+
+}  // namespace zl
+
+Mat TM(const char* text) { return TM(std::string(text)); }
+
+Mat TM(const std::string& text) {
+  Mat x;
+  x.alloc(text.empty() ? 0 : 1, int(text.size()));
+  m_type* d = x.re_w();
+  for (std::size_t k = 0; k < text.size(); ++k) d[k] = m_type((unsigned char)text[k]);
+  x.setstr(1);
+  return x;
+}
+
+Mat czeros(int isc, int rows, int cols) { return Mat(isc, rows, cols); }
+bool iscomplex(const Mat& x) { return x.isc(); }
+
+Cell cells(double n) { return cells(n, n); }
+Cell cells(double rows, double cols) {
+  Cell c;
+  c.alloc(int(rows), int(cols));
+  return c;
+}
+
+Mat zeros() { return Mat(m_type(0)); }
+Mat zeros(const Mat& n) { return zl::filled(n, 0); }
+Mat zeros(const Mat& r, const Mat& c) { return zl::filled(int(r.re()[0]), int(c.re()[0]), 0); }
+Mat ones() { return Mat(m_type(1)); }
+Mat ones(const Mat& n) { return zl::filled(n, 1); }
+Mat ones(const Mat& r, const Mat& c) { return zl::filled(int(r.re()[0]), int(c.re()[0]), 1); }
+Mat eye() { return Mat(m_type(1)); }
+Mat eye(const Mat& n) {
+  int r, c;
+  zl::shape_of(n, r, c);
+  return eye(Mat(m_type(r)), Mat(m_type(c)));
+}
+Mat eye(const Mat& r, const Mat& c) {
+  Mat x = zl::filled(int(r.re()[0]), int(c.re()[0]), 0);
+  m_type* d = x.re_w();
+  for (int k = 0; k < x.rows() && k < x.cols(); ++k) d[std::size_t(k) * x.rows() + k] = 1;
+  return x;
+}
+
+// start:step:stop holds floor((stop-start)/step)+1 elements, counted with a
+// small tolerance so that 0:0.1:1 ends at 1; the last one never passes stop.
+// A range of non-integers remembers that it is one: M shows it differently.
+Mat colon(const Mat& start, const Mat& step, const Mat& stop) {
+  if (start.isempty() || step.isempty() || stop.isempty()) return zl::filled(1, 0, 0);
+  double a = start.re()[0], s = step.re()[0], b = stop.re()[0];
+  double q = (b - a) / s;
+  if (s == 0 || std::isnan(q) || q < 0 || (a < b && s < 0) || (a > b && s > 0))
+    return zl::filled(1, 0, 0);
+  std::size_t n = std::size_t(std::floor(q * (1 + 3e-16) + 3e-16 * std::fabs(q) + 1e-10)) + 1;
+  Mat x = zl::filled(1, int(n), 0);
+  m_type* d = x.re_w();
+  bool whole = true;
+  for (std::size_t k = 0; k < n; ++k) {
+    double v = a + double(k) * s;
+    if ((s > 0 && v > b) || (s < 0 && v < b)) v = b;
+    d[k] = m_type(v);
+    whole = whole && v == std::floor(v);
+  }
+  if (!whole) x.fl_ |= zl::F_RANGE;
+  return x;
+}
+
+Mat ramp(const Mat& start, const Mat& stop) { return colon(start, Mat(m_type(1)), stop); }
+
+Mat double_(const Mat& x) {
+  Mat y(x);
+  y.setstr(0);
+  y.setlogical(false);
+  return y;
+}
+
+Mat true_() { return zl::logical_scalar(true); }
+Mat true_(const Mat& n) { return logical(ones(n)); }
+Mat true_(const Mat& r, const Mat& c) { return logical(ones(r, c)); }
+Mat false_() { return zl::logical_scalar(false); }
+Mat false_(const Mat& n) { return logical(zeros(n)); }
+Mat false_(const Mat& r, const Mat& c) { return logical(zeros(r, c)); }
+
+Mat logical(const Mat& x) {
+  if (x.islogical()) return x;
+  if (x.isc()) zl::rt_error("logical: X must be real");
+  Mat y = zl::filled(x.rows(), x.cols(), 0);
+  m_type* d = y.re_w();
+  for (std::size_t k = 0, n = x.numel(); k < n; ++k) {
+    if (std::isnan(x.re()[k])) zl::rt_error("logical: NaN can't be converted to logical value");
+    d[k] = x.re()[k] != 0;
+  }
+  y.setlogical(true);
+  return y;
+}
+
+Mat char_(const Mat& x) {
+  Mat y(x);
+  y.dropimag();
+  y.setstr(1);
+  return y;
+}

@@ -1,0 +1,52 @@
+// Conversions between matrices and the plain value description (mvalue).
+#include "core/internal.h"
+
+namespace zl {
+
+mvalue to_mvalue(const Mat& x) {
+  mvalue v;
+  v.cls = x.isstr() ? vclass::chr : x.islogical() ? vclass::logical : vclass::dbl;
+  v.rows = x.rows();
+  v.cols = x.cols();
+  v.re.assign(x.re(), x.re() + x.numel());
+  if (x.isc()) v.im.assign(x.im(), x.im() + x.numel());
+  v.range = (x.fl_ & F_RANGE) != 0;
+  return v;
+}
+
+mvalue to_mvalue(const Cell& x) {
+  mvalue v;
+  v.cls = vclass::cell;
+  v.rows = x.rows();
+  v.cols = x.cols();
+  for (std::size_t k = 0, n = x.numel(); k < n; ++k) v.elems.push_back(to_mvalue(x.re()[k]));
+  return v;
+}
+
+Mat from_mvalue(const mvalue& v) {
+  if (v.cls == vclass::cell || v.cls == vclass::strct)
+    rt_error("a cell or struct value cannot be stored in a matrix variable");
+  Mat x;
+  x.alloc(v.rows, v.cols, v.is_complex());
+  m_type* d = x.re_w();
+  for (std::size_t k = 0; k < x.numel() && k < v.re.size(); ++k) d[k] = m_type(v.re[k]);
+  if (v.is_complex()) {
+    m_type* di = x.im_w();
+    for (std::size_t k = 0; k < x.numel() && k < v.im.size(); ++k) di[k] = m_type(v.im[k]);
+  }
+  if (v.cls == vclass::chr) x.setstr(1);
+  if (v.cls == vclass::logical) x.setlogical(true);
+  if (v.range) x.fl_ |= F_RANGE;
+  return x;
+}
+
+Cell cell_from_mvalue(const mvalue& v) {
+  if (v.cls != vclass::cell) return Cell(from_mvalue(v));
+  Cell c;
+  c.alloc(v.rows, v.cols);
+  Mat* d = c.re_w();
+  for (std::size_t k = 0; k < c.numel() && k < v.elems.size(); ++k) d[k] = from_mvalue(v.elems[k]);
+  return c;
+}
+
+}  // namespace zl

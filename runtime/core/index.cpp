@@ -1,0 +1,352 @@
+// Indexing of matrices and cells: reading, assignment with growth, deletion.
+#include "core/internal.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+
+namespace zl {
+
+std::string dims(int rows, int cols) { return std::to_string(rows) + "x" + std::to_string(cols); }
+
+// M prints a subscript as an integer when it is one, else with %g; a value
+// that %g would show as an integer is written as that integer plus the rest.
+std::string subscript_text(double v) {
+  char buf[64];
+  if (std::isnan(v)) return "nan";
+  if (std::isinf(v)) return v > 0 ? "inf" : "-inf";
+  if (v == std::floor(v)) {
+    std::snprintf(buf, sizeof buf, "%.0f", v);
+    return buf;
+  }
+  std::snprintf(buf, sizeof buf, "%g", v);
+  std::string g = buf;
+  if (g.find_first_of(".e") != std::string::npos) return g;
+  double n = std::round(v);
+  std::snprintf(buf, sizeof buf, "%.0f%+g", n, v - n);
+  return buf;
+}
+
+static std::string place(double v, int pos) {
+  std::string t = subscript_text(v);
+  return pos == 0 ? "(" + t + ")" : pos == 1 ? "(" + t + ",_)" : "(_," + t + ")";
+}
+
+void index_error(const char* name, double v, int pos, double bound, int rows, int cols) {
+  std::string who = name ? std::string(name) : std::string("index ");
+  if (!(v >= 1) || v != std::floor(v))
+    rt_error(who + place(v, pos) + ": subscripts must be either integers 1 to (2^63)-1 or logicals");
+  char b[32];
+  std::snprintf(b, sizeof b, "%.0f", bound);
+  rt_error(who + place(v, pos) + ": out of bound " + b + " (dimensions are " + dims(rows, cols) +
+           ")");
+}
+
+// The positions (0-based) that one subscript selects along an extent.
+struct sel_t {
+  std::vector<std::size_t> k;
+  bool all = false;
+  std::size_t n = 0, top = 0;  // count, and largest position + 1
+  int ir = 1, ic = 1;          // shape of the subscript, for the result's shape
+  double bad = 0;              // the subscript value that set top
+  std::size_t at(std::size_t t) const { return all ? t : k[t]; }
+};
+
+static bool valid_subscript(double v) { return v >= 1 && v == std::floor(v) && v < 9.2e18; }
+
+template <class T>
+static sel_t select(const idx_t& a, std::size_t ext, const M<T>& x, int pos) {
+  sel_t s;
+  if (a.kind == idx_t::all) {
+    s.all = true;
+    s.n = s.top = ext;
+    s.ir = int(ext);
+    return s;
+  }
+  if (a.kind == idx_t::num) {
+    if (!valid_subscript(a.v)) index_error(x, a.v, pos);
+    s.k.push_back(std::size_t(a.v) - 1);
+  } else {
+    const Mat& m = a.m;
+    const m_type* d = m.re();
+    std::size_t n = m.numel();
+    s.ir = m.rows(), s.ic = m.cols();
+    if (m.islogical()) {
+      for (std::size_t t = 0; t < n; ++t)
+        if (d[t] != 0) s.k.push_back(t);
+      if (m.rows() != 1) s.ir = int(s.k.size()), s.ic = 1;
+      else s.ic = int(s.k.size());
+    } else {
+      s.k.reserve(n);
+      for (std::size_t t = 0; t < n; ++t) {
+        if (!valid_subscript(d[t])) index_error(x, d[t], pos);
+        s.k.push_back(std::size_t(d[t]) - 1);
+      }
+    }
+  }
+  s.n = s.k.size();
+  for (std::size_t p : s.k)
+    if (p + 1 > s.top) s.top = p + 1;
+  s.bad = double(s.top);
+  return s;
+}
+
+template <class T> static void check_bound(const sel_t& s, std::size_t ext, const M<T>& x, int pos) {
+  if (s.top > ext) index_error(x, s.bad, pos);
+}
+
+}  // namespace zl
+
+using zl::idx_t;
+using zl::sel_t;
+
+template <class T> static void copy_elems(M<T>& out, const M<T>& x, const sel_t& s) {
+  T* d = out.re_w();
+  const T* q = x.re();
+  for (std::size_t t = 0; t < s.n; ++t) d[t] = q[s.at(t)];
+  if (x.isc()) {
+    T* di = out.im_w();
+    const T* qi = x.im();
+    for (std::size_t t = 0; t < s.n; ++t) di[t] = qi[s.at(t)];
+    out.narrow();
+  }
+}
+
+// The shape of x(I): a vector index into a vector keeps the source's orientation,
+// x(:) is a column, anything else takes the shape of the index.
+template <class T> M<T> M<T>::get(const idx_t& a) const {
+  if (a.kind == idx_t::num && zl::valid_subscript(a.v) && a.v <= double(numel())) {
+    std::size_t k = std::size_t(a.v) - 1;
+    M<T> out(re()[k]);
+    if (isc()) out.im_w()[0] = im()[k], out.narrow();
+    out.fl_ |= fl_ & (zl::F_STR | zl::F_LOG);
+    return out;
+  }
+  sel_t s = zl::select(a, numel(), *this, 0);
+  zl::check_bound(s, numel(), *this, 0);
+  int rr = s.ir, cc = s.ic;
+  if (s.all) rr = int(s.n), cc = 1;
+  else if ((s.ir == 1 || s.ic == 1) && (m_ == 1 || n_ == 1) && numel() > 0) {
+    rr = m_ == 1 ? 1 : int(s.n);
+    cc = m_ == 1 ? int(s.n) : 1;
+  }
+  M<T> out;
+  out.alloc(rr, cc);
+  copy_elems(out, *this, s);
+  out.fl_ |= fl_ & (zl::F_STR | zl::F_LOG);
+  return out;
+}
+
+template <class T> M<T> M<T>::get(const idx_t& a, const idx_t& b) const {
+  sel_t si = zl::select(a, std::size_t(m_), *this, 1);
+  sel_t sj = zl::select(b, std::size_t(n_), *this, 2);
+  zl::check_bound(si, std::size_t(m_), *this, 1);
+  zl::check_bound(sj, std::size_t(n_), *this, 2);
+  M<T> out;
+  out.alloc(int(si.n), int(sj.n), isc());
+  T* d = out.re_w();
+  for (std::size_t j = 0; j < sj.n; ++j)
+    for (std::size_t i = 0; i < si.n; ++i) d[j * si.n + i] = re()[sj.at(j) * m_ + si.at(i)];
+  if (isc()) {
+    T* di = out.im_w();
+    for (std::size_t j = 0; j < sj.n; ++j)
+      for (std::size_t i = 0; i < si.n; ++i) di[j * si.n + i] = im()[sj.at(j) * m_ + si.at(i)];
+    out.narrow();
+  }
+  out.fl_ |= fl_ & (zl::F_STR | zl::F_LOG);
+  return out;
+}
+
+// Growth by a linear subscript: an empty matrix or a row grows as a row, a
+// column as a column; any other shape cannot grow this way.
+template <class T> static void grow_linear(M<T>& x, std::size_t top) {
+  if (top <= x.numel()) return;
+  if (x.rows() <= 1) x.resize(1, int(top));
+  else if (x.cols() == 1) x.resize(int(top), 1);
+  else
+    zl::rt_error("Invalid resizing operation or ambiguous "
+                 "assignment to an out-of-bounds array element");
+}
+
+// Kinds after an assignment: an empty target takes the value's kind, otherwise
+// strings and logicals stay what they are (a logical stores 0 or 1).
+template <class T> static void merge_kind(M<T>& x, const M<T>& v, bool was_empty) {
+  if (was_empty) x.fl_ = (x.fl_ & ~(zl::F_STR | zl::F_LOG)) | (v.fl_ & (zl::F_STR | zl::F_LOG));
+  if (v.isc()) x.im_w();
+}
+
+template <class T> static void store(M<T>& x, std::size_t k, const M<T>& v, std::size_t t) {
+  T val = v.re()[t];
+  if constexpr (std::is_arithmetic<T>::value) {
+    if (x.islogical() && val != 0 && val != 1) {
+      if (val == val) std::cerr << "warning: value not equal to 1 or 0 converted to logical 1\n";
+      val = 1;
+    }
+  }
+  x.re_w()[k] = val;
+  if (x.isc()) x.im_w()[k] = v.isc() ? v.im()[t] : T();
+}
+
+template <class T> static void count_check(const M<T>& v, std::size_t n, int r, int c) {
+  if (v.numel() != 1 && v.numel() != n)
+    zl::rt_error("=: nonconformant arguments (op1 is " + zl::dims(r, c) + ", op2 is " +
+                 zl::dims(v) + ")");
+}
+
+template <class T> void M<T>::set(const idx_t& a, const M<T>& v0) {
+  M<T> v(v0);  // the value may be (part of) this matrix
+  sel_t s = zl::select(a, numel(), *this, 0);
+  count_check(v, s.n, int(s.n), 1);
+  bool was_empty = numel() == 0;
+  grow_linear(*this, s.top);
+  merge_kind(*this, v, was_empty);
+  re_w();
+  for (std::size_t t = 0; t < s.n; ++t) store(*this, s.at(t), v, v.numel() == 1 ? 0 : t);
+  narrow();
+}
+
+// For a whole dimension of an empty matrix the extent comes from the value.
+template <class T> void M<T>::set(const idx_t& a, const idx_t& b, const M<T>& v0) {
+  M<T> v(v0);
+  std::size_t er = m_, ec = n_;
+  if (a.kind == idx_t::all && m_ == 0) er = v.numel() == 1 ? 1 : v.rows();
+  if (b.kind == idx_t::all && n_ == 0) ec = v.numel() == 1 ? 1 : v.cols();
+  sel_t si = zl::select(a, er, *this, 1);
+  sel_t sj = zl::select(b, ec, *this, 2);
+  count_check(v, si.n * sj.n, int(si.n), int(sj.n));
+  bool was_empty = numel() == 0;
+  resize(std::max<int>(m_, int(si.top)), std::max<int>(n_, int(sj.top)));
+  merge_kind(*this, v, was_empty);
+  re_w();
+  std::size_t t = 0;
+  for (std::size_t j = 0; j < sj.n; ++j)
+    for (std::size_t i = 0; i < si.n; ++i, ++t)
+      store(*this, sj.at(j) * m_ + si.at(i), v, v.numel() == 1 ? 0 : t);
+  narrow();
+}
+
+static std::vector<bool> marks(const sel_t& s, std::size_t ext) {
+  std::vector<bool> gone(std::max(ext, s.top), false);
+  for (std::size_t t = 0; t < s.n; ++t) gone[s.at(t)] = true;
+  return gone;
+}
+
+static bool covers(const sel_t& s, int ext) {
+  if (s.all) return true;
+  std::vector<bool> g = marks(s, std::size_t(ext));
+  return std::count(g.begin(), g.begin() + ext, true) == ext;
+}
+
+static void null_bound(const sel_t& s, std::size_t ext, const char* form) {
+  if (s.top > ext)
+    zl::rt_error(std::string(form) + " = []: index out of bounds: value " + std::to_string(s.top) +
+                 " out of bound " + std::to_string(ext));
+}
+
+template <class T> static sel_t null_select(const idx_t& a, std::size_t ext, const M<T>& x) {
+  if (a.kind == idx_t::num && !zl::valid_subscript(a.v))
+    zl::rt_error(std::string(x.getname()) + zl::subscript_text(a.v) +
+                 ": subscripts must be either integers 1 to (2^63)-1 or logicals");
+  return zl::select(a, ext, x, 0);
+}
+
+// x(I) = []: a column stays a column, a row a row; a matrix becomes a column.
+template <class T> void M<T>::del(const idx_t& a) {
+  sel_t s = null_select(a, numel(), *this);
+  null_bound(s, numel(), "A(I)");
+  if (s.n == 0) return;
+  if (s.all) {
+    alloc(0, 0);
+    return;
+  }
+  std::vector<bool> gone = marks(s, numel());
+  std::size_t keep = std::count(gone.begin(), gone.end(), false);
+  M<T> old(*this);
+  bool row = m_ == 1;
+  alloc(row ? 1 : int(keep), row ? int(keep) : 1, old.isc());
+  fl_ = old.fl_ & ~zl::F_RANGE;
+  sel_t kept;
+  for (std::size_t t = 0; t < gone.size(); ++t)
+    if (!gone[t]) kept.k.push_back(t);
+  kept.n = kept.k.size();
+  copy_elems(*this, old, kept);
+}
+
+// x(I,J) = []: one subscript must cover its whole dimension; the other one
+// names the rows or columns that go.
+template <class T> void M<T>::del(const idx_t& a, const idx_t& b) {
+  sel_t si = null_select(a, std::size_t(m_), *this);
+  sel_t sj = null_select(b, std::size_t(n_), *this);
+  bool ra = covers(si, m_), ca = covers(sj, n_);
+  if (!ra && !ca) zl::rt_error("a null assignment can only have one non-colon index");
+  bool by_rows = ca;  // columns all covered: rows go
+  const sel_t& s = by_rows ? si : sj;
+  std::size_t ext = by_rows ? m_ : n_;
+  null_bound(s, ext, "A(..,I,..)");
+  std::vector<bool> gone = marks(s, ext);
+  std::size_t keep = std::count(gone.begin(), gone.end(), false);
+  M<T> old(*this);
+  alloc(by_rows ? int(keep) : m_, by_rows ? n_ : int(keep), old.isc());
+  fl_ = old.fl_ & ~zl::F_RANGE;
+  std::size_t t = 0;
+  for (int oj = 0; oj < old.n_; ++oj)
+    for (int oi = 0; oi < old.m_; ++oi) {
+      if (gone[by_rows ? oi : oj]) continue;
+      std::size_t k = std::size_t(oj) * old.m_ + oi;
+      re_w()[t] = old.re()[k];
+      if (old.isc()) im_w()[t] = old.im()[k];
+      ++t;
+    }
+}
+
+template <class T> T& M<T>::elem_for_write(const idx_t& a) {
+  if (a.kind == idx_t::num && zl::valid_subscript(a.v)) {
+    std::size_t k = std::size_t(a.v) - 1;
+    if (k >= numel()) grow_linear(*this, k + 1);
+    return re_w()[k];
+  }
+  sel_t s = zl::select(a, numel(), *this, 0);
+  if (s.n != 1) zl::rt_error("=: nonconformant arguments (op1 is " + zl::dims(int(s.n), 1) + ", op2 is 1x1)");
+  grow_linear(*this, s.top);
+  return re_w()[s.at(0)];
+}
+
+template <class T> T& M<T>::elem_for_write(const idx_t& a, const idx_t& b) {
+  sel_t si = zl::select(a, std::size_t(m_), *this, 1);
+  sel_t sj = zl::select(b, std::size_t(n_), *this, 2);
+  if (si.n * sj.n != 1)
+    zl::rt_error("=: nonconformant arguments (op1 is " + zl::dims(int(si.n), int(sj.n)) + ", op2 is 1x1)");
+  resize(std::max<int>(m_, int(si.top)), std::max<int>(n_, int(sj.top)));
+  return re_w()[sj.at(0) * m_ + si.at(0)];
+}
+
+template <class T> const T& M<T>::elem(const idx_t& a) const {
+  sel_t s = zl::select(a, numel(), *this, 0);
+  zl::check_bound(s, numel(), *this, 0);
+  if (s.n != 1) zl::rt_error("some elements undefined in index list");
+  return re()[s.at(0)];
+}
+
+template <class T> const T& M<T>::elem(const idx_t& a, const idx_t& b) const {
+  sel_t si = zl::select(a, std::size_t(m_), *this, 1);
+  sel_t sj = zl::select(b, std::size_t(n_), *this, 2);
+  zl::check_bound(si, std::size_t(m_), *this, 1);
+  zl::check_bound(sj, std::size_t(n_), *this, 2);
+  if (si.n * sj.n != 1) zl::rt_error("some elements undefined in index list");
+  return re()[sj.at(0) * m_ + si.at(0)];
+}
+
+#define ZL_INDEX(T)                                                            \
+  template M<T> M<T>::get(const idx_t&) const;                                 \
+  template M<T> M<T>::get(const idx_t&, const idx_t&) const;                   \
+  template void M<T>::set(const idx_t&, const M<T>&);                          \
+  template void M<T>::set(const idx_t&, const idx_t&, const M<T>&);           \
+  template void M<T>::del(const idx_t&);                                       \
+  template void M<T>::del(const idx_t&, const idx_t&);                         \
+  template T& M<T>::elem_for_write(const idx_t&);                              \
+  template T& M<T>::elem_for_write(const idx_t&, const idx_t&);                \
+  template const T& M<T>::elem(const idx_t&) const;                            \
+  template const T& M<T>::elem(const idx_t&, const idx_t&) const;
+ZL_INDEX(m_type)
+ZL_INDEX(Mat)

@@ -1,0 +1,40 @@
+// Helpers shared by the sources of the core family (not seen by generated code).
+#pragma once
+#include <string>
+
+#include "zorlib.h"
+
+namespace zl {
+
+std::string dims(int rows, int cols);
+template <class T> std::string dims(const M<T>& x) { return dims(x.rows(), x.cols()); }
+
+// Index errors with M's texts: pos 0 for a linear subscript, 1 and 2 for the
+// row and column subscript of x(i,j). A bad value (not a positive integer) and an
+// out-of-bound value give different messages.
+[[noreturn]] void index_error(const char* name, double v, int pos, double bound, int rows,
+                              int cols);
+template <class T> [[noreturn]] void index_error(const M<T>& x, double v, int pos) {
+  double bound = pos == 0 ? double(x.numel()) : pos == 1 ? x.rows() : x.cols();
+  index_error(x.name_, v, pos, bound, x.rows(), x.cols());
+}
+std::string subscript_text(double v);
+
+// "operator +: nonconformant arguments (op1 is 1x2, op2 is 1x3)"
+[[noreturn]] void nonconformant(const char* op, const Mat& a, const Mat& b);
+
+// The shape of a broadcast of a and b (each dimension equal, or 1 on one side);
+// who names the operation in the nonconformant error.
+void broadcast_shape(const char* who, const Mat& a, const Mat& b, int& rows, int& cols);
+// The element of x that position (i,j) of a broadcast result reads.
+inline std::size_t bpos(const Mat& x, int i, int j) {
+  return std::size_t(x.rows() == 1 ? 0 : i) + std::size_t(x.cols() == 1 ? 0 : j) * x.rows();
+}
+
+// True when x is not empty and every element is nonzero (M's if and while).
+bool truth(const Mat& x);
+
+// A real matrix of the given shape whose elements are all v.
+Mat filled(int rows, int cols, m_type v);
+
+}  // namespace zl

@@ -1,0 +1,148 @@
+// Storage of the matrix class: allocation, copy-on-write, resizing and kinds.
+#include "core/internal.h"
+
+#include <algorithm>
+#include <cmath>
+
+template <class T> M<T>::M(const char* name, int rows, int cols) {
+  alloc(rows, cols);
+  name_ = name;
+}
+
+template <class T> M<T>::M(int isc, int rows, int cols) { alloc(rows, cols, isc != 0); }
+
+template <class T> M<T>& M<T>::operator=(zl::nop_t) {
+  alloc(0, 0);
+  return *this;
+}
+
+template <class T> void M<T>::alloc(int rows, int cols, bool cpx) {
+  release();
+  m_ = std::max(rows, 0);
+  n_ = std::max(cols, 0);
+  fl_ = cpx ? zl::F_CPX : 0;
+  r.s = T();
+  si_ = T();
+  if (numel() > 1) {
+    p_ = new zl::store_t<T>;
+    p_->re.resize(numel());
+    if (cpx) p_->im.resize(numel());
+  }
+}
+
+// A write makes shared storage private first; it also ends a value's life as a
+// range, which M displays differently from a written matrix.
+template <class T> T* M<T>::re_w() {
+  fl_ &= ~zl::F_RANGE;
+  if (!p_) return &r.s;
+  if (p_->refs > 1) {
+    zl::store_t<T>* q = new zl::store_t<T>(*p_);
+    q->refs = 1;
+    --p_->refs;
+    p_ = q;
+  }
+  return p_->re.data();
+}
+
+template <class T> T* M<T>::im_w() {
+  re_w();
+  if (!(fl_ & zl::F_CPX)) {
+    if (p_) p_->im.assign(numel(), T());
+    si_ = T();
+    fl_ |= zl::F_CPX;
+  }
+  return p_ ? p_->im.data() : &si_;
+}
+
+template <class T> void M<T>::dropimag() {
+  if (!(fl_ & zl::F_CPX)) return;
+  re_w();
+  if (p_) p_->im.clear();
+  si_ = T();
+  fl_ &= ~zl::F_CPX;
+}
+
+template <class T> void M<T>::narrow() {
+  if constexpr (std::is_arithmetic<T>::value) {
+    if (!isc()) return;
+    const T* q = im();
+    for (std::size_t k = 0, n = numel(); k < n; ++k)
+      if (q[k] != 0) return;
+    dropimag();
+  }
+}
+
+template <class T> void M<T>::resize(int rows, int cols) {
+  if (rows == m_ && cols == n_) return;
+  M<T> old(std::move(*this));
+  alloc(rows, cols, old.isc());
+  fl_ = old.fl_ & ~zl::F_RANGE;
+  int cr = std::min(rows, old.m_), cc = std::min(cols, old.n_);
+  T* d = re_w();
+  T* di = isc() ? im_w() : nullptr;
+  for (int j = 0; j < cc; ++j)
+    for (int i = 0; i < cr; ++i) {
+      d[std::size_t(j) * m_ + i] = old.re()[std::size_t(j) * old.m_ + i];
+      if (di) di[std::size_t(j) * m_ + i] = old.im()[std::size_t(j) * old.m_ + i];
+    }
+}
+
+template <class T> void M<T>::setstr(int on) {
+  fl_ = on ? ((fl_ | zl::F_STR) & ~zl::F_LOG) : (fl_ & ~zl::F_STR);
+}
+
+template <class T> void M<T>::setlogical(bool on) {
+  fl_ = on ? ((fl_ | zl::F_LOG) & ~zl::F_STR) : (fl_ & ~zl::F_LOG);
+}
+
+template <class T> T& M<T>::i(double k) { return im_w()[r.lin(k)]; }
+
+template <class T> T& M<T>::i(double k, double j) { return im_w()[r.lin(k, j)]; }
+
+template <class T> T& M<T>::operator[](int k) {
+  if (k < 1 || std::size_t(k) > numel()) zl::index_error(*this, double(k), 0);
+  return re_w()[k - 1];
+}
+
+template <class T> void M<T>::scalar_error() const {
+  zl::rt_error("invalid conversion from " + zl::dims(*this) + " matrix to scalar");
+}
+
+template <class T> M<T>::operator bool() const {
+  if constexpr (std::is_arithmetic<T>::value) {
+    return zl::truth(*this);
+  } else {
+    zl::rt_error("wrong type argument 'cell array'");
+  }
+}
+
+namespace zl {
+
+template <class T> std::size_t rpart<T>::lin(double i) const {
+  const M<T>& x = self();
+  if (i < 1 || i != std::floor(i)) index_error(x, i, 0);
+  if (i > double(x.numel())) index_error(x, i, 0);
+  return std::size_t(i) - 1;
+}
+
+template <class T> std::size_t rpart<T>::lin(double i, double j) const {
+  const M<T>& x = self();
+  if (i < 1 || i != std::floor(i)) index_error(x, i, 1);
+  if (j < 1 || j != std::floor(j)) index_error(x, j, 2);
+  if (i > x.rows()) index_error(x, i, 1);
+  if (j > x.cols()) index_error(x, j, 2);
+  return (std::size_t(j) - 1) * x.rows() + std::size_t(i) - 1;
+}
+
+template std::size_t rpart<m_type>::lin(double) const;
+template std::size_t rpart<m_type>::lin(double, double) const;
+template std::size_t rpart<Mat>::lin(double) const;
+template std::size_t rpart<Mat>::lin(double, double) const;
+
+}  // namespace zl
+
+template class M<m_type>;
+template class M<M<m_type> >;
+
+static_assert(std::is_standard_layout<Mat>::value, "r must reach its matrix");
+static_assert(std::is_standard_layout<Cell>::value, "r must reach its matrix");

@@ -1,0 +1,290 @@
+// The matrix class of zorlib: column-major storage with copy-on-write sharing,
+// an inline 1x1 value, flags for strings and logicals, and M's indexing.
+#pragma once
+#include <cstddef>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "base/rterror.h"
+
+#ifndef ZRLIB
+#define ZRLIB 0
+#endif
+#if ZRLIB == 1
+typedef float m_type;
+#else
+typedef double m_type;
+#endif
+
+template <class T> class M;
+typedef M<m_type> Mat;         // a numeric, string or logical value
+typedef M<M<m_type> > Cell;    // a cell array: its elements are matrices
+
+namespace zl {
+
+enum : unsigned char { F_STR = 1, F_LOG = 2, F_CPX = 4, F_RANGE = 8 };
+
+// Shared heap storage of a matrix with more than one element.
+template <class T> struct store_t {
+  int refs = 1;
+  std::vector<T> re, im;
+};
+
+// The colon that selects a whole dimension: x(:,1) is written x(c_p,1).
+struct c_p_t {};
+// The empty literal []; assigning it to an indexed part deletes that part.
+struct nop_t {};
+
+struct idx_t;
+template <class T> struct sub_ref;
+template <class T> struct brace_ref;
+
+// The real part of a matrix as the member r: k.r reads and updates the first
+// element (loop counters: k.r<=9.0, k.r+=2.0); r(i), r(i,j) and r() are the
+// elements themselves (1-based), writable after the data is made unshared.
+template <class T> struct rpart {
+  T s{};  // the value of a 1x1 matrix, stored inline
+  operator T() const { return cref(0); }
+  rpart& operator=(const T& v) { ref(0) = v; return *this; }
+  rpart& operator+=(const T& v) { ref(0) += v; return *this; }
+  rpart& operator-=(const T& v) { ref(0) -= v; return *this; }
+  rpart& operator*=(const T& v) { ref(0) *= v; return *this; }
+  rpart& operator/=(const T& v) { ref(0) /= v; return *this; }
+  rpart& operator++() { ++ref(0); return *this; }
+  rpart& operator--() { --ref(0); return *this; }
+  T operator++(int) { return ref(0)++; }
+  T operator--(int) { return ref(0)--; }
+  T& operator()() { return ref(0); }
+  T& operator()(double i) { return ref(lin(i)); }
+  T& operator()(double i, double j) { return ref(lin(i, j)); }
+  const T& operator()() const { return cref(0); }
+  const T& operator()(double i) const { return cref(lin(i)); }
+  const T& operator()(double i, double j) const { return cref(lin(i, j)); }
+  rpart() = default;
+  rpart(const rpart&) = default;
+  rpart& operator=(const rpart& o) { return *this = T(o); }
+  // The 0-based position of element i, or (i,j); a bad subscript is M's error.
+  std::size_t lin(double i) const;
+  std::size_t lin(double i, double j) const;
+
+ private:
+  M<T>& self() { return *reinterpret_cast<M<T>*>(this); }
+  const M<T>& self() const { return *reinterpret_cast<const M<T>*>(this); }
+  T& ref(std::size_t k);
+  const T& cref(std::size_t k) const;
+};
+
+}  // namespace zl
+
+template <class T> class M {
+ public:
+  // Data members are public only to keep the class standard-layout, which lets
+  // r (the first member) reach its matrix; generated code uses the functions.
+  zl::rpart<T> r;
+  T si_{};                       // imaginary part of a 1x1 value
+  zl::store_t<T>* p_ = nullptr;  // heap storage when numel > 1
+  int m_ = 0, n_ = 0;
+  unsigned char fl_ = 0;
+  const char* name_ = nullptr;   // the variable's name, kept across assignments
+
+  static constexpr int ndims = 2;
+
+  M() = default;
+  M(const char* name, int rows, int cols);   // a named variable: M<double> x("x",0,0)
+  M(int isc, int rows, int cols);            // zeros, complex when isc
+  M(const T& v) { m_ = n_ = 1; r.s = v; }    // a 1x1 value
+  M(zl::nop_t) {}                            // []
+  // Copies share the heap storage (reference counted) and never carry the name,
+  // so a returned or passed value displays as ans unless it lands in a variable.
+  M(const M& o) { copy_from(o); }
+  M(M&& o) noexcept { steal(o); }
+  ~M() { release(); }
+  M& operator=(const M& o) {
+    if (this != &o) { release(); copy_from(o); }
+    return *this;
+  }
+  M& operator=(M&& o) noexcept {
+    if (this != &o) { release(); steal(o); }
+    return *this;
+  }
+  M& operator=(const T& v) {
+    release();
+    m_ = n_ = 1; fl_ = 0; r.s = v; si_ = T();
+    return *this;
+  }
+  M& operator=(zl::nop_t);
+
+  // Shape and kind.
+  int rows() const { return m_; }
+  int cols() const { return n_; }
+  std::size_t numel() const { return std::size_t(m_) * std::size_t(n_); }
+  double size() const { return double(numel()); }     // `end` of a linear index
+  double size(int k) const { return k == 1 ? m_ : k == 2 ? n_ : 1; }
+  bool isc() const { return fl_ & zl::F_CPX; }
+  bool isstr() const { return fl_ & zl::F_STR; }
+  bool islogical() const { return fl_ & zl::F_LOG; }
+  bool isempty() const { return m_ == 0 || n_ == 0; }
+  bool is_real_scalar() const { return m_ == 1 && n_ == 1 && !(fl_ & zl::F_CPX); }
+  void setstr(int on);
+  void setlogical(bool on);
+  const char* getname() const { return name_ ? name_ : "ans"; }
+  void setname(const char* name) { name_ = name; }
+
+  // Raw column-major data; the writable forms make shared data private first.
+  const T* re() const { return p_ ? p_->re.data() : &r.s; }
+  const T* im() const { return p_ ? p_->im.data() : &si_; }
+  T* re_w();
+  T* im_w();          // makes the value complex (zero imaginary parts) if it is not
+  T* addr() { return re_w(); }
+  T* addi() { return im_w(); }
+  T& i() { return im_w()[0]; }
+  T& i(double k);
+  T& i(double k, double j);
+
+  // Reshape to rows x cols with zeroed data (old data is dropped), keeping the name.
+  void alloc(int rows, int cols, bool cpx = false);
+  void dropimag();     // turn into a real value
+  void narrow();       // drop an all-zero imaginary part, as M does after arithmetic
+  void resize(int rows, int cols);  // keeps elements in place, fills with zeros
+  bool shared() const { return p_ && p_->refs > 1; }
+  const void* data_id() const { return p_; }
+
+  // Indexing. Reading a const matrix gives the value; on a variable the result
+  // is a reference that reads, assigns (growing) or deletes (= nop_M).
+  M operator()(const zl::idx_t& a) const;
+  M operator()(const zl::idx_t& a, const zl::idx_t& b) const;
+  zl::sub_ref<T> operator()(const zl::idx_t& a);
+  zl::sub_ref<T> operator()(const zl::idx_t& a, const zl::idx_t& b);
+  // Brace indexing of a cell: c{i} is written c.br(i).
+  zl::brace_ref<T> br(const zl::idx_t& a);
+  zl::brace_ref<T> br(const zl::idx_t& a, const zl::idx_t& b);
+  const T& br(const zl::idx_t& a) const { return elem(a); }
+  const T& br(const zl::idx_t& a, const zl::idx_t& b) const { return elem(a, b); }
+  // c[k]: element k (1-based) of a cell, as the expansion of c{:} writes it.
+  T& operator[](int k);
+
+  // The engine behind indexing (index.cpp).
+  M get(const zl::idx_t& a) const;
+  M get(const zl::idx_t& a, const zl::idx_t& b) const;
+  void set(const zl::idx_t& a, const M& v);
+  void set(const zl::idx_t& a, const zl::idx_t& b, const M& v);
+  void del(const zl::idx_t& a);
+  void del(const zl::idx_t& a, const zl::idx_t& b);
+  T& elem_for_write(const zl::idx_t& a);
+  T& elem_for_write(const zl::idx_t& a, const zl::idx_t& b);
+  const T& elem(const zl::idx_t& a) const;
+  const T& elem(const zl::idx_t& a, const zl::idx_t& b) const;
+
+  // A 1x1 numeric value as its element type (scalar variables, host code);
+  // only the exact element type, so that no other conversion competes.
+  template <class U, std::enable_if_t<std::is_same<U, T>::value &&
+                                          std::is_arithmetic<U>::value, int> = 0>
+  operator U() const {
+    if (numel() != 1) scalar_error();
+    return r.s;
+  }
+  explicit operator bool() const;
+
+  [[noreturn]] void scalar_error() const;
+
+ private:
+  void release() {
+    if (p_ && --p_->refs == 0) delete p_;
+    p_ = nullptr;
+  }
+  void copy_from(const M& o) {
+    r.s = o.r.s; si_ = o.si_; p_ = o.p_; m_ = o.m_; n_ = o.n_; fl_ = o.fl_;
+    if (p_) ++p_->refs;
+  }
+  void steal(M& o) {
+    r.s = std::move(o.r.s); si_ = std::move(o.si_); p_ = o.p_; m_ = o.m_; n_ = o.n_; fl_ = o.fl_;
+    o.p_ = nullptr; o.m_ = o.n_ = 0; o.fl_ = 0;
+  }
+};
+
+// An output argument of a generated function is a reference to a matrix.
+template <class T> using Mr = M<T>&;
+
+namespace zl {
+
+// One subscript: a number, a whole dimension, or a matrix of numbers or a mask.
+// Anything that converts to a matrix (a builder, an indexed variable) is taken.
+struct idx_t {
+  enum kind_t : unsigned char { num, all, mat } kind;
+  double v = 0;
+  Mat m;
+  idx_t(double d) : kind(num), v(d) {}
+  idx_t(int d) : kind(num), v(d) {}
+  idx_t(c_p_t) : kind(all) {}
+  idx_t(const Mat& x) : kind(mat), m(x) {}
+  template <class U, std::enable_if_t<!std::is_arithmetic<U>::value &&
+                                          !std::is_same<U, Mat>::value &&
+                                          std::is_convertible<const U&, Mat>::value, int> = 0>
+  idx_t(const U& x) : kind(mat), m(Mat(x)) {}
+};
+
+// x(i) or x(i,j) on a variable: converts to the selected value, takes an assignment.
+template <class T> struct sub_ref {
+  M<T>* m;
+  idx_t a, b;
+  int n;
+  operator M<T>() const { return n == 1 ? m->get(a) : m->get(a, b); }
+  sub_ref& operator=(const M<T>& v) { n == 1 ? m->set(a, v) : m->set(a, b, v); return *this; }
+  sub_ref& operator=(const sub_ref& o) { return *this = M<T>(o); }
+  sub_ref& operator=(nop_t) { n == 1 ? m->del(a) : m->del(a, b); return *this; }
+  sub_ref& operator=(const T& v) {
+    // One element by number subscripts: written in place, without temporaries.
+    if (a.kind == idx_t::num && (n == 1 || b.kind == idx_t::num))
+      (n == 1 ? m->elem_for_write(a) : m->elem_for_write(a, b)) = v;
+    else
+      *this = M<T>(v);
+    return *this;
+  }
+};
+
+// c{i} on a cell variable: reads the element, or assigns it (growing the cell).
+template <class T> struct brace_ref {
+  M<T>* m;
+  idx_t a, b;
+  int n;
+  operator const T&() const { return n == 1 ? m->elem(a) : m->elem(a, b); }
+  brace_ref& operator=(const T& v) {
+    (n == 1 ? m->elem_for_write(a) : m->elem_for_write(a, b)) = v;
+    return *this;
+  }
+  brace_ref& operator=(const brace_ref& o) { return *this = T(o); }
+  T value() const { return T(static_cast<const T&>(*this)); }
+};
+
+template <class T> T& rpart<T>::ref(std::size_t k) { return self().re_w()[k]; }
+template <class T> const T& rpart<T>::cref(std::size_t k) const {
+  const M<T>& x = self();
+  if (k >= x.numel()) rt_error("index (" + std::to_string(k + 1) + "): out of bound; value " +
+                               std::to_string(k + 1) + " out of bound " + std::to_string(x.numel()));
+  return x.re()[k];
+}
+
+}  // namespace zl
+
+template <class T> inline zl::sub_ref<T> M<T>::operator()(const zl::idx_t& a) {
+  return zl::sub_ref<T>{this, a, 0.0, 1};
+}
+template <class T>
+inline zl::sub_ref<T> M<T>::operator()(const zl::idx_t& a, const zl::idx_t& b) {
+  return zl::sub_ref<T>{this, a, b, 2};
+}
+template <class T> inline M<T> M<T>::operator()(const zl::idx_t& a) const { return get(a); }
+template <class T>
+inline M<T> M<T>::operator()(const zl::idx_t& a, const zl::idx_t& b) const {
+  return get(a, b);
+}
+template <class T> inline zl::brace_ref<T> M<T>::br(const zl::idx_t& a) {
+  return zl::brace_ref<T>{this, a, 0.0, 1};
+}
+template <class T> inline zl::brace_ref<T> M<T>::br(const zl::idx_t& a, const zl::idx_t& b) {
+  return zl::brace_ref<T>{this, a, b, 2};
+}
+
+extern template class M<m_type>;
+extern template class M<M<m_type> >;

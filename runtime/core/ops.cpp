@@ -1,0 +1,256 @@
+// Arithmetic, comparison and logical operators with M's broadcasting, and the
+// transposes; matrix products go to BLAS when they are large.
+#include "core/internal.h"
+
+#include <cmath>
+#include <complex>
+
+typedef std::complex<double> cplx;
+
+extern "C" {
+void dgemm_(const char* ta, const char* tb, const int* m, const int* n, const int* k,
+            const double* alpha, const double* a, const int* lda, const double* b,
+            const int* ldb, const double* beta, double* c, const int* ldc);
+void sgemm_(const char* ta, const char* tb, const int* m, const int* n, const int* k,
+            const float* alpha, const float* a, const int* lda, const float* b,
+            const int* ldb, const float* beta, float* c, const int* ldc);
+}
+
+namespace zl {
+
+void nonconformant(const char* op, const Mat& a, const Mat& b) {
+  rt_error(std::string(op) + ": nonconformant arguments (op1 is " + dims(a) + ", op2 is " +
+           dims(b) + ")");
+}
+
+static const char* op_name(binop_t op) {
+  static const char* const names[] = {"operator +", "operator -", "product",   "quotient",
+                                      "quotient",   "operator .^", "mx_el_eq", "mx_el_ne",
+                                      "mx_el_lt",   "mx_el_le",   "mx_el_gt",  "mx_el_ge",
+                                      "mx_el_and",  "mx_el_or"};
+  return names[op];
+}
+
+static bool is_logical_op(binop_t op) { return op >= op_eq; }
+
+// One result element from two real operands; pow with a negative base and a
+// fractional exponent leaves the reals and is handled by the complex path.
+static inline double real_op(binop_t op, double x, double y) {
+  switch (op) {
+    case op_add: return x + y;
+    case op_sub: return x - y;
+    case op_mul: return x * y;
+    case op_div: return x / y;
+    case op_ldiv: return y / x;
+    case op_pow: return std::pow(x, y);
+    case op_eq: return x == y;
+    case op_ne: return x != y;
+    case op_lt: return x < y;
+    case op_le: return x <= y;
+    case op_gt: return x > y;
+    case op_ge: return x >= y;
+    case op_and: return x != 0 && y != 0;
+    case op_or: return x != 0 || y != 0;
+  }
+  return 0;
+}
+
+static inline cplx cplx_op(binop_t op, cplx x, cplx y) {
+  switch (op) {
+    case op_add: return x + y;
+    case op_sub: return x - y;
+    case op_mul: return x * y;
+    case op_div: return x / y;
+    case op_ldiv: return y / x;
+    case op_pow:
+      if (y.imag() == 0 && x.imag() == 0 && (x.real() >= 0 || y.real() == std::floor(y.real())))
+        return std::pow(x.real(), y.real());
+      return std::pow(x, y);
+    case op_eq: return x == y;
+    case op_ne: return x != y;
+    case op_lt: return x.real() < y.real();
+    case op_le: return x.real() <= y.real();
+    case op_gt: return x.real() > y.real();
+    case op_ge: return x.real() >= y.real();
+    case op_and: return (x != 0.0) && (y != 0.0);
+    case op_or: return (x != 0.0) || (y != 0.0);
+  }
+  return 0;
+}
+
+static bool needs_complex(binop_t op, const Mat& a, const Mat& b) {
+  if (a.isc() || b.isc()) return true;
+  if (op != op_pow) return false;
+  bool neg = false, frac = false;
+  for (std::size_t k = 0; k < a.numel() && !neg; ++k) neg = a.re()[k] < 0;
+  for (std::size_t k = 0; k < b.numel() && !frac; ++k) frac = b.re()[k] != std::floor(b.re()[k]);
+  return neg && frac;
+}
+
+static int bdim(int x, int y, bool& ok) {
+  if (x == y || y == 1) return x;
+  if (x == 1) return y;
+  ok = false;
+  return 0;
+}
+
+void broadcast_shape(const char* who, const Mat& a, const Mat& b, int& rows, int& cols) {
+  bool ok = true;
+  rows = bdim(a.rows(), b.rows(), ok);
+  cols = bdim(a.cols(), b.cols(), ok);
+  if (!ok) nonconformant(who, a, b);
+}
+
+Mat elementwise(binop_t op, const Mat& a, const Mat& b) {
+  int r, c;
+  broadcast_shape(op_name(op), a, b, r, c);
+  bool cpx = needs_complex(op, a, b);
+  Mat out;
+  out.alloc(r, c, cpx && !is_logical_op(op));
+  m_type* d = out.re_w();
+  bool sa = a.numel() == 1, sb = b.numel() == 1;
+  bool flat = (a.rows() == r && a.cols() == c) || sa;
+  flat = flat && ((b.rows() == r && b.cols() == c) || sb);
+  if (!cpx && flat) {
+    const m_type *pa = a.re(), *pb = b.re();
+    for (std::size_t k = 0, n = out.numel(); k < n; ++k)
+      d[k] = m_type(real_op(op, pa[sa ? 0 : k], pb[sb ? 0 : k]));
+  } else {
+    m_type* di = out.isc() ? out.im_w() : nullptr;
+    for (int j = 0; j < c; ++j)
+      for (int i = 0; i < r; ++i) {
+        std::size_t ka = bpos(a, i, j), kb = bpos(b, i, j);
+        std::size_t k = std::size_t(j) * r + i;
+        if (!cpx) {
+          d[k] = m_type(real_op(op, a.re()[ka], b.re()[kb]));
+          continue;
+        }
+        cplx x(a.re()[ka], a.isc() ? a.im()[ka] : 0), y(b.re()[kb], b.isc() ? b.im()[kb] : 0);
+        cplx z = cplx_op(op, x, y);
+        d[k] = m_type(z.real());
+        if (di) di[k] = m_type(z.imag());
+      }
+  }
+  if (is_logical_op(op)) out.setlogical(true);
+  out.narrow();
+  return out;
+}
+
+static inline void gemm(int m, int n, int k, const double* a, const double* b, double* c) {
+  const double one = 1, zero = 0;
+  dgemm_("N", "N", &m, &n, &k, &one, a, &m, b, &k, &zero, c, &m);
+}
+
+static inline void gemm(int m, int n, int k, const float* a, const float* b, float* c) {
+  const float one = 1, zero = 0;
+  sgemm_("N", "N", &m, &n, &k, &one, a, &m, b, &k, &zero, c, &m);
+}
+
+Mat matmul(const Mat& a, const Mat& b) {
+  if (a.numel() == 1 || b.numel() == 1) return elementwise(op_mul, a, b);
+  if (a.cols() != b.rows()) nonconformant("operator *", a, b);
+  int m = a.rows(), n = b.cols(), k = a.cols();
+  Mat out;
+  out.alloc(m, n, a.isc() || b.isc());
+  if (out.isempty()) return out;
+  if (!out.isc() && std::size_t(m) * n * k >= 4096) {
+    gemm(m, n, k, a.re(), b.re(), out.re_w());
+    return out;
+  }
+  m_type* d = out.re_w();
+  m_type* di = out.isc() ? out.im_w() : nullptr;
+  for (int j = 0; j < n; ++j)
+    for (int i = 0; i < m; ++i) {
+      cplx s = 0;
+      double sr = 0;
+      for (int t = 0; t < k; ++t) {
+        std::size_t ka = std::size_t(t) * m + i, kb = std::size_t(j) * k + t;
+        if (di)
+          s += cplx(a.re()[ka], a.isc() ? a.im()[ka] : 0) * cplx(b.re()[kb], b.isc() ? b.im()[kb] : 0);
+        else
+          sr += double(a.re()[ka]) * b.re()[kb];
+      }
+      d[std::size_t(j) * m + i] = m_type(di ? s.real() : sr);
+      if (di) di[std::size_t(j) * m + i] = m_type(s.imag());
+    }
+  out.narrow();
+  return out;
+}
+
+Mat negate(const Mat& a) {
+  Mat out;
+  out.alloc(a.rows(), a.cols(), a.isc());
+  m_type* d = out.re_w();
+  for (std::size_t k = 0, n = a.numel(); k < n; ++k) d[k] = -a.re()[k];
+  if (a.isc()) {
+    m_type* di = out.im_w();
+    for (std::size_t k = 0, n = a.numel(); k < n; ++k) di[k] = -a.im()[k];
+  }
+  return out;
+}
+
+template <class T> static M<T> transposed(const M<T>& a, bool conj) {
+  M<T> out;
+  out.alloc(a.cols(), a.rows(), a.isc());
+  T* d = out.re_w();
+  for (int j = 0; j < a.cols(); ++j)
+    for (int i = 0; i < a.rows(); ++i) d[std::size_t(i) * a.cols() + j] = a.re()[std::size_t(j) * a.rows() + i];
+  if (a.isc()) {
+    T* di = out.im_w();
+    for (int j = 0; j < a.cols(); ++j)
+      for (int i = 0; i < a.rows(); ++i) {
+        T v = a.im()[std::size_t(j) * a.rows() + i];
+        if constexpr (std::is_arithmetic<T>::value) v = conj ? -v : v;
+        di[std::size_t(i) * a.cols() + j] = v;
+      }
+  }
+  out.fl_ |= a.fl_ & (F_STR | F_LOG);
+  return out;
+}
+
+}  // namespace zl
+
+Mat operator!(const Mat& a) { return zl::elementwise(zl::op_eq, a, Mat(m_type(0))); }
+Mat plus(const Mat& a, const Mat& b) { return a + b; }
+Mat minus(const Mat& a, const Mat& b) { return a - b; }
+Mat times(const Mat& a, const Mat& b) { return zl::elementwise(zl::op_mul, a, b); }
+Mat rdivide(const Mat& a, const Mat& b) { return zl::elementwise(zl::op_div, a, b); }
+Mat ldivide(const Mat& a, const Mat& b) { return zl::elementwise(zl::op_ldiv, a, b); }
+Mat power(const Mat& a, const Mat& b) { return zl::elementwise(zl::op_pow, a, b); }
+Mat mtimes(const Mat& a, const Mat& b) { return zl::matmul(a, b); }
+Mat ctranspose(const Mat& a) { return zl::transposed(a, true); }
+Mat transpose(const Mat& a) { return zl::transposed(a, false); }
+Cell ctranspose(const Cell& a) { return zl::transposed(a, false); }
+Cell transpose(const Cell& a) { return zl::transposed(a, false); }
+Mat not_(const Mat& a) { return !a; }
+Mat and_(const Mat& a, const Mat& b) { return a & b; }
+Mat or_(const Mat& a, const Mat& b) { return a | b; }
+Mat xor_(const Mat& a, const Mat& b) { return zl::elementwise(zl::op_ne, !a, !b); }
+Mat eq(const Mat& a, const Mat& b) { return a == b; }
+Mat ne(const Mat& a, const Mat& b) { return a != b; }
+Mat lt(const Mat& a, const Mat& b) { return a < b; }
+Mat le(const Mat& a, const Mat& b) { return a <= b; }
+Mat gt(const Mat& a, const Mat& b) { return a > b; }
+Mat ge(const Mat& a, const Mat& b) { return a >= b; }
+Mat uminus(const Mat& a) { return -a; }
+
+// x^y: a scalar power of a square matrix by repeated squaring (an inverse for
+// negative powers); other non-scalar cases are M's errors.
+Mat mpower(const Mat& a, const Mat& b) {
+  if (a.numel() == 1 && b.numel() == 1) return power(a, b);
+  if (a.numel() != 1 && b.numel() != 1) zl::rt_error("can't do A ^ B for A and B both matrices");
+  if (b.numel() != 1 || a.rows() != a.cols())
+    zl::rt_error("for x^y, only square matrix arguments are permitted and one argument must be "
+                 "scalar.  Use .^ for elementwise power.");
+  double p = b.re()[0];
+  if (b.isc() || p != std::floor(p)) zl::rt_error("mpower: only integer powers of a matrix are supported");
+  Mat base = p < 0 ? mldivide(a, eye(Mat(m_type(a.rows())))) : a;
+  unsigned long long e = (unsigned long long)std::fabs(p);
+  Mat out = eye(Mat(m_type(a.rows())));
+  while (e) {
+    if (e & 1) out = zl::matmul(out, base);
+    e >>= 1;
+    if (e) base = zl::matmul(base, base);
+  }
+  return out;
+}

@@ -1,0 +1,150 @@
+// The program's side of the world: start and end, the globals of the call
+// protocol, display through zorlibout, errors, system and save/load.
+#include "core/internal.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+
+#include "display/display.h"
+#include "matfile/matfile.h"
+
+extern char** environ;
+
+const zl::c_p_t c_p{};
+const zl::nop_t nop_M{};
+const zl::semi_t semi{};
+const i_o_t i_o{};
+const zl::junk_t junkM{};
+Mat x_M("x_M", 0, 0);
+double nargin_val = 0, nargout_val = 0;
+int nargin_set = 0, nargout_set = 0;
+zl::out_t zorlibout;
+
+namespace {
+std::ostream* out_stream = &std::cout;
+std::ostream* err_stream = &std::cerr;
+}  // namespace
+
+void initM(std::istream&, std::ostream& out, std::ostream& err) {
+  out_stream = &out;
+  err_stream = &err;
+}
+
+void exitM() {
+  out_stream->flush();
+  err_stream->flush();
+}
+
+std::ostream& zl_stdout() { return *out_stream; }
+
+zl::out_t& operator<<(zl::out_t& o, const Mat& x) {
+  *out_stream << zl::display_named(zl::to_mvalue(x), x.getname());
+  return o;
+}
+
+zl::out_t& operator<<(zl::out_t& o, const Cell& x) {
+  *out_stream << zl::display_named(zl::to_mvalue(x), x.getname());
+  return o;
+}
+
+zl::out_t& operator<<(zl::out_t& o, const char* text) {
+  *out_stream << text;
+  return o;
+}
+
+zl::out_t& operator<<(zl::out_t& o, const std::string& text) {
+  *out_stream << text;
+  return o;
+}
+
+zl::out_t& operator<<(zl::out_t& o, std::ostream& (*manip)(std::ostream&)) {
+  manip(*out_stream);
+  return o;
+}
+
+void disp(const Mat& x) { *out_stream << zl::display_disp(zl::to_mvalue(x)); }
+void disp(const Cell& x) { *out_stream << zl::display_disp(zl::to_mvalue(x)); }
+void display(const Mat& x) { zorlibout << x; }
+
+// One line of whos: the name, the size, the storage and the declared type.
+void whos_line(const char* name, bool isc, int rows, int cols, const char* type) {
+  char line[256];
+  std::snprintf(line, sizeof line, "%-20s%6d by %-6d  %-8s  %s\n", name, rows, cols,
+                isc ? "Complex" : "Full", type);
+  *out_stream << line;
+}
+
+static std::string text_of(const Mat& x) {
+  std::string s;
+  for (std::size_t k = 0, n = x.numel(); k < n; ++k) s += char(int(x.re()[k]));
+  return s;
+}
+
+// M's system runs its argument through the shell, which is the point of it.
+Mat system(const Mat& command) {
+  std::string cmd = text_of(command);
+  out_stream->flush();
+  std::fflush(stdout);
+  const char* argv[] = {"/bin/sh", "-c", cmd.c_str(), nullptr};
+  pid_t pid;
+  if (posix_spawn(&pid, "/bin/sh", nullptr, nullptr, const_cast<char**>(argv), environ) != 0)
+    zl::rt_error("system: unable to start a shell");
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return Mat(m_type(WIFEXITED(status) ? WEXITSTATUS(status) : 127));
+}
+
+void error(const char* text) { zl::rt_error(text); }
+void error(const Mat& text) { error(text, std::vector<Mat>{}); }
+void error(const Mat& fmt, const std::vector<Mat>& args) {
+  std::vector<zl::mvalue> vals;
+  for (const Mat& a : args) vals.push_back(zl::to_mvalue(a));
+  zl::rt_error(zl::format_printf(text_of(fmt), vals, "error"));
+}
+
+namespace zl {
+
+static named_value named(const var_ref& v) {
+  named_value n;
+  n.name = v.m ? v.m->getname() : v.c->getname();
+  n.value = v.m ? to_mvalue(*v.m) : to_mvalue(*v.c);
+  return n;
+}
+
+void save_vars(const Mat& file, const std::vector<var_ref>& vars, bool ascii) {
+  std::vector<named_value> list;
+  for (const var_ref& v : vars) list.push_back(named(v));
+  if (ascii) ascii_write(text_of(file), list);
+  else mat_write(text_of(file), list);
+}
+
+static void assign(const var_ref& v, const mvalue& val) {
+  if (v.m) *v.m = from_mvalue(val);
+  else *v.c = cell_from_mvalue(val);
+}
+
+// load f x finds the file as named or with ".mat" added, and each variable by name.
+void load_vars(const Mat& file, const std::vector<var_ref>& vars, bool ascii, bool if_exists) {
+  std::string path = text_of(file);
+  if (!std::ifstream(path) && std::ifstream(path + ".mat")) path += ".mat";
+  if (!std::ifstream(path)) {
+    if (if_exists) return;
+    rt_error("load: unable to find file " + text_of(file));
+  }
+  if (ascii) {
+    for (const var_ref& v : vars) assign(v, ascii_read(path));
+    return;
+  }
+  std::vector<named_value> got = mat_read(path);
+  for (const var_ref& v : vars) {
+    std::string want = v.m ? v.m->getname() : v.c->getname();
+    bool found = false;
+    for (const named_value& n : got)
+      if (n.name == want) assign(v, n.value), found = true;
+    if (!found) rt_error("load: variable '" + want + "' not found in " + path);
+  }
+}
+
+}  // namespace zl

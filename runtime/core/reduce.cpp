@@ -1,0 +1,213 @@
+// Reductions along a dimension (sum, prod, mean, any, all, max, min, cumulative
+// forms) and the shape queries.
+#include "core/internal.h"
+
+#include <cmath>
+#include <complex>
+
+typedef std::complex<double> cplx;
+
+namespace zl {
+
+// The dimension M picks: the first that is not 1. [] (0x0) counts as a column,
+// so sum([]) is 0.
+static int pick_dim(const Mat& x) { return x.rows() != 1 ? 1 : 2; }
+
+static int dim_arg(const Mat& d) {
+  double v = d.isempty() ? 0 : double(d.re()[0]);
+  if (v < 1 || v != std::floor(v)) rt_error("invalid dimension argument");
+  return int(v);
+}
+
+// Walks x along dim: for each of `count` lines, f(line, positions).
+struct lines_t {
+  int n = 0, count = 0, stride = 1, rows_out = 0, cols_out = 0;
+  std::size_t start(int t, int rows) const {
+    return stride == 1 ? std::size_t(t) * rows : std::size_t(t);
+  }
+};
+
+static lines_t lines_of(const Mat& x, int dim) {
+  lines_t l;
+  if (dim == 1) {
+    l.n = x.rows(), l.count = x.cols(), l.stride = 1, l.rows_out = 1, l.cols_out = x.cols();
+  } else if (dim == 2) {
+    l.n = x.cols(), l.count = x.rows(), l.stride = x.rows(), l.rows_out = x.rows(), l.cols_out = 1;
+  } else {
+    l.n = 1, l.count = int(x.numel()), l.stride = 1, l.rows_out = x.rows(), l.cols_out = x.cols();
+  }
+  return l;
+}
+
+static cplx at(const Mat& x, std::size_t k) { return cplx(x.re()[k], x.isc() ? x.im()[k] : 0); }
+
+// fold(acc, element) over each line, starting from init; complex-aware.
+template <class F> static Mat fold(const Mat& x, int dim, cplx init, F f) {
+  if (dim == 0) dim = pick_dim(x);
+  lines_t l = lines_of(x, dim);
+  if (x.rows() == 0 && x.cols() == 0 && dim == 1) l.count = 1, l.cols_out = 1;
+  Mat out;
+  out.alloc(l.rows_out, l.cols_out, x.isc());
+  for (int t = 0; t < l.count; ++t) {
+    cplx acc = init;
+    std::size_t s = l.start(t, x.rows());
+    for (int e = 0; e < l.n && x.numel(); ++e) acc = f(acc, at(x, s + std::size_t(e) * l.stride));
+    out.re_w()[t] = m_type(acc.real());
+    if (out.isc()) out.im_w()[t] = m_type(acc.imag());
+  }
+  out.narrow();
+  return out;
+}
+
+template <class F> static Mat running(const Mat& x, int dim, F f) {
+  if (dim == 0) dim = pick_dim(x);
+  lines_t l = lines_of(x, dim);
+  Mat out;
+  out.alloc(x.rows(), x.cols(), x.isc());
+  for (int t = 0; t < l.count; ++t) {
+    std::size_t s = l.start(t, x.rows());
+    cplx acc;
+    for (int e = 0; e < l.n; ++e) {
+      std::size_t k = s + std::size_t(e) * l.stride;
+      acc = e == 0 ? at(x, k) : f(acc, at(x, k));
+      out.re_w()[k] = m_type(acc.real());
+      if (out.isc()) out.im_w()[k] = m_type(acc.imag());
+    }
+  }
+  out.narrow();
+  return out;
+}
+
+static Mat as_logical(Mat x) {
+  x.setlogical(true);
+  return x;
+}
+
+// max/min along a line: NaNs are skipped unless all are NaN; complex values
+// compare by magnitude; k is the 1-based position of the first extreme.
+static void extreme(const Mat& x, int dim, bool want_max, Mat& m, Mat& k) {
+  if (x.isempty() && x.rows() == 0 && x.cols() == 0) {
+    m = Mat(), k = Mat();
+    return;
+  }
+  if (dim == 0) dim = pick_dim(x);
+  lines_t l = lines_of(x, dim);
+  m.alloc(l.rows_out, l.cols_out, x.isc());
+  k.alloc(l.rows_out, l.cols_out);
+  for (int t = 0; t < l.count; ++t) {
+    std::size_t s = l.start(t, x.rows()), best = s;
+    bool found = false;
+    for (int e = 0; e < l.n; ++e) {
+      std::size_t p = s + std::size_t(e) * l.stride;
+      double v = x.isc() ? std::abs(at(x, p)) : double(x.re()[p]);
+      if (std::isnan(v)) continue;
+      double b = x.isc() ? std::abs(at(x, best)) : double(x.re()[best]);
+      if (!found || (want_max ? v > b : v < b)) best = p, found = true;
+    }
+    m.re_w()[t] = x.re()[best];
+    if (x.isc()) m.im_w()[t] = x.im()[best];
+    k.re_w()[t] = m_type((best - s) / l.stride + 1);
+  }
+  m.narrow();
+}
+
+static Mat pairwise(const Mat& a, const Mat& b, bool want_max) {
+  int r, c;
+  broadcast_shape(want_max ? "max" : "min", a, b, r, c);
+  Mat out;
+  out.alloc(r, c);
+  for (int j = 0; j < c; ++j)
+    for (int i = 0; i < r; ++i) {
+      double x = a.re()[bpos(a, i, j)], y = b.re()[bpos(b, i, j)];
+      double v = std::isnan(x) ? y : std::isnan(y) ? x : want_max ? std::max(x, y) : std::min(x, y);
+      out.re_w()[std::size_t(j) * r + i] = m_type(v);
+    }
+  return out;
+}
+
+static Mat count_mean(const Mat& x, int dim) {
+  if (dim == 0) dim = pick_dim(x);
+  Mat s = fold(x, dim, 0.0, [](cplx a, cplx v) { return a + v; });
+  double n = dim == 1 ? x.rows() : dim == 2 ? x.cols() : 1;
+  return rdivide(s, Mat(m_type(n)));
+}
+
+}  // namespace zl
+
+using zl::fold;
+
+static cplx add(cplx a, cplx v) { return a + v; }
+static cplx mul(cplx a, cplx v) { return a * v; }
+static cplx either(cplx a, cplx v) { return (a != 0.0 || v != 0.0) ? 1.0 : 0.0; }
+static cplx both(cplx a, cplx v) { return (a != 0.0 && v != 0.0) ? 1.0 : 0.0; }
+
+Mat sum(const Mat& x) { return fold(x, 0, 0.0, add); }
+Mat sum(const Mat& x, const Mat& d) { return fold(x, zl::dim_arg(d), 0.0, add); }
+Mat prod(const Mat& x) { return fold(x, 0, 1.0, mul); }
+Mat prod(const Mat& x, const Mat& d) { return fold(x, zl::dim_arg(d), 1.0, mul); }
+Mat cumsum(const Mat& x) { return zl::running(x, 0, add); }
+Mat cumsum(const Mat& x, const Mat& d) { return zl::running(x, zl::dim_arg(d), add); }
+Mat cumprod(const Mat& x) { return zl::running(x, 0, mul); }
+Mat cumprod(const Mat& x, const Mat& d) { return zl::running(x, zl::dim_arg(d), mul); }
+Mat mean(const Mat& x) { return zl::count_mean(x, 0); }
+Mat mean(const Mat& x, const Mat& d) { return zl::count_mean(x, zl::dim_arg(d)); }
+Mat any(const Mat& x) { return zl::as_logical(fold(x, 0, 0.0, either)); }
+Mat any(const Mat& x, const Mat& d) { return zl::as_logical(fold(x, zl::dim_arg(d), 0.0, either)); }
+Mat all(const Mat& x) { return zl::as_logical(fold(x, 0, 1.0, both)); }
+Mat all(const Mat& x, const Mat& d) { return zl::as_logical(fold(x, zl::dim_arg(d), 1.0, both)); }
+
+Mat max(const Mat& x) {
+  Mat m, k;
+  zl::extreme(x, 0, true, m, k);
+  return m;
+}
+Mat max(const Mat& a, const Mat& b) { return zl::pairwise(a, b, true); }
+Mat max(const Mat& x, const Mat&, const Mat& dim) {
+  Mat m, k;
+  zl::extreme(x, zl::dim_arg(dim), true, m, k);
+  return m;
+}
+void max(const Mat& x, i_o_t, Mat& m, Mat& k) { zl::extreme(x, 0, true, m, k); }
+void max(const Mat& x, const Mat&, const Mat& dim, i_o_t, Mat& m, Mat& k) {
+  zl::extreme(x, zl::dim_arg(dim), true, m, k);
+}
+Mat min(const Mat& x) {
+  Mat m, k;
+  zl::extreme(x, 0, false, m, k);
+  return m;
+}
+Mat min(const Mat& a, const Mat& b) { return zl::pairwise(a, b, false); }
+Mat min(const Mat& x, const Mat&, const Mat& dim) {
+  Mat m, k;
+  zl::extreme(x, zl::dim_arg(dim), false, m, k);
+  return m;
+}
+void min(const Mat& x, i_o_t, Mat& m, Mat& k) { zl::extreme(x, 0, false, m, k); }
+void min(const Mat& x, const Mat&, const Mat& dim, i_o_t, Mat& m, Mat& k) {
+  zl::extreme(x, zl::dim_arg(dim), false, m, k);
+}
+
+template <class T> static Mat size_of(const M<T>& x) {
+  Mat s = zl::filled(1, 2, 0);
+  s.re_w()[0] = m_type(x.rows());
+  s.re_w()[1] = m_type(x.cols());
+  return s;
+}
+template <class T> static Mat size_of(const M<T>& x, const Mat& d) {
+  return Mat(m_type(x.size(zl::dim_arg(d))));
+}
+
+Mat size(const Mat& x) { return size_of(x); }
+Mat size(const Mat& x, const Mat& d) { return size_of(x, d); }
+void size(const Mat& x, i_o_t, Mat& r, Mat& c) { r = m_type(x.rows()), c = m_type(x.cols()); }
+Mat size(const Cell& x) { return size_of(x); }
+Mat size(const Cell& x, const Mat& d) { return size_of(x, d); }
+void size(const Cell& x, i_o_t, Mat& r, Mat& c) { r = m_type(x.rows()), c = m_type(x.cols()); }
+Mat length(const Mat& x) { return Mat(m_type(x.isempty() ? 0 : std::max(x.rows(), x.cols()))); }
+Mat length(const Cell& x) { return Mat(m_type(x.isempty() ? 0 : std::max(x.rows(), x.cols()))); }
+Mat numel(const Mat& x) { return Mat(m_type(x.numel())); }
+Mat numel(const Cell& x) { return Mat(m_type(x.numel())); }
+Mat ndims(const Mat&) { return Mat(m_type(2)); }
+Mat ndims(const Cell&) { return Mat(m_type(2)); }
+Mat isempty(const Mat& x) { return zl::logical_scalar(x.isempty()); }
+Mat isempty(const Cell& x) { return zl::logical_scalar(x.isempty()); }

@@ -1,0 +1,320 @@
+// zorlib: the runtime library of programs translated from M. Generated code
+// includes this one header; "#define ZRLIB n" before it picks the element type
+// m_type (0 double, 1 float). Bodies live in the library (libzrlib<n>.a); only
+// the 1x1 fast paths of the operators are inline.
+#pragma once
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "core/matrix.h"
+
+// Glue code names the standard streams unqualified.
+using std::cerr;
+using std::cin;
+using std::cout;
+using std::endl;
+using std::flush;
+using std::ifstream;
+using std::istream;
+using std::ofstream;
+using std::ostream;
+
+// Export decorations of the Windows DLL targets; nothing on this platform.
+#define DLLX
+#define _stdcall
+
+namespace zl {
+struct semi_t {};
+struct i_o_tag {};
+// junkM: an output (or missing input) for which the caller has no variable.
+struct junk_t {
+  template <class T> operator M<T>&() const {
+    static M<T> junk;
+    junk = M<T>();
+    return junk;
+  }
+};
+struct out_t {};  // the type of zorlibout
+}  // namespace zl
+
+// ---- values and the function protocol ----
+extern const zl::c_p_t c_p;      // x(:,j) is x(c_p,j)
+extern const zl::nop_t nop_M;    // []
+extern const zl::semi_t semi;    // the row break inside a matrix or cell literal
+typedef zl::i_o_tag i_o_t;       // separates inputs from outputs: f(x,i_o,a,b)
+extern const i_o_t i_o;
+extern const zl::junk_t junkM;
+extern Mat x_M;                  // the result of a function without a single output
+extern double nargin_val, nargout_val;
+extern int nargin_set, nargout_set;
+
+void initM(std::istream& in, std::ostream& out, std::ostream& err);
+void exitM();
+
+// ---- construction ----
+Mat TM(const char* text);        // a string literal
+Mat TM(const std::string& text);
+Mat czeros(int isc, int rows, int cols);
+bool iscomplex(const Mat& x);
+Cell cells(double n);            // cells(0.0) is {}
+Cell cells(double rows, double cols);
+Mat zeros(); Mat zeros(const Mat& n); Mat zeros(const Mat& r, const Mat& c);
+Mat ones(); Mat ones(const Mat& n); Mat ones(const Mat& r, const Mat& c);
+Mat eye(); Mat eye(const Mat& n); Mat eye(const Mat& r, const Mat& c);
+Mat colon(const Mat& start, const Mat& step, const Mat& stop);
+Mat ramp(const Mat& start, const Mat& stop);
+Mat double_(const Mat& x);
+Mat true_(); Mat true_(const Mat& n); Mat true_(const Mat& r, const Mat& c);
+Mat false_(); Mat false_(const Mat& n); Mat false_(const Mat& r, const Mat& c);
+Mat logical(const Mat& x);
+Mat char_(const Mat& x);
+
+// ---- matrix and cell literals: [a b; c d] is (BR(a),b,semi,c,d) ----
+namespace zl {
+struct mbuild_t {
+  std::vector<std::vector<Mat> > rows;
+  operator Mat() const;
+};
+struct cbuild_t {
+  std::vector<std::vector<Cell> > rows;  // each piece a cell to concatenate
+  operator Cell() const;
+};
+mbuild_t&& operator,(mbuild_t&& b, const Mat& x);
+mbuild_t&& operator,(mbuild_t&& b, semi_t);
+cbuild_t&& operator,(cbuild_t&& b, const Mat& x);   // in {..}: one element
+cbuild_t&& operator,(cbuild_t&& b, const Cell& x);  // in [c1, c2]: concatenated
+cbuild_t&& operator,(cbuild_t&& b, semi_t);
+}  // namespace zl
+zl::mbuild_t BR(const Mat& x);
+zl::cbuild_t BR(const Cell& x);
+zl::cbuild_t CL(const Mat& x);
+zl::cbuild_t CL(const Cell& x);
+
+// ---- operators ----
+namespace zl {
+enum binop_t { op_add, op_sub, op_mul, op_div, op_ldiv, op_pow, op_eq, op_ne, op_lt, op_le, op_gt,
+               op_ge, op_and, op_or };
+Mat elementwise(binop_t op, const Mat& a, const Mat& b);
+Mat matmul(const Mat& a, const Mat& b);
+Mat negate(const Mat& a);
+inline bool both_real_scalars(const Mat& a, const Mat& b) {
+  return a.is_real_scalar() && b.is_real_scalar();
+}
+inline Mat logical_scalar(bool v) {
+  Mat x{m_type(v)};
+  x.setlogical(true);
+  return x;
+}
+}  // namespace zl
+Mat mrdivide(const Mat& a, const Mat& b);
+
+#define ZL_ARITH(OP, CODE, FAST)                                                      \
+  inline Mat operator OP(const Mat& a, const Mat& b) {                               \
+    if (zl::both_real_scalars(a, b)) return Mat(FAST);                               \
+    return CODE;                                                                     \
+  }                                                                                  \
+  inline Mat operator OP(const Mat& a, double y) { return a OP Mat(m_type(y)); }     \
+  inline Mat operator OP(double y, const Mat& b) { return Mat(m_type(y)) OP b; }
+#define ZL_A a.r.s
+#define ZL_B b.r.s
+ZL_ARITH(+, zl::elementwise(zl::op_add, a, b), ZL_A + ZL_B)
+ZL_ARITH(-, zl::elementwise(zl::op_sub, a, b), ZL_A - ZL_B)
+ZL_ARITH(*, zl::matmul(a, b), ZL_A * ZL_B)
+ZL_ARITH(/, ::mrdivide(a, b), ZL_A / ZL_B)
+#undef ZL_ARITH
+
+#define ZL_LOGIC(OP, CODE)                                                           \
+  inline Mat operator OP(const Mat& a, const Mat& b) {                               \
+    if (zl::both_real_scalars(a, b)) return zl::logical_scalar(ZL_A OP ZL_B);        \
+    return zl::elementwise(zl::CODE, a, b);                                          \
+  }                                                                                  \
+  inline Mat operator OP(const Mat& a, double y) { return a OP Mat(m_type(y)); }     \
+  inline Mat operator OP(double y, const Mat& b) { return Mat(m_type(y)) OP b; }
+ZL_LOGIC(==, op_eq)
+ZL_LOGIC(!=, op_ne)
+ZL_LOGIC(<, op_lt)
+ZL_LOGIC(<=, op_le)
+ZL_LOGIC(>, op_gt)
+ZL_LOGIC(>=, op_ge)
+#undef ZL_LOGIC
+#define ZL_LOGIC(OP, CODE)                                                           \
+  inline Mat operator OP(const Mat& a, const Mat& b) {                               \
+    if (zl::both_real_scalars(a, b)) return zl::logical_scalar((ZL_A != 0) OP (ZL_B != 0)); \
+    return zl::elementwise(zl::CODE, a, b);                                          \
+  }                                                                                  \
+  inline Mat operator OP(const Mat& a, double y) { return a OP Mat(m_type(y)); }     \
+  inline Mat operator OP(double y, const Mat& b) { return Mat(m_type(y)) OP b; }
+ZL_LOGIC(&, op_and)
+ZL_LOGIC(|, op_or)
+#undef ZL_LOGIC
+#undef ZL_A
+#undef ZL_B
+
+inline Mat operator-(const Mat& a) {
+  return a.is_real_scalar() ? Mat(-a.r.s) : zl::negate(a);
+}
+inline Mat operator+(const Mat& a) { return a; }
+Mat operator!(const Mat& a);
+
+Mat plus(const Mat& a, const Mat& b);
+Mat minus(const Mat& a, const Mat& b);
+Mat times(const Mat& a, const Mat& b);
+Mat rdivide(const Mat& a, const Mat& b);
+Mat ldivide(const Mat& a, const Mat& b);
+Mat mldivide(const Mat& a, const Mat& b);
+Mat mrdivide(const Mat& a, const Mat& b);
+Mat power(const Mat& a, const Mat& b);
+Mat mpower(const Mat& a, const Mat& b);
+Mat mtimes(const Mat& a, const Mat& b);
+Mat ctranspose(const Mat& a);
+Mat transpose(const Mat& a);
+Cell ctranspose(const Cell& a);
+Cell transpose(const Cell& a);
+Mat not_(const Mat& a);
+Mat and_(const Mat& a, const Mat& b);
+Mat or_(const Mat& a, const Mat& b);
+Mat xor_(const Mat& a, const Mat& b);
+Mat eq(const Mat& a, const Mat& b);
+Mat ne(const Mat& a, const Mat& b);
+Mat lt(const Mat& a, const Mat& b);
+Mat le(const Mat& a, const Mat& b);
+Mat gt(const Mat& a, const Mat& b);
+Mat ge(const Mat& a, const Mat& b);
+Mat uminus(const Mat& a);
+
+// ---- control ----
+inline bool istrue(double v) { return v != 0; }
+bool istrue(const Mat& x);
+int forsize(const Mat& v);                      // the loop runs over the columns
+int forsize(const Cell& v);
+void forelem(Mat& x, const Mat& v, int k);      // x = v(:,k)
+void forelem(Cell& x, const Cell& v, int k);
+
+// switch: mswitch (e) { beginmswitch mcase (v) { ... break; } otherwise { ... break; } } endmswitch;
+namespace zl {
+struct switch_t {
+  Mat value;
+  int pass = 0;
+  explicit switch_t(const Mat& v) : value(v) {}
+  bool once() { return pass++ == 0; }
+  bool match(const Mat& c) const;
+  bool match(const Cell& c) const;  // a cell of case values matches any of them
+};
+}  // namespace zl
+#define mswitch(e) for (zl::switch_t zl_switch_(e); zl_switch_.once();)
+#define beginmswitch
+#define mcase(v) if (zl_switch_.match(v))
+#define otherwise if (true)
+#define endmswitch ((void)0)
+
+// par_run(f) starts f, par_sync waits for every started call.
+void par_run(Mat (*f)());
+void par_run(void (*f)());
+void par_sync_all();
+#define par_sync par_sync_all()
+
+// ---- output, workspace and files ----
+extern zl::out_t zorlibout;
+zl::out_t& operator<<(zl::out_t& o, const Mat& x);     // "name = ..." as M shows it
+zl::out_t& operator<<(zl::out_t& o, const Cell& x);
+zl::out_t& operator<<(zl::out_t& o, const char* text);
+zl::out_t& operator<<(zl::out_t& o, const std::string& text);
+zl::out_t& operator<<(zl::out_t& o, std::ostream& (*manip)(std::ostream&));
+std::ostream& zl_stdout();
+void disp(const Mat& x);
+void disp(const Cell& x);
+void display(const Mat& x);
+void whos_line(const char* name, bool isc, int rows, int cols, const char* type);
+Mat system(const Mat& command);
+[[noreturn]] void error(const char* text);
+[[noreturn]] void error(const Mat& text);
+[[noreturn]] void error(const Mat& fmt, const std::vector<Mat>& args);
+template <class... A> [[noreturn]] void error(const Mat& fmt, const Mat& a, const A&... rest) {
+  error(fmt, std::vector<Mat>{a, Mat(rest)...});
+}
+
+namespace zl {
+struct var_ref {
+  Mat* m = nullptr;
+  Cell* c = nullptr;
+  var_ref(Mat* x) : m(x) {}
+  var_ref(Cell* x) : c(x) {}
+};
+void save_vars(const Mat& file, const std::vector<var_ref>& vars, bool ascii);
+void load_vars(const Mat& file, const std::vector<var_ref>& vars, bool ascii, bool if_exists);
+}  // namespace zl
+template <class... P> void save(const Mat& file, P... v) { zl::save_vars(file, {v...}, false); }
+template <class... P> void load(const Mat& file, P... v) { zl::load_vars(file, {v...}, false, false); }
+template <class... P> void loadif(const Mat& file, P... v) { zl::load_vars(file, {v...}, false, true); }
+template <class... P> void saveascii(const Mat& file, P... v) { zl::save_vars(file, {v...}, true); }
+template <class... P> void loadascii(const Mat& file, P... v) { zl::load_vars(file, {v...}, true, false); }
+
+// ---- element-wise math (core/elmath.cpp) ----
+Mat abs(const Mat& x); Mat abs(double x);
+Mat sign(const Mat& x);
+Mat sqrt(const Mat& x);
+Mat exp(const Mat& x);
+Mat log(const Mat& x);
+Mat log2(const Mat& x);
+Mat log10(const Mat& x);
+Mat sin(const Mat& x);
+Mat cos(const Mat& x);
+Mat tan(const Mat& x);
+Mat asin(const Mat& x);
+Mat acos(const Mat& x);
+Mat atan(const Mat& x);
+Mat sinh(const Mat& x);
+Mat cosh(const Mat& x);
+Mat tanh(const Mat& x);
+Mat floor(const Mat& x);
+Mat ceil(const Mat& x);
+Mat round(const Mat& x);
+Mat fix(const Mat& x);
+Mat real(const Mat& x);
+Mat imag(const Mat& x);
+Mat conj(const Mat& x);
+Mat angle(const Mat& x);
+Mat isnan(const Mat& x);
+Mat isinf(const Mat& x);
+Mat isfinite(const Mat& x);
+Mat atan2(const Mat& y, const Mat& x);
+Mat hypot(const Mat& a, const Mat& b);
+Mat mod(const Mat& a, const Mat& b);
+Mat rem(const Mat& a, const Mat& b);
+
+// ---- reductions and shape queries (core/reduce.cpp) ----
+// dim 0 means the first dimension that is not 1, as M chooses it.
+Mat sum(const Mat& x); Mat sum(const Mat& x, const Mat& dim);
+Mat prod(const Mat& x); Mat prod(const Mat& x, const Mat& dim);
+Mat cumsum(const Mat& x); Mat cumsum(const Mat& x, const Mat& dim);
+Mat cumprod(const Mat& x); Mat cumprod(const Mat& x, const Mat& dim);
+Mat mean(const Mat& x); Mat mean(const Mat& x, const Mat& dim);
+Mat any(const Mat& x); Mat any(const Mat& x, const Mat& dim);
+Mat all(const Mat& x); Mat all(const Mat& x, const Mat& dim);
+Mat max(const Mat& x); Mat max(const Mat& a, const Mat& b);
+Mat max(const Mat& x, const Mat& empty, const Mat& dim);
+void max(const Mat& x, i_o_t, Mat& m, Mat& k);
+void max(const Mat& x, const Mat& empty, const Mat& dim, i_o_t, Mat& m, Mat& k);
+Mat min(const Mat& x); Mat min(const Mat& a, const Mat& b);
+Mat min(const Mat& x, const Mat& empty, const Mat& dim);
+void min(const Mat& x, i_o_t, Mat& m, Mat& k);
+void min(const Mat& x, const Mat& empty, const Mat& dim, i_o_t, Mat& m, Mat& k);
+Mat size(const Mat& x); Mat size(const Mat& x, const Mat& dim);
+void size(const Mat& x, i_o_t, Mat& r, Mat& c);
+Mat size(const Cell& x); Mat size(const Cell& x, const Mat& dim);
+void size(const Cell& x, i_o_t, Mat& r, Mat& c);
+Mat length(const Mat& x); Mat length(const Cell& x);
+Mat numel(const Mat& x); Mat numel(const Cell& x);
+Mat ndims(const Mat& x); Mat ndims(const Cell& x);
+Mat isempty(const Mat& x); Mat isempty(const Cell& x);
+
+// ---- conversions to the plain value description used by display and files ----
+#include "base/mvalue.h"
+namespace zl {
+mvalue to_mvalue(const Mat& x);
+mvalue to_mvalue(const Cell& x);
+Mat from_mvalue(const mvalue& v);        // numbers, strings, logicals
+Cell cell_from_mvalue(const mvalue& v);  // a cell of such values
+}  // namespace zl

@@ -1,0 +1,7 @@
+#ifndef __stats_h
+#define __stats_h
+
+M<double> stats(M<double> x);
+
+#endif // __stats_h
+
