@@ -128,7 +128,6 @@ struct item {
   enum kind_t { none, empty, number, text } kind = none;
   double num = 0;
   std::string str;
-  bool from_char = false;  // an empty item that came from a char argument
 };
 
 bool byte_code(double x) { return x == std::round(x) && x >= 0 && x <= 255; }
@@ -148,7 +147,6 @@ class value_feed {
     if (n == 0) {
       ++ai_;  // an empty argument feeds one conversion with nothing
       it.kind = item::empty;
-      it.from_char = a.cls == vclass::chr;
       return it;
     }
     if (type == 's') {
@@ -263,9 +261,9 @@ std::string integer_text(double x, const piece& p, int width, int prec) {
 
 std::string render(const piece& p, const item& it, int width, int prec) {
   if (it.kind == item::empty) {
-    // An empty string argument still fills the field of %s or %c.
+    // An empty argument still fills the field of %s or %c.
     bool textual = p.type == 's' || p.type == 'c';
-    return textual && it.from_char ? pad_text("", p.flags, width, -1) : "";
+    return textual ? pad_text("", p.flags, width, -1) : "";
   }
   if (it.kind == item::text) return pad_text(it.str, p.flags, width, prec);
   double x = it.num;
