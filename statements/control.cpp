@@ -1,0 +1,226 @@
+// Control statements: if, elseif, else, while, for, switch, case, otherwise, end, break, continue, return, par_run, par_sync.
+#include <cstdio>
+#include <string>
+
+#include "driver/base/messages.h"
+#include "statements/steps.h"
+
+namespace {
+
+// Control statements show nothing; block statements also write no ";".
+void end_flags(parser_t& p, bool block) {
+  p.lex.display = 0;
+  if (block) p.terminator = 0;
+}
+
+void open_block(parser_t& p, parser_t::block_kind kind) {
+  p.brace_depth++;
+  parser_t::block_t b;
+  b.kind = kind;
+  p.blocks.push_back(b);
+}
+
+// The keyword itself is C++ text now, never a name to resolve or rename.
+void keyword(parser_t& p, int k, const char* text) { p.statement.settext(k, text, T_OTHER); }
+
+std::string label_name(const char* what, int label) {
+  return std::string(what) + std::to_string(label);
+}
+
+// The loop variable as a name (written with its C++ spelling), then text.
+void put_var(parser_t& p, const std::string& var, const std::string& text) {
+  p.statement.ins_before_last(var.c_str(), T_NAME);
+  put_text(p, text.c_str());
+}
+
+// M: for k=1:2:9  ->  for (k=1.0;k.r<=9.0;k.r+=2.0) {
+// A negative step counts down with >=; a zero step runs no iteration.
+bool counting_loop(parser_t& p, const std::string& var, const char* member) {
+  tokens_t& t = p.statement;
+  if (!t.is(2, "=") || !t.is(3, "colon") || !t.is(4, "(")) return false;
+  double v[3];
+  std::string s[3];
+  int k = 5;
+  for (int i = 0; i < 3; i++) {
+    k = read_constant(t, k, v[i], s[i]);
+    if (k < 0 || !t.istype(k, i < 2 ? ',' : ')')) return false;
+    k++;
+  }
+  if (k != t.gettop()) return false;
+  const char* compare = v[1] > 0 ? "<=" : v[1] < 0 ? ">=" : nullptr;
+  t.del(1, t.gettop() - 1);
+  keyword(p, 0, "for (");
+  std::string m = member;
+  put_var(p, var, "=" + s[0] + ";");
+  if (compare) put_var(p, var, m + compare + s[2] + ";");
+  else put_text(p, "false;");
+  put_var(p, var, m + "+=" + s[1] + ") {");
+  return true;
+}
+
+// M: for x = list  ->  x_f_v0=list; int x_f_i0;
+//                      for (x_f_i0=1;x_f_i0<=forsize(x_f_v0);x_f_i0++) {
+//                      forelem(x,x_f_v0,x_f_i0);
+void general_loop(parser_t& p, const std::string& var, bool scalar) {
+  tokens_t& t = p.statement;
+  char holder[400], counter[400];
+  std::snprintf(holder, sizeof holder, "%s_%s_v%d", var.c_str(), p.name, p.loop_counter);
+  std::snprintf(counter, sizeof counter, "%s_%s_i%d", var.c_str(), p.name, p.loop_counter);
+  p.loop_counter++;
+  declare_variable(p, holder);
+  symbol_info info;
+  info.type_code = p.default_type;
+  p.table->add(counter, SYM_DECLARED, info);
+  std::string c = counter, h = holder;
+  t.del(0, 2);
+  t.ins(0, holder, T_OTHER);
+  put_text(p, ";");
+  put_text(p, (" int " + c + ";\n").c_str());
+  put_text(p, ("for (" + c + "=1;" + c + "<=forsize(" + h + ");" + c + "++) {\n").c_str());
+  if (scalar) {
+    put_var(p, var, "=" + h + ".r(" + c + ");");
+  } else {
+    put_text(p, "forelem(");
+    put_var(p, var, "," + h + "," + c + ");");
+  }
+}
+
+// Index of the innermost open loop, -1 when none.
+int innermost_loop(const parser_t& p) {
+  for (int i = static_cast<int>(p.blocks.size()) - 1; i >= 0; i--)
+    if (p.blocks[i].kind == parser_t::BLOCK_LOOP) return i;
+  return -1;
+}
+
+// The text that closes an open case block.
+void close_case(parser_t& p) { put_text(p, "break;\n}\n"); }
+
+}  // namespace
+
+bool in_loop(const parser_t& p) { return innermost_loop(p) >= 0; }
+
+// M: if x>0  ->  if (istrue(x>0)) {     (the condition is already in parentheses)
+void translate_if_while(parser_t& p) {
+  tokens_t& t = p.statement;
+  bool loop = t.is(0, "while");
+  keyword(p, 0, loop ? "while " : "if ");
+  t.ins(2, "istrue", T_OTHER);
+  t.ins(3, "(", '(');
+  t.ins_before_last(")", ')');
+  put_text(p, " {");
+  open_block(p, loop ? parser_t::BLOCK_LOOP : parser_t::BLOCK_IF);
+  end_flags(p, true);
+}
+
+// The if that follows opens the next block, so a chain closes with one "}".
+void translate_elseif(parser_t& p) {
+  keyword(p, 0, "} else");
+  p.brace_depth--;
+  if (!p.blocks.empty()) p.blocks.pop_back();
+  end_flags(p, true);
+}
+
+void translate_else(parser_t& p) {
+  keyword(p, 0, "} else {");
+  end_flags(p, true);
+}
+
+void translate_for(parser_t& p) {
+  tokens_t& t = p.statement;
+  if (t.istype(1, '(')) fatal_error_at(t.getline(0), "Do not use parenthesis with for");
+  std::string var = t.gettext(1);
+  int e = declare_variable(p, var.c_str());
+  bool scalar = (p.table->entry_info(e).type_code & SCALAR_BIT) != 0;
+  if (!counting_loop(p, var, scalar ? "" : ".r")) general_loop(p, var, scalar);
+  open_block(p, parser_t::BLOCK_LOOP);
+  end_flags(p, true);
+}
+
+// M: switch e  ->  mswitch (e) {  beginmswitch
+void translate_switch(parser_t& p) {
+  keyword(p, 0, "mswitch (");
+  put_text(p, ") {\nbeginmswitch");
+  open_block(p, parser_t::BLOCK_SWITCH);
+  end_flags(p, true);
+}
+
+// M: case v  ->  mcase (v) {      M: otherwise  ->  otherwise {
+// An open case block of the same switch is closed first.
+void translate_case(parser_t& p) {
+  tokens_t& t = p.statement;
+  parser_t::block_t* sw = nullptr;
+  if (!p.blocks.empty() && p.blocks.back().kind == parser_t::BLOCK_SWITCH) sw = &p.blocks.back();
+  bool otherwise = t.is(0, "otherwise");
+  if (otherwise) {
+    keyword(p, 0, "otherwise {");
+  } else {
+    t.mname(0);
+    t.ins(1, " (", T_OTHER);
+    put_text(p, ") {");
+  }
+  if (sw && sw->case_open) t.ins(0, "break;\n}\n", T_OTHER);
+  if (sw) sw->case_open = 1;
+  end_flags(p, true);
+}
+
+// Closes the innermost block; an end at the function's own level writes nothing.
+void translate_end(parser_t& p) {
+  tokens_t& t = p.statement;
+  t.del(0, 1);
+  end_flags(p, true);
+  if (p.blocks.empty()) return;
+  parser_t::block_t b = p.blocks.back();
+  p.blocks.pop_back();
+  p.brace_depth--;
+  if (b.kind == parser_t::BLOCK_SWITCH) {
+    if (b.case_open) close_case(p);
+    put_text(p, "} endmswitch;");
+    return;
+  }
+  if (b.continue_used) put_text(p, (label_name("loop_next_", b.label) + ":;\n").c_str());
+  put_text(p, "}");
+  if (b.break_used) put_text(p, (" " + label_name("loop_exit_", b.label) + ":;").c_str());
+}
+
+// Inside a loop break and continue stay; outside they become a return. In a
+// case block of a switch inside the loop they jump to the loop's labels, since
+// a C++ break there would only leave the case.
+void translate_break(parser_t& p) {
+  tokens_t& t = p.statement;
+  p.lex.display = 0;
+  int loop = innermost_loop(p);
+  if (loop < 0) {
+    t.settext(0, "return", T_NAME);
+    return;
+  }
+  bool is_break = t.is(0, "break");
+  bool in_switch = false;
+  for (size_t i = loop + 1; i < p.blocks.size(); i++)
+    in_switch = in_switch || p.blocks[i].kind == parser_t::BLOCK_SWITCH;
+  if (!in_switch) {
+    keyword(p, 0, is_break ? "break" : "continue");
+    return;
+  }
+  parser_t::block_t& b = p.blocks[loop];
+  if (b.label < 0) b.label = p.label_counter++;
+  if (is_break) b.break_used = 1;
+  else b.continue_used = 1;
+  keyword(p, 0, ("goto " + label_name(is_break ? "loop_exit_" : "loop_next_", b.label)).c_str());
+}
+
+// M: return  ->  goto return_from_f     (the epilogue writes the label)
+void translate_return(parser_t& p) {
+  keyword(p, 0, (std::string("goto return_from_") + p.name).c_str());
+  p.return_used = 1;
+  end_flags(p, false);
+}
+
+void translate_par_run(parser_t& p) {
+  p.statement.del(0, 1);
+  p.parallel_call = 1;
+}
+
+void translate_par_sync(parser_t& p) {
+  keyword(p, 0, "par_sync");
+  end_flags(p, false);
+}

@@ -1,0 +1,166 @@
+// Directives and special statements: declarations, defines, comments, verbatim lines, shell escapes, save and load.
+#include <cstring>
+#include <string>
+
+#include "driver/base/messages.h"
+#include "statements/steps.h"
+
+namespace {
+
+// A directive writes nothing: only the final newline stays.
+void empty_statement(tokens_t& t) { t.del(0, t.gettop()); }
+
+// Options of save and load; only ascii changes the call.
+const char* const save_options[] = {"v4", "ascii", "mat", "double", "mdouble", "tabs", "append"};
+
+// Deletes the option `word` (as the words "-" and word, or as "-word");
+// returns whether it was there.
+bool take_option(tokens_t& t, const char* word) {
+  for (int k = 3; k < t.gettop(); k++) {
+    bool dash = t.is(k - 2, "-") || t.is(k - 2, "\"-\"");  // a first argument is a string
+    if (!t.istype(k, T_NAME) || !t.is(k, word) || !t.is(k - 1, ",") || !dash) continue;
+    if (!t.is(k - 3, ",")) fatal_error_at(t.getline(0), "flags can not appear before file name");
+    t.del(k - 3, 4);
+    return true;
+  }
+  std::string joined = std::string("-") + word;
+  for (int k = 3; k < t.gettop(); k++) {
+    if (t.is(k, joined.c_str()) && t.is(k - 1, ",")) {
+      t.del(k - 1, 2);
+      return true;
+    }
+  }
+  return false;
+}
+
+// Escapes the characters that end or change a C++ string literal.
+std::string escaped(const char* text) {
+  std::string s;
+  for (; *text; text++) {
+    if (*text == '\\' || *text == '"') s += '\\';
+    s += *text;
+  }
+  return s;
+}
+
+}  // namespace
+
+// M: global a b   or   global type a b
+void translate_global(parser_t& p) {
+  tokens_t& t = p.statement;
+  symbol_info info;
+  info.type_code = p.default_type;
+  int k = 1;
+  int type = t.istype(1, T_NAME) ? datatypes.find(t.gettext(1)) : -1;
+  if (type >= 0 && t.istype(2, T_NAME)) {
+    info.type_code = type;
+    k = 2;
+  }
+  for (; k < t.gettop(); k++) {
+    if (!t.istype(k, T_NAME)) continue;
+    int e = p.table->add(t.gettext(k), SYM_GLOBAL, info);
+    p.table->entry_info(e).type_code = info.type_code;
+    p.global_count++;
+  }
+  empty_statement(t);
+}
+
+// M: define N 10   (later N reads as 10). A name defined twice keeps its first value.
+void translate_define(parser_t& p) {
+  tokens_t& t = p.statement;
+  if (t.gettop() >= 3 && p.table->lookup(t.gettext(1), SYM_DEFINE_FROM) < 0) {
+    symbol_info info;
+    p.table->add(t.gettext(1), SYM_DEFINE_FROM, info, true);
+    p.table->add(t.gettext(2), SYM_DEFINE_TO, info, true);
+  }
+  empty_statement(t);
+}
+
+// M: cell a b, scalar k, declare x, or a data type name followed by names.
+void translate_declaration(parser_t& p) {
+  tokens_t& t = p.statement;
+  const char* kind = t.gettext(0);
+  int type = -1;
+  if (std::strcmp(kind, "cell") && std::strcmp(kind, "scalar") && std::strcmp(kind, "declare"))
+    type = datatypes.find(kind);
+  for (int k = 1; k < t.gettop(); k++) {
+    if (!t.istype(k, T_NAME)) continue;
+    int& code = p.table->entry_info(declare_variable(p, t.gettext(k))).type_code;
+    if (type >= 0) code = (code & ~TYPE_INDEX_MASK) | type;
+    else if (!std::strcmp(kind, "cell")) code |= CELL_BIT;
+    else if (!std::strcmp(kind, "scalar")) code |= SCALAR_BIT;
+  }
+  empty_statement(t);
+}
+
+// M: % note  ->  // note        M: %ZORVEX% C x_M = 0;  ->  x_M = 0;
+void translate_comment(parser_t& p) {
+  tokens_t& t = p.statement;
+  static const char prefix[] = "ZORVEX% ";
+  const size_t n = sizeof prefix - 1;
+  std::string text = t.gettext(0);
+  if (text.compare(0, n, prefix) == 0) {
+    if (text.size() <= n || text[n] != 'C')
+      fatal_error_at(t.getline(0), "Unknown ZORVEX directive: %s", text.c_str() + n);
+    t.settext(0, text.size() > n + 2 ? text.c_str() + n + 2 : "", T_OTHER);
+  } else {
+    t.settext(0, ("//" + text).c_str(), T_OTHER);
+  }
+  p.lex.display = 0;
+  p.terminator = 0;
+}
+
+// M: !dir  ->  system("dir")
+void translate_shell(parser_t& p) {
+  tokens_t& t = p.statement;
+  std::string command = "\"" + escaped(t.gettext(0)) + "\"";
+  t.settext(0, "system", T_OTHER);
+  t.ins(1, "(", '(');
+  t.ins(2, command.c_str(), T_QUOTED);
+  t.ins(3, ")", ')');
+  p.lex.display = 0;
+}
+
+// In the optimisers the objective function is called through feval:
+// eval(evalstr) -> feval(funfcn,x) in fmin and fmins, feval(FUN,x) in fminu and leastsq.
+void substitute_optimiser_call(parser_t& p) {
+  const char* fun = nullptr;
+  if (!std::strcmp(p.name, "fmin") || !std::strcmp(p.name, "fmins")) fun = "funfcn";
+  if (!std::strcmp(p.name, "fminu") || !std::strcmp(p.name, "leastsq")) fun = "FUN";
+  if (!fun) return;
+  tokens_t& t = p.statement;
+  for (int k = 0; k + 3 < t.gettop(); k++) {
+    if (!t.is(k, "eval") || !t.is(k + 1, "(") || !t.is(k + 2, "evalstr") || !t.is(k + 3, ")"))
+      continue;
+    t.settext(k, "feval", T_NAME);
+    t.settext(k + 2, fun, T_NAME);
+    t.ins(k + 3, ",", ',');
+    t.ins(k + 4, "x", T_NAME);
+  }
+}
+
+// M: load bwmorph  ->  load bwmorph lut
+void complete_load_bwmorph(parser_t& p) {
+  tokens_t& t = p.statement;
+  if (t.gettop() == 2 && is_name(t, 0, "load") && t.is(1, "bwmorph"))
+    t.ins_before_last("lut", T_NAME);
+}
+
+// save("f",a,b) -> save("f",&a,&b); load("f",-,ascii,x) -> loadascii("f",&x)
+void translate_save_load(parser_t& p) {
+  tokens_t& t = p.statement;
+  p.lex.display = 0;
+  for (int k = 3; k < t.gettop(); k++)
+    if (t.istype(k, T_QUOTED)) t.unquote(k);
+  bool found[7];
+  for (int i = 0; i < 7; i++) found[i] = take_option(t, save_options[i]);
+  if (found[6]) fatal_error_at(t.getline(0), "save: -append not supported");
+  bool load = t.is(0, "load");
+  if (found[1] && !found[2]) t.settext(0, load ? "loadascii" : "saveascii", T_NAME);
+  if (t.gettop() - 2 <= 2)
+    fatal_error_at(t.getline(0), "load/save: variables must be explicitly stated");
+  for (int k = t.gettop() - 2; k > 3; k -= 2) {
+    if (load) declare_variable(p, t.gettext(k));
+    t.ins(k, "&", T_OTHER);
+  }
+}

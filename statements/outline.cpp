@@ -1,0 +1,124 @@
+// Statement output: tokens as C++ text, shown results, script includes, the function prologue and epilogue.
+#include "statements/outline.h"
+
+#include <cstring>
+
+#include "driver/base/messages.h"
+#include "statements/steps.h"
+#include "symbols/listings.h"
+
+namespace {
+
+const char module[] = "outline";
+
+bool function_file(const parser_t& p) {
+  return p.info.type_code >= 0 && p.info.type_code == p.function_type_code;
+}
+
+// Sets nargin_val and nargout_val unless a caller fixed them.
+void write_prologue(const parser_t& p, std::ostream& out) {
+  out << "double old_nargin=nargin_val; if (!nargin_set) nargin_val=";
+  if (p.info.has_varargin) out << p.info.n_in - 1 << "+varargin.size();\n";
+  else out << p.info.n_in << ".0;\n";
+  out << "double old_nargout=nargout_val; if (!nargout_set) nargout_val=" << p.info.n_out
+      << ".0;\n";
+  out << "nargin_set=0; nargout_set=0;\n";
+}
+
+// An identifier in its C++ spelling; a function named without arguments is called.
+void write_identifier(const parser_t& p, std::ostream& out, int k) {
+  const char* name = p.statement.gettext(k);
+  int e = p.table->lookup(name, SYM_ANY_VARIABLE);
+  if (e < 0) e = p.table->lookup(name, SYM_ANY);
+  zv_assert(e >= 0, module);
+  int first = 1;
+  print_name(*p.table, out, first, none, none, e, 2, 1);
+  bool bare = p.statement.is(k + 1, "(");
+  if (!std::strcmp(p.table->name_suffix(name, bare), "()")) out << "()";
+}
+
+void write_token(const parser_t& p, std::ostream& out, int k) {
+  const tokens_t& t = p.statement;
+  const char* text = t.gettext(k);
+  if (t.istype(k, T_QUOTED) && text[0] == '"') out << "TM(" << text << ")";
+  else if (t.istype(k, T_NAME)) write_identifier(p, out, k);
+  else out << text;
+}
+
+// A statement that is one name: a script is included in place, par_run
+// starts a function, a shown name writes its display code. Returns false
+// when the name is written as an ordinary statement.
+bool write_single_name(parser_t& p, std::ostream& out) {
+  const char* name = p.statement.gettext(0);
+  int e = p.table->lookup(name, SYM_ANY_VARIABLE);
+  if (e < 0) e = p.table->lookup(name, SYM_ANY);
+  zv_assert(e >= 0, module);
+  if (datatypes.is_script(p.table->entry_info(e).type_code)) {
+    out << "#include \"" << name << "." << p.project->source_extension() << "\"\n";
+  } else if (p.parallel_call) {
+    out << "par_run(" << cpp_name(name) << ");\n";
+    p.parallel_call = 0;
+  } else if (p.lex.display) {
+    print_display(*p.table, out, name);
+    out << "\n";
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void write_tokens(parser_t& p, std::ostream& out) {
+  tokens_t& t = p.statement;
+  if (p.project && p.project->line_option())
+    out << "#line " << t.getline(0) << " \"" << current_file << "\"\n";
+  if (is_name(t, 0, "call")) {
+    p.lex.display = 0;
+    return;
+  }
+  int last = t.gettop();
+  if (!p.scan_only && last == 1 && t.istype(0, T_NAME) && write_single_name(p, out)) return;
+  bool shown = p.lex.display != 0;
+  if (shown) out << "zorlibout<<( ";
+  if (!p.scan_only)
+    for (int k = 0; k < last; k++) write_token(p, out, k);
+  if (shown) out << " )";
+  if (p.terminator) out << ";";
+  out << "\n";
+}
+
+// The return label, the argument counts restored, outputs copied back, the
+// return and, in a function file, the closing brace.
+void write_epilogue(parser_t& p, std::ostream& out) {
+  bool function = function_file(p);
+  if (p.return_used) out << "return_from_" << p.name << ": ";
+  if (function) out << "nargin_val=old_nargin; nargout_val=old_nargout;\n";
+  int first = 1;
+  print_list(*p.table, out, first, none, none, SYM_OUTPUT, 5, -1, false);
+  first = 1;
+  print_list(*p.table, out, first, none, none, SYM_RESULT, 15, -1, false);
+  if (function) {
+    out << "}\n\n";
+    p.brace_depth--;
+  }
+  if (p.brace_depth != 0) show_error("translate: brace!=0 at eof");
+}
+
+}  // namespace
+
+void write_statement(parser_t& p, std::ostream& out) {
+  tokens_t& t = p.statement;
+  if (p.header_marker) {
+    out << "//$HEADER\n";
+    p.header_marker = 0;
+  }
+  if (p.header_statement) {
+    write_prologue(p, out);
+  } else if (t.istype(0, T_NAME) && t.is(0, "whos")) {
+    int first = 1;
+    print_list(*p.table, out, first, none, none, SYM_ANY_VARIABLE, 13, -1, false);
+    out << "\n";
+  } else if (t.gettop() >= 1) {
+    write_tokens(p, out);
+  }
+  if (p.lex.end_of_input) write_epilogue(p, out);
+}

@@ -1,0 +1,200 @@
+// Identifier resolution: variables against functions, translation of called functions, c{:} expansion and varargin packing.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "driver/base/messages.h"
+#include "expressions/expr.h"
+#include "statements/steps.h"
+
+namespace {
+
+const char module[] = "xline";
+
+// The entry of a name, a variable before a function of the same name.
+int entry_of(const symbol_type& table, const char* name) {
+  int e = table.lookup(name, SYM_ANY_VARIABLE);
+  return e >= 0 ? e : table.lookup(name, SYM_ANY);
+}
+
+bool is_variable(const symbol_type& table, int e) {
+  return (table.entry_kind(e) & SYM_ANY_VARIABLE) != 0;
+}
+
+bool is_function(const symbol_type& table, int e) {
+  return !is_variable(table, e) && (table.entry_kind(e) & SYM_ANY_FUNCTION) != 0;
+}
+
+bool undetermined(const symbol_type& table, int e) {
+  return datatypes.is_script(table.entry_info(e).type_code);
+}
+
+// nargin, nparms and nargout as calls or as values; feval.
+void usage_flags(parser_t& p, int k, const char* name) {
+  bool call = p.statement.is(k + 1, "(");
+  if (!std::strcmp(name, "nargin") || !std::strcmp(name, "nparms")) {
+    if (call) p.info.uses_nargin_call = 1;
+    else p.nargin_var = 1;
+  } else if (!std::strcmp(name, "nargout")) {
+    if (call) p.info.uses_nargout_call = 1;
+    else p.nargout_var = 1;
+  } else if (!std::strcmp(name, "feval")) {
+    p.info.uses_feval = 1;
+  }
+}
+
+// The project makes the callee known: first its summary only, then, while its
+// kind is still open, its full translation.
+int ask_project(parser_t& p, int k, const char* name) {
+  int saved = current_line;
+  current_line = p.statement.getline(k);
+  p.project->unit(name, false, *p.table, true);
+  int e = entry_of(*p.table, name);
+  if (e < 0 || undetermined(*p.table, e)) p.project->unit(name, false, *p.table, false);
+  current_line = saved;
+  e = entry_of(*p.table, name);
+  zv_assert(e >= 0, module);
+  return e;
+}
+
+// The entry of the identifier at k, asking the project for unknown names.
+int resolve_name(parser_t& p, int k, const char* name) {
+  symbol_type& table = *p.table;
+  int e = entry_of(table, name);
+  const char* dot = std::strchr(name, '.');
+  if (e < 0 && dot) {
+    std::string base(name, dot - name);
+    int b = entry_of(table, base.c_str());
+    if (b >= 0) {
+      symbol_info info;
+      info.type_code = p.default_type;
+      table.add(name, table.entry_kind(b), info);
+      return b;
+    }
+  }
+  if (e < 0 || (is_function(table, e) && undetermined(table, e))) e = ask_project(p, k, name);
+  return e;
+}
+
+// The cell indexes that c{lo:step:hi} takes: lo, lo+step, ... up to hi.
+bool constant_range(const tokens_t& t, int k, std::vector<long>& index, int& end) {
+  if (!t.is(k, "colon") || !t.is(k + 1, "(")) return false;
+  double v[3];
+  std::string s;
+  int pos = k + 2;
+  for (int i = 0; i < 3; i++) {
+    pos = read_constant(t, pos, v[i], s);
+    if (pos < 0 || !t.is(pos, i < 2 ? "," : ")")) return false;
+    pos++;
+  }
+  if (!t.is(pos, ")")) return false;
+  end = pos;
+  for (double x = v[0]; v[1] != 0 && (v[1] > 0 ? x <= v[2] : x >= v[2]); x += v[1])
+    index.push_back(static_cast<long>(x));
+  return true;
+}
+
+// The element list that replaces c{:} in argument `arg` of a call to a
+// function with `n` inputs (`v`: it takes varargin).
+void insert_elements(tokens_t& t, int pos, const std::string& name, int n, int arg, bool v,
+                     bool whole_varargin) {
+  for (int j = 0; j <= n - arg; j++) {
+    if (j > 0) t.ins(pos++, ",", ',');
+    t.ins(pos++, name.c_str(), T_NAME);
+    std::string number = std::to_string(j + 1);
+    if (!v || j != n - arg) {
+      t.ins(pos++, ("[" + number + "]").c_str(), T_OTHER);
+    } else if (j > 0 || !whole_varargin) {
+      t.ins(pos++, ("(ramp(" + number + ",").c_str(), T_OTHER);
+      t.ins(pos++, name.c_str(), T_NAME);
+      t.ins(pos++, ".size()))", T_OTHER);
+    }
+  }
+}
+
+// M: g(c{:}) -> g(c[1],c[2],c[3])    M: h(a,c{:}) with h(a,varargin) -> h(a,c)
+// Returns the position of the last token that replaced the list.
+int expand_cell(parser_t& p, int k) {
+  tokens_t& t = p.statement;
+  if (!t.is(k + 1, ".br") || !t.is(k + 2, "(")) return k;
+  std::string name = t.gettext(k);
+  std::vector<long> index;
+  int end = 0;
+  if (constant_range(t, k + 3, index, end)) {
+    t.del(k, end + 1 - k);
+    int pos = k;
+    for (size_t j = 0; j < index.size(); j++) {
+      if (j > 0) t.ins(pos++, ",", ',');
+      t.ins(pos++, name.c_str(), T_NAME);
+      t.ins(pos++, ("[" + std::to_string(index[j]) + "]").c_str(), T_OTHER);
+    }
+    return pos - 1;
+  }
+  if (!t.is(k + 3, "c_p") || !t.is(k + 4, ")")) return k;
+  int n = 9, arg = 1;
+  bool v = false, whole = false;
+  int call = enclosing_index(p, k);
+  if (call >= 0) {
+    int e = entry_of(*p.table, t.gettext(call));
+    zv_assert(e >= 0, module);
+    const symbol_info& r = p.table->entry_info(e);
+    int starts[MAX_ARGUMENTS + 1];
+    int count = r.n_in > 0 ? argument_list(p, call + 1, starts) : 0;
+    int a = count > 0 ? argument_position(p, k, starts, count) : 0;
+    if (r.n_in > 0 && a <= r.n_in) {
+      n = r.n_in;
+      arg = a;
+      v = r.has_varargin != 0;
+      whole = starts[a - 1] == k;
+    }
+  }
+  t.del(k, 5);
+  int before = t.gettop();
+  insert_elements(t, k, name, n, arg, v, whole);
+  return k + (t.gettop() - before) - 1;
+}
+
+}  // namespace
+
+void resolve_identifiers(parser_t& p) {
+  tokens_t& t = p.statement;
+  bool call_directive = is_name(t, 0, "call");
+  for (int k = 0; k < t.gettop(); k++) {
+    if (!t.istype(k, T_NAME)) continue;
+    std::string name = t.gettext(k);
+    usage_flags(p, k, name.c_str());
+    int e = resolve_name(p, k, name.c_str());
+    bool value = (name == "nargin" || name == "nargout") && !t.is(k + 1, "(");
+    if (!value && is_function(*p.table, e)) p.table->entry_kind(e) = SYM_CALLED;
+    if (call_directive) {
+      symbol_info record = p.table->entry_info(e);
+      p.table->add(name.c_str(), SYM_FEVAL, record);
+    } else if (is_variable(*p.table, e) && (p.table->entry_info(e).type_code & CELL_BIT)) {
+      k = expand_cell(p, k);
+    }
+  }
+}
+
+// M: f(a,x,y) with f(a,varargin)  ->  f(a,(CL(x),y))
+void pack_varargin(parser_t& p) {
+  tokens_t& t = p.statement;
+  for (int k = 0; k < t.gettop(); k++) {
+    if (!t.istype(k, T_NAME) || !t.is(k + 1, "(")) continue;
+    int e = entry_of(*p.table, t.gettext(k));
+    if (e < 0 || is_variable(*p.table, e) || !p.table->entry_info(e).has_varargin) continue;
+    int n = p.table->entry_info(e).n_in;
+    if (n < 1) fatal_error_at(t.getline(k), "nargin/varargin internal error");
+    int starts[MAX_ARGUMENTS + 1];
+    int m = argument_list(p, k + 1, starts);
+    if (m < n) continue;
+    int s = starts[n - 1];
+    int c = t.istype(s, T_NAME) ? p.table->lookup(t.gettext(s), SYM_ANY_VARIABLE) : -1;
+    bool element = t.gettext(s + 1)[0] == '[';  // c[1] from an expanded c{:}
+    if (c >= 0 && (p.table->entry_info(c).type_code & CELL_BIT) && !element) continue;
+    t.ins(starts[m], ")", ')');
+    t.ins(m > n ? starts[n] - 1 : starts[m], ")", ')');
+    t.ins(s, "(", '(');
+    t.ins(s + 1, "CL", T_OTHER);
+    t.ins(s + 2, "(", '(');
+  }
+}

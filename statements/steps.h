@@ -1,0 +1,48 @@
+// The branches of the statement translator, shared by its source files.
+#pragma once
+#include <string>
+
+#include "statements/parser_t.h"
+
+// Function header: signature into the unit record and the symbol table.
+void translate_header(parser_t& p);
+
+// Control statements. Each takes the statement whose token 0 names it.
+void translate_if_while(parser_t& p);
+void translate_elseif(parser_t& p);
+void translate_else(parser_t& p);
+void translate_for(parser_t& p);
+void translate_switch(parser_t& p);
+void translate_case(parser_t& p);
+void translate_end(parser_t& p);
+void translate_return(parser_t& p);
+void translate_break(parser_t& p);
+void translate_par_run(parser_t& p);
+void translate_par_sync(parser_t& p);
+// True when a loop is open.
+bool in_loop(const parser_t& p);
+
+// Directives and special statements.
+void translate_global(parser_t& p);
+void translate_define(parser_t& p);
+void translate_declaration(parser_t& p);  // cell, scalar, declare, a type name
+void translate_comment(parser_t& p);
+void translate_shell(parser_t& p);
+void substitute_optimiser_call(parser_t& p);
+void complete_load_bwmorph(parser_t& p);
+void translate_save_load(parser_t& p);
+
+// Identifier resolution with cell expansion, then varargin packing.
+void resolve_identifiers(parser_t& p);
+void pack_varargin(parser_t& p);
+
+// Helpers over the statement tokens.
+// Inserts a text token (written as it stands) before the final newline.
+void put_text(parser_t& p, const char* text);
+// Token k is the identifier `word`.
+bool is_name(const tokens_t& t, int k, const char* word);
+// Declares a variable (SYM_LOCAL, the file's default type); returns the entry.
+int declare_variable(parser_t& p, const char* name);
+// Reads a number token, or "-" followed by one, at `pos`; returns the
+// position after it, or -1. `text` gets the number's text.
+int read_constant(const tokens_t& t, int pos, double& value, std::string& text);

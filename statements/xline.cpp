@@ -1,0 +1,201 @@
+// Statement translator: the order of work for one statement, the dispatch on its first token, and assignments.
+#include "statements/xline.h"
+
+#include <cstdio>
+#include <cstring>
+#include <sstream>
+#include <string>
+
+#include "driver/base/messages.h"
+#include "expressions/command_forms.h"
+#include "expressions/expr.h"
+#include "statements/steps.h"
+#include "symbols/listings.h"
+
+void set_function_name(parser_t& p, const char* text) {
+  if (std::strlen(text) > static_cast<size_t>(parser_t::MAX_FUNCTION_NAME)) {
+    char msg[400];
+    std::snprintf(msg, sizeof msg, "function name %.300s is longer than %d characters", text,
+                  parser_t::MAX_FUNCTION_NAME);
+    fatal_error(msg);
+  }
+  std::strcpy(p.name, text);
+}
+
+bool is_name(const tokens_t& t, int k, const char* word) {
+  return t.istype(k, T_NAME) && t.is(k, word);
+}
+
+void put_text(parser_t& p, const char* text) { p.statement.ins_before_last(text, T_OTHER); }
+
+int declare_variable(parser_t& p, const char* name) {
+  symbol_info info;
+  info.type_code = p.default_type;
+  return p.table->add(name, SYM_LOCAL, info);
+}
+
+int read_constant(const tokens_t& t, int pos, double& value, std::string& text) {
+  text.clear();
+  if (t.istype(pos, '-') && t.is(pos, "-")) {
+    text = "-";
+    pos++;
+  }
+  if (!t.istype(pos, T_NUMBER)) return -1;
+  text += t.gettext(pos);
+  value = std::strtod(text.c_str(), nullptr);
+  return pos + 1;
+}
+
+namespace {
+
+// A file whose first real statement is not a function header is a script: it
+// shares the workspace of its caller.
+void detect_script(parser_t& p) {
+  const tokens_t& t = p.statement;
+  if (p.info.type_code != TYPE_UNSET) return;
+  bool real = t.gettop() >= 1 && !t.istype(0, T_COMMENT);
+  if (!real && !p.lex.end_of_input) return;
+  p.header_marker = 1;
+  p.info.type_code = datatypes.script_type();
+  if (p.workspace) p.table->merge(*p.workspace, 1);
+}
+
+// M: [y] = f(x)  ->  y = f(x)
+void drop_single_output_brackets(tokens_t& t) {
+  if (t.istype(0, '[') && t.istype(2, ']') && t.is(3, "=")) {
+    t.del(2, 1);
+    t.del(0, 1);
+  }
+}
+
+// A define name takes its value; a numeric value becomes a number token.
+void substitute_defines(parser_t& p) {
+  tokens_t& t = p.statement;
+  for (int k = 0; k < t.gettop(); k++) {
+    if (!t.istype(k, T_NAME)) continue;
+    int e = p.table->lookup(t.gettext(k), SYM_DEFINE_FROM);
+    if (e < 0 || e >= p.table->last_entry()) continue;
+    const char* value = p.table->entry_name(e + 1);
+    bool number = (*value >= '0' && *value <= '9') || (*value == '.' && value[1] >= '0' &&
+                                                       value[1] <= '9');
+    t.settext(k, value, number ? T_NUMBER : T_NAME);
+  }
+}
+
+void run_expression_passes(parser_t& p) {
+  end_pass(p);
+  colon_pass(p);
+  postfix_pass(p);
+  infix_pass(p);
+}
+
+// The display code of one variable, after a blank.
+void add_display(parser_t& p, std::string& shown, const char* name) {
+  std::ostringstream code;
+  print_display(*p.table, code, name);
+  shown += " " + code.str();
+}
+
+// M: [a,b] = f(x)  ->  /*[a,b]=*/f(x,i_o,a,b)
+void multiple_outputs(parser_t& p, int eq, std::string& shown) {
+  tokens_t& t = p.statement;
+  if (!t.istype(t.gettop() - 1, ')')) {
+    t.ins_before_last("(", '(');
+    t.ins_before_last(")", ')');
+  }
+  int close = t.gettop() - 1;
+  if (!t.istype(close - 1, '(')) t.ins(close++, ",", ',');
+  t.ins(close++, "i_o", T_NAME);
+  t.ins(close++, ",", ',');
+  for (int k = 1; k < eq - 1; k++) {
+    std::string element = t.gettext(k);
+    t.ins(close++, element.c_str(), t.gettype(k));
+    if (t.istype(k, T_NAME) && (k == 1 || t.istype(k - 1, ','))) {
+      declare_variable(p, element.c_str());
+      if (p.lex.display) add_display(p, shown, element.c_str());
+    }
+  }
+  t.ins(eq + 1, "*/", T_OTHER);
+  t.ins(0, "/*", T_OTHER);
+}
+
+void single_output(parser_t& p, int eq, std::string& shown) {
+  tokens_t& t = p.statement;
+  int e = declare_variable(p, t.gettext(0));
+  bool cell = (is_name(t, eq + 1, "cell") || is_name(t, eq + 1, "cells")) && t.istype(eq + 2, '(');
+  if (cell || std::strncmp(t.gettext(eq + 1), "cells(", 6) == 0)
+    p.table->entry_info(e).type_code |= CELL_BIT;
+  if (p.lex.display) add_display(p, shown, t.gettext(0));
+}
+
+void translate_assignment(parser_t& p) {
+  tokens_t& t = p.statement;
+  int eq = t.find("=");
+  std::string shown;
+  if (t.istype(0, '[')) multiple_outputs(p, eq, shown);
+  else single_output(p, eq, shown);
+  t.ins_before_last(";", ';');
+  if (p.lex.display) put_text(p, shown.c_str());
+  p.lex.display = 0;
+  p.terminator = 0;
+}
+
+bool is_declaration(const tokens_t& t) {
+  if (!t.istype(1, T_NAME) || !t.istype(0, T_NAME)) return false;
+  if (t.is(0, "cell") || t.is(0, "scalar") || t.is(0, "declare")) return true;
+  return datatypes.find(t.gettext(0)) >= 0;
+}
+
+// The branches that token 0 selects; the first match wins.
+void dispatch(parser_t& p, bool assignment) {
+  tokens_t& t = p.statement;
+  if (is_name(t, 0, "par_run")) translate_par_run(p);
+  else if (is_name(t, 0, "par_sync")) translate_par_sync(p);
+  else if (is_name(t, 0, "else")) translate_else(p);
+  else if (is_name(t, 0, "elseif")) translate_elseif(p);
+  else if (is_name(t, 0, "if") || is_name(t, 0, "while")) translate_if_while(p);
+  else if (is_name(t, 0, "global")) translate_global(p);
+  else if (is_name(t, 0, "define")) translate_define(p);
+  else if (is_declaration(t)) translate_declaration(p);
+  else if (is_name(t, 0, "switch")) translate_switch(p);
+  else if ((is_name(t, 0, "case") || is_name(t, 0, "otherwise")) && !t.is(1, "="))
+    translate_case(p);
+  else if (is_name(t, 0, "end")) translate_end(p);
+  else if (t.istype(0, T_COMMENT)) translate_comment(p);
+  else if (t.istype(0, T_SHELL)) translate_shell(p);
+  else if (is_name(t, 0, "return")) translate_return(p);
+  else if (is_name(t, 0, "for")) translate_for(p);
+  else if (assignment) translate_assignment(p);
+}
+
+}  // namespace
+
+void translate_statement(parser_t& p) {
+  tokens_t& t = p.statement;
+  bool assignment = t.find("=") >= 0;
+  p.header_statement = is_name(t, 0, "function");
+  p.terminator = 1;
+  if (p.header_statement) {
+    translate_header(p);
+    return;
+  }
+  detect_script(p);
+  drop_single_output_brackets(t);
+  substitute_defines(p);
+  if (is_name(t, 0, "if") || is_name(t, 0, "while")) {
+    t.ins(1, "(", '(');
+    t.ins_before_last(")", ')');
+  }
+  run_expression_passes(p);
+  substitute_optimiser_call(p);
+  complete_load_bwmorph(p);
+  literal_pass(p);
+  unsupported_pass(p);
+  command_form_pass(p);
+  if (is_name(t, 0, "break") || is_name(t, 0, "continue")) translate_break(p);
+  dispatch(p, assignment);
+  if (is_name(t, 0, "save") || is_name(t, 0, "load")) translate_save_load(p);
+  if (p.scan_only) return;
+  resolve_identifiers(p);
+  pack_varargin(p);
+}
