@@ -1,0 +1,81 @@
+// Dense linear algebra as Octave computes it, through BLAS and LAPACK (the
+// same routines Octave calls, so results agree to the last bits where the
+// routines are deterministic).
+//
+// Every routine works on `lmat`: rows x cols doubles in column-major order, the
+// imaginary part in `im` (empty for a real matrix). Complex inputs are taken by
+// mtimes, mldivide, mrdivide, inv, det and norm; the factorizations take real
+// matrices only. Complex results whose imaginary parts are all zero come back
+// real, as Octave narrows them.
+//
+// Errors go through rt_error with Octave's texts ("operator *: nonconformant
+// arguments (op1 is 1x2, op2 is 1x2)", "chol: input matrix must be positive
+// definite"). A square system or inverse that is singular to machine precision
+// prints Octave's "warning: matrix singular to machine precision" on standard
+// error: an exactly singular system is then solved in the least-squares sense
+// and an exactly singular inverse is all Inf; when only the reciprocal
+// condition number is below eps the warning adds ", rcond = %g" and the LU
+// result stands.
+#pragma once
+#include <vector>
+
+namespace zl {
+
+struct lmat {
+  int rows = 0, cols = 0;
+  std::vector<double> re, im;  // column-major; im empty when real
+
+  lmat() = default;
+  lmat(int r, int c) : rows(r), cols(c), re(size_t(r) * size_t(c)) {}
+  size_t numel() const { return size_t(rows) * size_t(cols); }
+  bool is_complex() const { return !im.empty(); }
+  double& at(int i, int j) { return re[size_t(j) * rows + i]; }
+  double at(int i, int j) const { return re[size_t(j) * rows + i]; }
+};
+
+// C = A*B for m x k A and k x n B, column-major, real: the raw product that
+// mtimes uses (ddot, dgemv or dgemm by shape, as Octave picks them).
+void gemm(int m, int n, int k, const double* a, const double* b, double* c);
+
+lmat mtimes(const lmat& a, const lmat& b);    // A*B (a 1x1 operand scales)
+lmat mldivide(const lmat& a, const lmat& b);  // A\B: LU when square, else minimum-norm least squares
+lmat mrdivide(const lmat& a, const lmat& b);  // A/B = (B.'\A.').'
+lmat inv(const lmat& a);
+lmat det(const lmat& a);  // 1x1
+
+lmat eig(const lmat& a);  // eigenvalues as a column: ascending for symmetric A, else LAPACK's order
+struct eig_result {
+  lmat V, D;  // A*V = V*D
+};
+eig_result eig_vectors(const lmat& a);
+
+lmat svd(const lmat& a);  // singular values, descending column
+struct svd_result {
+  lmat U, S, V;  // A = U*S*V'
+};
+svd_result svd_vectors(const lmat& a, bool econ = false);
+
+struct qr_result {
+  lmat Q, R;
+};
+qr_result qr(const lmat& a, bool econ = false);  // [Q,R] = qr(A) and qr(A,0)
+lmat qr_factor(const lmat& a);                   // X = qr(A): R = triu(X), tau-scaled Householder vectors below
+
+struct lu_result {
+  lmat L, U, P;  // P*A = L*U; P empty for the two-output form
+};
+lu_result lu(const lmat& a);           // [L,U,P] = lu(A)
+lu_result lu_permuted(const lmat& a);  // [L,U] = lu(A): L = P'*L
+lmat lu_factor(const lmat& a);         // Y = lu(A): L-eye+U in one matrix
+
+lmat chol(const lmat& a);  // upper triangular R with R'*R = A
+
+int rank(const lmat& a);
+lmat pinv(const lmat& a);
+
+// norm(A, p) for p = 1, 2, Inf (matrices and vectors) and any other p or -Inf
+// for vectors; norm_fro is norm(A, 'fro').
+double norm(const lmat& a, double p = 2);
+double norm_fro(const lmat& a);
+
+}  // namespace zl

@@ -1,0 +1,127 @@
+// Matrix products (BLAS by shape, as Octave picks the routine) and the shared matrix helpers.
+#include <algorithm>
+#include <cstring>
+
+#include "base/rterror.h"
+#include "linalg/lapack.h"
+
+namespace zl {
+
+std::vector<zdouble> to_complex(const lmat& a) {
+  std::vector<zdouble> z(a.numel());
+  for (size_t i = 0; i < z.size(); ++i) z[i] = zdouble(a.re[i], a.is_complex() ? a.im[i] : 0.0);
+  return z;
+}
+
+lmat to_lmat(int rows, int cols, const std::vector<zdouble>& z) {
+  lmat a(rows, cols);
+  a.im.resize(a.numel());
+  for (size_t i = 0; i < z.size(); ++i) {
+    a.re[i] = z[i].real();
+    a.im[i] = z[i].imag();
+  }
+  narrow(a);
+  return a;
+}
+
+void narrow(lmat& a) {
+  if (std::all_of(a.im.begin(), a.im.end(), [](double x) { return x == 0; })) a.im.clear();
+}
+
+lmat transpose(const lmat& a) {
+  lmat t(a.cols, a.rows);
+  if (a.is_complex()) t.im.resize(t.numel());
+  for (int j = 0; j < a.cols; ++j)
+    for (int i = 0; i < a.rows; ++i) {
+      t.at(j, i) = a.at(i, j);
+      if (a.is_complex()) t.im[size_t(i) * t.rows + j] = a.im[size_t(j) * a.rows + i];
+    }
+  return t;
+}
+
+bool is_square(const lmat& a) { return a.rows == a.cols; }
+
+void require_square(const lmat& a, const char* name) {
+  if (!is_square(a)) rt_error(std::string(name) + ": A must be a square matrix");
+}
+
+void require_real(const lmat& a, const char* name) {
+  if (a.is_complex()) rt_error(std::string(name) + ": complex matrices are not supported");
+}
+
+int query_size(double w) { return std::max(1, int(w)); }
+
+std::string dims(const lmat& a) { return std::to_string(a.rows) + "x" + std::to_string(a.cols); }
+
+// A row times a column is a dot product, a matrix times a column (or a row
+// times a matrix) a matrix-vector product; the rest goes to dgemm.
+void gemm(int m, int n, int k, const double* a, const double* b, double* c) {
+  const int one = 1;
+  const double alpha = 1, beta = 0;
+  if (m == 0 || n == 0) return;
+  if (k == 0) {
+    std::fill(c, c + size_t(m) * n, 0.0);
+  } else if (m == 1 && n == 1) {
+    *c = ddot_(&k, a, &one, b, &one);
+  } else if (n == 1) {
+    dgemv_("N", &m, &k, &alpha, a, &m, b, &one, &beta, c, &one, 1);
+  } else if (m == 1) {
+    dgemv_("T", &k, &n, &alpha, b, &k, a, &one, &beta, c, &one, 1);
+  } else {
+    dgemm_("N", "N", &m, &n, &k, &alpha, a, &m, b, &k, &beta, c, &m, 1, 1);
+  }
+}
+
+lmat scalar_op(const lmat& m, const lmat& s, bool divide) {
+  if (!s.is_complex() && !m.is_complex()) {
+    lmat r = m;
+    for (double& x : r.re) x = divide ? x / s.re[0] : x * s.re[0];
+    return r;
+  }
+  std::vector<zdouble> z = to_complex(m);
+  zdouble f(s.re[0], s.is_complex() ? s.im[0] : 0.0);
+  for (zdouble& x : z) x = divide ? x / f : x * f;
+  return to_lmat(m.rows, m.cols, z);
+}
+
+namespace {
+
+lmat complex_product(const lmat& a, const lmat& b) {
+  std::vector<zdouble> za = to_complex(a), zb = to_complex(b), zc(size_t(a.rows) * b.cols);
+  const zdouble alpha = 1, beta = 0;
+  int m = a.rows, n = b.cols, k = a.cols;
+  if (k == 0) return to_lmat(m, n, zc);
+  zgemm_("N", "N", &m, &n, &k, &alpha, za.data(), &m, zb.data(), &k, &beta, zc.data(), &m, 1, 1);
+  return to_lmat(m, n, zc);
+}
+
+// A real matrix times a complex one is two real products: no cross terms.
+lmat real_complex_product(const lmat& a, const lmat& b) {
+  lmat c(a.rows, b.cols);
+  c.im.resize(c.numel());
+  if (a.is_complex()) {
+    gemm(a.rows, b.cols, a.cols, a.re.data(), b.re.data(), c.re.data());
+    gemm(a.rows, b.cols, a.cols, a.im.data(), b.re.data(), c.im.data());
+  } else {
+    gemm(a.rows, b.cols, a.cols, a.re.data(), b.re.data(), c.re.data());
+    gemm(a.rows, b.cols, a.cols, a.re.data(), b.im.data(), c.im.data());
+  }
+  narrow(c);
+  return c;
+}
+
+}  // namespace
+
+lmat mtimes(const lmat& a, const lmat& b) {
+  if (a.numel() == 1) return scalar_op(b, a, false);
+  if (b.numel() == 1) return scalar_op(a, b, false);
+  if (a.cols != b.rows)
+    rt_error("operator *: nonconformant arguments (op1 is " + dims(a) + ", op2 is " + dims(b) + ")");
+  if (a.is_complex() && b.is_complex()) return complex_product(a, b);
+  if (a.is_complex() || b.is_complex()) return real_complex_product(a, b);
+  lmat c(a.rows, b.cols);
+  gemm(a.rows, b.cols, a.cols, a.re.data(), b.re.data(), c.re.data());
+  return c;
+}
+
+}  // namespace zl
