@@ -1,0 +1,100 @@
+// Command forms: M command syntax (hold on, save f a b) becomes a call; unsupported commands are dropped.
+#include "expressions/command_forms.h"
+
+#include <cstdio>
+#include <string>
+
+#include "driver/base/messages.h"
+
+static const char commands[19][10] = {
+    "cd",    "clear", "hold",   "type", "delete", "deleteM", "axis",
+    "clf",   "cla",   "pause",  "pauseM", "echo", "load",    "save",
+    "format", "grid", "more",   "warning", "subplot"};
+
+static const char* const unsupported[] = {"diary", "pack", "keyboard", "help", "simulink"};
+
+static bool is_command(const tokens_t& t) {
+  for (const auto& name : commands) {
+    if (!name[0]) fatal_error("postfun: check array size");
+    if (t.is(0, name)) return true;
+  }
+  return false;
+}
+
+int unsupported_pass(parser_t& p) {
+  tokens_t& t = p.statement;
+  for (const char* name : unsupported) {
+    if (!t.is(0, name)) continue;
+    char text[128];
+    std::snprintf(text, sizeof text, "parser_t::translate: %s not supported - ignored", name);
+    // The warning quotes the statement's line; the lexer's counter stays as it is.
+    int line = current_line;
+    current_line = t.getline(0);
+    show_error(text);
+    current_line = line;
+    t.reset();
+    p.lex.display = 0;
+    return 1;
+  }
+  return 0;
+}
+
+static bool is_word(const tokens_t& t, int i) {
+  int kind = t.gettype(i);
+  return kind == T_NAME || kind == T_NUMBER || kind == T_QUOTED;
+}
+
+// M: cd ..  cd lib   ->   C++: cd("..")  cd("lib")
+// The directory may arrive in pieces (.. is read as two dots); two words
+// side by side can only have been separated by a blank.
+static void directory_argument(parser_t& p) {
+  tokens_t& t = p.statement;
+  std::string dir;
+  for (int i = 1; i < t.gettop(); i++) {
+    if (i > 1 && is_word(t, i - 1) && is_word(t, i))
+      fatal_error_at(t.getline(0), "Use cd('x') instead of cd x");
+    std::string piece = t.gettext(i);
+    if (t.gettype(i) == T_QUOTED && piece.size() >= 2) piece = piece.substr(1, piece.size() - 2);
+    dir += piece;
+  }
+  t.del(2, t.gettop() - 2);
+  t.settext(1, dir.c_str(), T_NAME);
+  t.quote(1);
+  // Functions in the new directory are found during this translation.
+  if (dir != ".." && p.project) p.project->add_search_dir(dir.c_str());
+}
+
+// save and load name variables after the file name, and clear names
+// variables; every other command takes text words only (warning off all).
+static void command_arguments(parser_t& p) {
+  tokens_t& t = p.statement;
+  if (t.is(0, "cd")) return directory_argument(p);
+  if (t.is(0, "clear")) {
+    if (t.is(1, "all") || t.is(1, "global")) t.settext(1, "nop_M", T_NAME);
+    return;
+  }
+  bool text_only = !t.is(0, "save") && !t.is(0, "load");
+  for (int i = 1; i < t.gettop(); i++)
+    if (i == 1 || (text_only && is_word(t, i))) t.quote(i);
+  if (t.is(0, "format")) t.del(2, t.gettop() - 2);
+}
+
+// M: clf  hold on  save f a b  clear x y  format long e
+// C++: clf()  hold("on")  save("f",a,b)  clear(x,y)  format("long")
+int command_form_pass(parser_t& p) {
+  tokens_t& t = p.statement;
+  if (!is_command(t) || t.is(1, "=")) return 0;
+  // These commands print nothing, with or without a semicolon.
+  p.lex.display = 0;
+  if (t.gettop() == 1) {
+    t.ins(1, "(", '(');
+    t.ins(2, ")", ')');
+    return 1;
+  }
+  if (t.is(1, "(")) return 1;
+  command_arguments(p);
+  for (int i = t.gettop() - 1; i >= 2; i--) t.ins(i, ",", ',');
+  t.ins(1, "(", '(');
+  t.ins_before_last(")", ')');
+  return 1;
+}

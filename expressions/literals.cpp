@@ -1,0 +1,78 @@
+// Literal pass: matrix and cell literals become BR and CL builders, brace indexing a call of .br.
+#include "driver/base/messages.h"
+#include "expressions/expr.h"
+
+static void declare_cell(parser_t& p, const char* name) {
+  symbol_info info;
+  info.type_code = p.default_type | CELL_BIT;
+  int e = p.table->add(name, SYM_LOCAL, info);
+  p.table->entry_info(e).type_code |= CELL_BIT;
+}
+
+// The opening bracket at `i` already reads "(": the builder call encloses
+// the first element, and the rest follow as further arguments of the
+// builder's result.
+static void open_builder(parser_t& p, int i, const char* builder) {
+  tokens_t& t = p.statement;
+  t.ins(i + 1, builder, T_NAME);
+  t.ins(i + 2, "(", '(');
+  t.ins(next_separator(p, i + 3), ")", ')');
+}
+
+// M: z = [1 2]  z = []   ->   C++: z = (BR(1.0),2.0)  z = nop_M
+// A [ at position 0 of an assignment is the output list of a multiple
+// assignment and stays for the statement translator.
+static void matrix_brackets(parser_t& p, int assignment) {
+  tokens_t& t = p.statement;
+  for (int i = 0; i < t.gettop(); i++) {
+    if (!t.is(i, "[") || (i == 0 && assignment >= 0)) continue;
+    if (t.is(i + 1, "]")) {
+      t.settext(i, "nop_M", T_QUOTED);
+      t.del(i + 1, 1);
+      continue;
+    }
+    t.settext(i, "(", '(');
+    open_builder(p, i, "BR");
+  }
+  for (int i = 0; i <= t.gettop(); i++)
+    if (t.is(i, "]") && (i == t.gettop() || !t.is(i + 1, "="))) t.settext(i, ")", ')');
+}
+
+// A name before the brace indexes a cell when it is a known variable, or
+// when it opens the statement (a first assignment c{3} = v); otherwise the
+// brace opens a cell literal.
+static bool indexes_cell(parser_t& p, int i) {
+  const tokens_t& t = p.statement;
+  if (i == 0 || t.gettype(i - 1) != T_NAME) return false;
+  return i == 1 || p.table->lookup(t.gettext(i - 1), SYM_ANY_VARIABLE) >= 0;
+}
+
+// M: x = {}  {a,b}  c{2}   ->   C++: x = cells(0.0)  (CL(a),b)  c.br(2.0)
+static void cell_braces(parser_t& p, int assignment) {
+  tokens_t& t = p.statement;
+  for (int i = 0; i < t.gettop(); i++) {
+    if (!t.is(i, "{")) continue;
+    if (i == 2 && assignment == 1 && t.gettype(0) == T_NAME) declare_cell(p, t.gettext(0));
+    if (t.is(i + 1, "}")) {
+      t.settext(i, "cells(0.0)", T_QUOTED);
+      t.del(i + 1, 1);
+      continue;
+    }
+    t.settext(i, "(", '(');
+    if (indexes_cell(p, i)) {
+      declare_cell(p, t.gettext(i - 1));
+      t.ins(i++, ".br", T_QUOTED);
+    } else {
+      open_builder(p, i, "CL");
+    }
+  }
+  for (int i = 0; i <= t.gettop(); i++)
+    if (t.is(i, "}")) t.settext(i, ")", ')');
+}
+
+void literal_pass(parser_t& p) {
+  zv_assert(p.table != nullptr, "literals");
+  int assignment = p.statement.find("=");
+  matrix_brackets(p, assignment);
+  cell_braces(p, assignment);
+}
