@@ -115,8 +115,8 @@ num_format matrix_format(const double* x, int n, bool range) {
   // A real integer matrix keeps one digit less than a scalar before e-notation.
   num_format f = choose(digits_of(hi), digits_of(lo), ints, any_nonfinite(x, n),
                         max_int_digits - 1);
-  // A range not yet written keeps a column one wider than the same matrix.
-  if (range && f.kind == num_format::fixed) f.fw += 1;
+  // A non-integer range not yet written keeps a column one wider than the same matrix.
+  if (range && f.kind != num_format::integer) f.fw += 1;
   return f;
 }
 

@@ -159,6 +159,49 @@ const std::vector<display_case>& cases() {
       {"cell_with_struct", [] { return cell(1, 1, {sample_struct()}); }},
       {"struct_split",
        [] { return strct({{"m", mat(2, 2, {1, 2, 3, 4})}, {"z", mat(0, 0, {})}, {"w", one_to(20)}}); }},
+      {"int_nan_wide", [] { return row({1e5, nan}); }},
+      {"int_neg_inf_wide", [] { return row({-1e5, inf}); }},
+      {"frac_neg", [] { return row({-0.5, -100.25}); }},
+      {"frac_three", [] { return row({0.1, 0.22, 0.333}); }},
+      {"int_5digits", [] { return row({99999, 1}); }},
+      {"frac_5digits_e", [] { return row({99999.5, 1}); }},
+      {"int_scalar_5", [] { return num(99999); }},
+      {"e_tiny_exponent", [] { return row({1e-100, 1.5}); }},
+      {"e_small_column", [] { return mat(2, 1, {1e-5, -1e-5}); }},
+      {"e_small_neg", [] { return row({-1e-3, 2.5e-3}); }},
+      {"int_matrix_6", [] { return mat(2, 2, {1e5, 2e5, 3e5, 4e5}); }},
+      {"split_neg",
+       [] {
+         mvalue v = one_to(20);
+         for (double& x : v.re) x = -x;
+         return v;
+       }},
+      {"split_rows_frac",
+       [] {
+         mvalue v = one_to(60);
+         for (double& x : v.re) x *= 1.5;
+         v.rows = 3;
+         v.cols = 20;
+         return v;
+       }},
+      {"cplx_e_3digit", [] { return cplx(1, 2, {1e100, 2}, {1, 0}); }},
+      {"cplx_signed_zeros", [] { return cplx(1, 2, {1, 2}, {0, -0.0}); }},
+      {"cplx_nan_im", [] { return cplx(1, 1, {1}, {nan}); }},
+      {"cplx_nan_nan", [] { return cplx(1, 1, {nan}, {nan}); }},
+      {"cplx_inf_int", [] { return cplx(1, 1, {inf}, {1}); }},
+      {"cplx_nan_matrix", [] { return cplx(1, 2, {1, nan}, {nan, 2.5}); }},
+      {"cplx_frac_scalar", [] { return cplx(1, 1, {0.1}, {0.2}); }},
+      {"range_e", [] { return range(0, 1e-3, 3e-3); }},
+      {"range_split", [] { return range(0, 0.25, 5); }},
+      {"range_e_big", [] { return range(1e5, 0.5, 1e5 + 1); }},
+      {"range_to_zero", [] { return range(-0.5, 0.25, 0); }},
+      {"cell_complex_struct",
+       [] {
+         return cell(1, 3, {cplx(1, 2, {1, 2}, {3, 4}), strct_array(1, 2, {"a"}, {num(1), num(2)}),
+                            cell(1, 1, {cell(0, 0, {})})});
+       }},
+      {"struct_logical_char",
+       [] { return strct({{"l", logic(1, 2, {1, 0})}, {"c", chars({"ab", "cd"})}, {"n", cell(0, 0, {})}}); }},
       {"disp_pi", [] { return num(M_PI); }, true},
       {"disp_row", [] { return row({1, 2, 3}); }, true},
       {"disp_empty", [] { return mat(0, 0, {}); }, true},
