@@ -180,22 +180,22 @@ class value_feed {
   int ei_ = 0;
 };
 
-std::string c_format(const char* spec, ...) __attribute__((format(printf, 1, 2)));
+std::string c_format(const char* form, ...) __attribute__((format(printf, 1, 2)));
 
-std::string c_format(const char* spec, ...) {
+std::string c_format(const char* form, ...) {
   va_list ap, ap2;
-  va_start(ap, spec);
+  va_start(ap, form);
   va_copy(ap2, ap);
-  int n = std::vsnprintf(nullptr, 0, spec, ap);
+  int n = std::vsnprintf(nullptr, 0, form, ap);
   va_end(ap);
   std::vector<char> buf(n + 1);
-  std::vsnprintf(buf.data(), buf.size(), spec, ap2);
+  std::vsnprintf(buf.data(), buf.size(), form, ap2);
   va_end(ap2);
   return std::string(buf.data(), n);
 }
 
 // "%" flags width .prec, then the given length modifier and conversion.
-std::string spec_of(const std::string& flags, int width, int prec, const char* tail) {
+std::string conversion_text(const std::string& flags, int width, int prec, const char* tail) {
   std::string s = "%" + flags;
   if (width >= 0) s += std::to_string(width);
   if (prec >= 0) s += "." + std::to_string(prec);
@@ -249,14 +249,14 @@ std::string integer_text(double x, const piece& p, int width, int prec) {
   } else if (p.type == 'd' || p.type == 'i') {
     if (whole && std::fabs(x) <= two63) {
       long long v = x >= two63 ? 0x7FFFFFFFFFFFFFFFLL : static_cast<long long>(x);
-      return c_format(spec_of(p.flags, width, prec, "lld").c_str(), v);
+      return c_format(conversion_text(p.flags, width, prec, "lld").c_str(), v);
     }
   } else if (whole && x >= 0 && x <= 2 * two63) {
     unsigned long long v = x >= 2 * two63 ? ~0ULL : static_cast<unsigned long long>(x);
     std::string tail = std::string("ll") + p.type;
-    return c_format(spec_of(p.flags, width, prec, tail.c_str()).c_str(), v);
+    return c_format(conversion_text(p.flags, width, prec, tail.c_str()).c_str(), v);
   }
-  return c_format(spec_of(p.flags, width, prec, "g").c_str(), x);
+  return c_format(conversion_text(p.flags, width, prec, "g").c_str(), x);
 }
 
 std::string render(const piece& p, const item& it, int width, int prec) {
@@ -271,7 +271,7 @@ std::string render(const piece& p, const item& it, int width, int prec) {
   if (p.type == 's') return "";  // a number that is no character code prints nothing
   if (p.type == 'c' || integer_type(p.type)) return integer_text(x, p, width, prec);
   char tail[2] = {p.type, 0};
-  return c_format(spec_of(p.flags, width, prec, tail).c_str(), x);
+  return c_format(conversion_text(p.flags, width, prec, tail).c_str(), x);
 }
 
 // A '*' field takes its value from the data; false when the data ran out.
