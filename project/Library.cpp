@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iostream>
 #include <system_error>
+#include <vector>
 
 #include "driver/base/messages.h"
 #include "driver/base/pathtext.h"
@@ -70,12 +71,14 @@ static void change_dir(const char* dir) {
   if (chdir(dir) != 0) fatal_error("Could not chdir \"%s\".", dir);
 }
 
-// Old object files would otherwise survive a change of data type or flags.
+// Old object files would otherwise survive a change of flags; a makefile may keep
+// them in subdirectories (one per data type and family), so the whole tree is swept.
 static void remove_objects(const std::string& ext) {
   std::error_code ec;
-  for (const fs::directory_entry& e : fs::directory_iterator(".", ec)) {
-    if (e.path().extension() == "." + ext) fs::remove(e.path(), ec);
-  }
+  std::vector<fs::path> objects;
+  for (const fs::directory_entry& e : fs::recursive_directory_iterator(".", ec))
+    if (e.is_regular_file(ec) && e.path().extension() == "." + ext) objects.push_back(e.path());
+  for (const fs::path& o : objects) fs::remove(o, ec);
 }
 
 static void record_built_type(const char* dt_path, int number) {

@@ -57,6 +57,8 @@ struct library_build_root : scratch_dir_test {
     write_text("src/zorlib/gnu.mak", "all:\n\t@$(file >built.txt,ZRLIB=$(ZRLIB) FLAGS=$(FLAGS))\n");
     write_text("libzrlib1.a", "old library\n");
     write_text("src/zorlib/old.o", "object\n");
+    fs::create_directories("src/zorlib/obj1/core");
+    write_text("src/zorlib/obj1/core/nested.o", "object\n");
     write_text("src/zorlib/keep.cxx", "source\n");
   }
   void build(bool norm, const std::string& value) {
@@ -74,6 +76,7 @@ TEST_F(library_build_root, gnu_build_runs_make_in_src_zorlib_and_records_the_typ
   EXPECT_EQ(read_text("src/zorlib/built.txt"), "ZRLIB=1 FLAGS=-D_ZORVEX_MT=1\n");
   EXPECT_FALSE(fs::exists("libzrlib1.a"));
   EXPECT_FALSE(fs::exists("src/zorlib/old.o"));
+  EXPECT_FALSE(fs::exists("src/zorlib/obj1/core/nested.o"));
   EXPECT_TRUE(fs::exists("src/zorlib/keep.cxx"));
   std::string shipped = read_text(ZV_SOURCE_DIR "/data/zorvex.dt");
   EXPECT_EQ(read_text("zorvex.dt"), shipped + "1\n");
@@ -87,6 +90,7 @@ TEST_F(library_build_root, gnu_build_runs_make_in_src_zorlib_and_records_the_typ
 TEST_F(library_build_root, norm_keeps_the_old_objects) {
   build(true, "");
   EXPECT_TRUE(fs::exists("src/zorlib/old.o"));
+  EXPECT_TRUE(fs::exists("src/zorlib/obj1/core/nested.o"));
 }
 
 TEST_F(library_build_root, accelerator_is_installed_once_and_enables_blas) {
