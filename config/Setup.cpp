@@ -99,7 +99,8 @@ static std::string locate_compiler(const Ini& ini) {
     char word[512];
     ask_word(prompt.c_str(), word, sizeof word);
     end_answer_line();
-    if (word[0] == 'q' || word[0] == 'Q') fatal_error("Compiler not found.");
+    // An empty word means the input has ended: asking again would never end.
+    if (word[0] == 'q' || word[0] == 'Q' || !word[0]) fatal_error("Compiler not found.");
     std::string candidate = word;
     if (!ends_in_separator(candidate)) candidate += "/";
     candidate += (ini.compiler == CC_WATCOM ? "binnt/" : "bin/") + exe;
