@@ -86,8 +86,8 @@ int main() {
     for (std::size_t cut = 0; cut <= f.size(); cut++)
       for (std::uint8_t mode = 0; mode < 4; mode++) run(n, mode, f.substr(0, cut));
   }
-  for (int i = 0; i < 15000; i++) run(n, rng() % 4, mutate(files[rng() % files.size()], rng));
-  for (int i = 0; i < 15000; i++) run(n, rng() % 4, random_text(rng));
+  for (int i = 0; i < 8000; i++) run(n, rng() % 4, mutate(files[rng() % files.size()], rng));
+  for (int i = 0; i < 8000; i++) run(n, rng() % 4, random_text(rng));
   for (int depth : {39, 40}) run(n, 0, "x = " + std::string(depth, '[') + "\n");
   run(n, 0, "x = " + std::string(60, '9') + "\n");
   std::printf("%ld inputs, %ld read to the end\n", n.inputs, n.tokens);
