@@ -1,0 +1,158 @@
+// Whole statements through the statement translator and output: the C++ text each becomes.
+#include "tests/statements/translate_fixture.h"
+
+namespace {
+
+struct golden_case {
+  const char* what;
+  const char* m;
+  const char* cpp;
+};
+
+const golden_case cases[] = {
+    {"shown assignment", "x = 3\n",
+     "x=3.0; zorlibout<<x;\n"},
+    {"assignment with semicolon", "x = 3;\n",
+     "x=3.0;\n"},
+    {"multiple outputs", "%#declare m\n[a,b] = size(m);\n",
+     "/*[a,b]=*/size(m,i_o,a,b);\n"},
+    {"multiple outputs shown", "%#declare m\n[a,b] = size(m)\n",
+     "/*[a,b]=*/size(m,i_o,a,b); zorlibout<<a; zorlibout<<b;\n"},
+    {"multiple outputs of a call without arguments", "[a,b] = f;\n",
+     "/*[a,b]=*/f(i_o,a,b);\n"},
+    {"single output in brackets", "%#declare x\n[y] = g(x);\n",
+     "y=g(x);\n"},
+    {"constant for", "for k=1:2:9\nend\n",
+     "for (k=1.0;k.r<=9.0;k.r+=2.0) {\n}\n"},
+    {"constant for with a scalar counter", "%#scalar k\nfor k=1:2:9\nend\n",
+     "for (k=1.0;k<=9.0;k+=2.0) {\n}\n"},
+    {"counting down", "for i=10:-1:1\nend\n",
+     "for (i=10.0;i.r>=1.0;i.r+=-1.0) {\n}\n"},
+    {"zero step", "for i=1:0:5\nend\n",
+     "for (i=1.0;false;i.r+=0.0) {\n}\n"},
+    {"general for", "%#declare list\nfor x = list\ny = x;\nend\n",
+     "x_f_v0=list; int x_f_i0;\nfor (x_f_i0=1;x_f_i0<=forsize(x_f_v0);x_f_i0++) {\nforelem(x,x_f_v0,x_f_i0);\ny=x;\n}\n"},
+    {"general for with a scalar variable", "%#scalar x\n%#declare list\nfor x = list\nend\n",
+     "x_f_v0=list; int x_f_i0;\nfor (x_f_i0=1;x_f_i0<=forsize(x_f_v0);x_f_i0++) {\nx=x_f_v0.r(x_f_i0);\n}\n"},
+    {"if elseif else chain", "%#declare a b\nif a>0\nb=1;\nelseif a<0\nb=2;\nelse\nb=3;\nend\n",
+     "if (istrue(a>0.0)) {\nb=1.0;\n} else\nif (istrue(a<0.0)) {\nb=2.0;\n} else {\nb=3.0;\n}\n"},
+    {"if on one line", "%#declare a\nif a, b=1, end\n",
+     "if (istrue(a)) {\nb=1.0; zorlibout<<b;\n}\n"},
+    {"while inside for", "%#declare n\nfor i=1:n\nwhile 1\nbreak\nend\nend\n",
+     "i_f_v0=colon(1.0,1.0,n); int i_f_i0;\nfor (i_f_i0=1;i_f_i0<=forsize(i_f_v0);i_f_i0++) {\nforelem(i,i_f_v0,i_f_i0);\nwhile (istrue(1.0)) {\nbreak;\n}\n}\n"},
+    {"switch", "%#declare x\nswitch x\ncase 1\ny=1;\notherwise\ny=2;\nend\n",
+     "mswitch (x) {\nbeginmswitch\nmcase (1.0) {\ny=1.0;\nbreak;\n}\notherwise {\ny=2.0;\nbreak;\n}\n} endmswitch;\n"},
+    {"nested switch", "%#declare x z\nswitch x\ncase 1\nswitch z\ncase 2\ny=1;\nend\ny=3;\notherwise\ny=2;\nend\n",
+     "mswitch (x) {\nbeginmswitch\nmcase (1.0) {\nmswitch (z) {\nbeginmswitch\nmcase (2.0) {\ny=1.0;\nbreak;\n}\n} endmswitch;\ny=3.0;\nbreak;\n}\notherwise {\ny=2.0;\nbreak;\n}\n} endmswitch;\n"},
+    {"break in a case block inside a loop", "%#declare x\nwhile 1\nswitch x\ncase 1\nbreak\notherwise\ncontinue\nend\nend\n",
+     "while (istrue(1.0)) {\nmswitch (x) {\nbeginmswitch\nmcase (1.0) {\ngoto loop_exit_0;\nbreak;\n}\notherwise {\ngoto loop_next_0;\nbreak;\n}\n} endmswitch;\nloop_next_0:;\n} loop_exit_0:;\n"},
+    {"break outside a loop", "break\n",
+     "goto return_from_f;\nreturn_from_f: "},
+    {"return", "return\n",
+     "goto return_from_f;\nreturn_from_f: "},
+    {"end index", "%#declare x\ny = x(end);\n",
+     "y=x(x.size());\n"},
+    {"end in second index", "%#declare x\ny = x(2,end-1);\n",
+     "y=x(2.0,x.size(2)-1.0);\n"},
+    {"range", "%#declare n\ny = 1:n;\n",
+     "y=colon(1.0,1.0,n);\n"},
+    {"whole dimension", "%#declare x\ny = x(:,1);\n",
+     "y=x(c_p,1.0);\n"},
+    {"element-wise chain", "%#declare a b c\ny = a.*b./c;\n",
+     "y=rdivide(times(a,b),c);\n"},
+    {"power chain", "%#declare a b c\ny = a^b^c;\n",
+     "y=mpower(mpower(a,b),c);\n"},
+    {"mixed operators", "%#declare a b c\ny = a+b.*c';\n",
+     "y=a+times(b,ctranspose(c));\n"},
+    {"matrix literal", "z = [1 2]\n",
+     "z=(BR(1.0),2.0); zorlibout<<z;\n"},
+    {"empty matrix", "z = [];\n",
+     "z=nop_M;\n"},
+    {"cell literal", "%#declare a b\nz = {a,b};\n",
+     "z=(CL(a),b);\n"},
+    {"empty cell", "x = {};\n",
+     "x=cells(0.0);\n"},
+    {"brace index", "%#cell c\ny = c{2};\n",
+     "y=c.br(2.0);\n"},
+    {"first brace assignment", "%#declare v\nc{3} = v;\n",
+     "c.br(3.0)=v;\n"},
+    {"hold on", "hold on\n",
+     "hold(TM(\"on\"));\n"},
+    {"format long e", "format long e\n",
+     "format(TM(\"long\"));\n"},
+    {"save", "%#declare a b\nsave results a b\n",
+     "save(TM(\"results\"),&a,&b);\n"},
+    {"load ascii", "load data -ascii x\n",
+     "loadascii(TM(\"data\"),&x);\n"},
+    {"shell escape", "!dir\n",
+     "system(TM(\"dir\"));\n"},
+    {"verbatim line", "%ZORVEX% C x_M = 0;\n",
+     "x_M = 0;\n"},
+    {"comment", "% note\n",
+     "// note\n"},
+    {"cell list into a call", "%#cell c\ng(c{:});\n",
+     "g(c[1],c[2],c[3]);\n"},
+    {"cell list into varargin", "%#cell c\n%#declare a\nh(a,c{:});\n",
+     "h(a,c);\n"},
+    {"cell list outside a call", "%#cell c\ny = [c{:}];\n",
+     "y=(BR(c[1]));\n"},
+    {"constant range of cells", "%#cell c\ng(c{2:2:6});\n",
+     "g(c[2],c[4],c[6]);\n"},
+    {"varargin packing", "%#declare a x y\nh(a,x,y);\n",
+     "h(a,(CL(x),y));\n"},
+    {"varargin of one", "%#declare a x\nh(a,x);\n",
+     "h(a,(CL(x)));\n"},
+    {"varargin left alone", "%#declare a\nh(a);\n",
+     "h(a);\n"},
+    {"define", "%#define N 10\nx = zeros(N);\n",
+     "x=zeros(10.0);\n"},
+    {"global", "global a b\na = 1;\n",
+     "a=1.0;\n"},
+    {"name used before assignment", "y = q + 1;\n",
+     "y=q()+1.0;\n"},
+    {"function named without arguments shown", "q\n",
+     "zorlibout<<q();\n"},
+    {"function called without arguments", "q;\n",
+     "q();\n"},
+    {"expression shown", "%#declare a b\na+b\n",
+     "zorlibout<<( a+b );\n"},
+    {"number shown", "3\n",
+     "zorlibout<<( 3.0 );\n"},
+    {"structure field", "s.f = 1;\n",
+     "s.f=1.0;\n"},
+    {"par_run", "par_run pfun\n",
+     "par_run(pfun);\n"},
+    {"par_sync", "par_sync\n",
+     "par_sync;\n"},
+    {"script call", "myscript\n",
+     "#include \"myscript.cpp\"\n"},
+    {"whos", "%#declare a\nwhos\n",
+     "whos_line(a.getname(),a.isc(),a.rows(),a.cols(),\"double\");\n\n"},
+    {"call directive", "call g q\n",
+     ""},
+    {"negation and inequality", "%#declare a b\ny = ~a;\nz = a ~= b;\n",
+     "y=!a;\nz=a!=b;\n"},
+    {"function prologue and epilogue", "function [a,b] = f(x,varargin)\na = x;\nb = 2;\n",
+     "//$HEADER\ndouble old_nargin=nargin_val; if (!nargin_set) nargin_val=1+varargin.size();\ndouble old_nargout=nargout_val; if (!nargout_set) nargout_val=2.0;\nnargin_set=0; nargout_set=0;\na=x;\nb=2.0;\nnargin_val=old_nargin; nargout_val=old_nargout;\na__o=a; b__o=b; return(x_M);\n}\n\n"},
+    {"function with one output", "function y = g(x)\ny = x;\n",
+     "//$HEADER\ndouble old_nargin=nargin_val; if (!nargin_set) nargin_val=1.0;\ndouble old_nargout=nargout_val; if (!nargout_set) nargout_val=1.0;\nnargin_set=0; nargout_set=0;\ny=x;\nnargin_val=old_nargin; nargout_val=old_nargout;\nreturn(y);\n}\n\n"},
+    {"function without outputs", "function pf\nreturn\n",
+     "//$HEADER\ndouble old_nargin=nargin_val; if (!nargin_set) nargin_val=0.0;\ndouble old_nargout=nargout_val; if (!nargout_set) nargout_val=0.0;\nnargin_set=0; nargout_set=0;\ngoto return_from_pf;\nreturn_from_pf: nargin_val=old_nargin; nargout_val=old_nargout;\nreturn(x_M);\n}\n\n"},
+};
+
+class statement_golden : public translate_test {};
+
+TEST_F(statement_golden, each_statement_gives_its_text) {
+  for (const golden_case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string out = translate(c.m, std::strncmp(c.m, "function", 8) != 0);
+    if (getenv("ZV_SHOW")) {
+      std::string e;
+      for (char ch : out) e += ch == '\n' ? std::string("\\n") : ch == '"' ? std::string("\\\"") : ch == '\\' ? std::string("\\\\") : std::string(1, ch);
+      printf("@@%s\t%s\n", c.what, e.c_str());
+    }
+    EXPECT_EQ(out, c.cpp);
+  }
+}
+
+}  // namespace
