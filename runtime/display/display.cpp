@@ -114,21 +114,47 @@ void put_matrix(std::string& out, const mvalue& v, int indent) {
   }
 }
 
-void put_named(std::string& out, const mvalue& v, const std::string& name, int indent);
+// `depth` counts the structs that enclose a value (cells do not count).
+void put_named(std::string& out, const mvalue& v, const std::string& name, int indent, int depth);
 
-void put_cell(std::string& out, const mvalue& v, int indent) {
+void put_cell(std::string& out, const mvalue& v, int indent, int depth) {
   out += blanks(indent) + "{\n";
   for (int c = 0; c < v.cols; ++c)
     for (int r = 0; r < v.rows; ++r) {
       std::string label = "[" + std::to_string(r + 1) + "," + std::to_string(c + 1) + "]";
-      put_named(out, v.elems[r + c * v.rows], label, indent + 2);
+      put_named(out, v.elems[r + c * v.rows], label, indent + 2, depth);
     }
   out += blanks(indent) + "}\n";
 }
 
-// The fields of a scalar struct, each displayed with its name.
-void put_fields(std::string& out, const mvalue& v, int indent) {
-  for (size_t k = 0; k < v.fields.size(); ++k) put_named(out, v.elems[k], v.fields[k], indent);
+// Octave's type name of a value, as its field summaries show it.
+std::string type_name(const mvalue& v) {
+  bool one = v.numel() == 1;
+  switch (v.cls) {
+    case vclass::dbl:
+      if (v.range) return "double_range";
+      return std::string(v.is_complex() ? "complex " : "") + (one ? "scalar" : "matrix");
+    case vclass::logical: return one ? "bool" : "bool matrix";
+    case vclass::chr: return "sq_string";
+    case vclass::cell: return "cell";
+    case vclass::strct: return one ? "scalar struct" : "struct";
+  }
+  return "";
+}
+
+// The fields of a scalar struct, each displayed with its name; from the third
+// nested struct on, only each field's size and type.
+void put_fields(std::string& out, const mvalue& v, int indent, int depth) {
+  const int levels_shown = 2;
+  for (size_t k = 0; k < v.fields.size(); ++k) {
+    const mvalue& f = v.elems[k];
+    if (depth < levels_shown) {
+      put_named(out, f, v.fields[k], indent, depth + 1);
+    } else {
+      out += blanks(indent) + v.fields[k] + ": " + std::to_string(f.rows) + "x" +
+             std::to_string(f.cols) + " " + type_name(f) + "\n";
+    }
+  }
 }
 
 // A struct array lists only its size and its field names.
@@ -141,12 +167,12 @@ void put_struct_array(std::string& out, const mvalue& v, int indent) {
 bool scalar_struct(const mvalue& v) { return v.cls == vclass::strct && v.rows == 1 && v.cols == 1; }
 
 // The lines below "name =": rows, cell braces or struct contents.
-void put_body(std::string& out, const mvalue& v, int indent) {
+void put_body(std::string& out, const mvalue& v, int indent, int depth) {
   if (v.cls == vclass::cell) {
-    put_cell(out, v, indent);
+    put_cell(out, v, indent, depth);
   } else if (scalar_struct(v)) {
     out += blanks(indent + 2) + "scalar structure containing the fields:\n\n";
-    put_fields(out, v, indent + 4);
+    put_fields(out, v, indent + 4, depth);
   } else if (v.cls == vclass::strct) {
     put_struct_array(out, v, indent + 2);
   } else if (v.cls == vclass::chr) {
@@ -157,7 +183,7 @@ void put_body(std::string& out, const mvalue& v, int indent) {
   }
 }
 
-void put_named(std::string& out, const mvalue& v, const std::string& name, int indent) {
+void put_named(std::string& out, const mvalue& v, const std::string& name, int indent, int depth) {
   std::string text;
   if (inline_text(v, text)) {
     out += blanks(indent) + name + " = " + text + "\n";
@@ -166,7 +192,7 @@ void put_named(std::string& out, const mvalue& v, const std::string& name, int i
   out += blanks(indent) + name + " =\n";
   // A cell's opening brace follows the name line directly.
   if (v.cls != vclass::cell) out += "\n";
-  put_body(out, v, indent);
+  put_body(out, v, indent, depth);
   out += "\n";
 }
 
@@ -174,7 +200,7 @@ void put_named(std::string& out, const mvalue& v, const std::string& name, int i
 
 std::string display_named(const mvalue& v, const std::string& name) {
   std::string out;
-  put_named(out, v, name, 0);
+  put_named(out, v, name, 0, 0);
   return out;
 }
 
@@ -182,13 +208,13 @@ std::string display_disp(const mvalue& v) {
   std::string out, text;
   if (v.cls == vclass::chr) {
     if (v.rows <= 1) return (v.rows == 1 ? char_row(v, 0) : "") + "\n";
-    put_body(out, v, 0);
+    put_body(out, v, 0, 0);
   } else if (inline_text(v, text)) {
     out = text + "\n";
   } else if (scalar_struct(v)) {
-    put_fields(out, v, 4);
+    put_fields(out, v, 4, 0);
   } else {
-    put_body(out, v, 0);
+    put_body(out, v, 0, 0);
   }
   return out;
 }

@@ -22,6 +22,26 @@ mvalue sample_struct() {
 
 mvalue one_to(int n) { return range(1, 1, n); }
 
+// Three nested structs: the innermost lists its fields by size and type only.
+mvalue deep_struct() {
+  mvalue b = strct({{"c1", num(5)},
+                    {"c2", cplx(1, 1, {1}, {2})},
+                    {"c3", cplx(1, 2, {1, 3}, {2, 0})},
+                    {"c4", logic(1, 1, {1})},
+                    {"c5", logic(1, 2, {1, 0})},
+                    {"c6", mat(0, 0, {})},
+                    {"c7", mat(0, 3, {})},
+                    {"c9", range(0, 0.5, 1)},
+                    {"d1", chars({})},
+                    {"d3", cell(0, 0, {})},
+                    {"d4", strct({})},
+                    {"d5", strct_array(0, 0, {"q"}, {})},
+                    {"d6", chars({"ab", "cd"})},
+                    {"d8", num(nan)},
+                    {"d9", strct({{"e", num(1)}})}});
+  return strct({{"a", strct({{"b", b}})}});
+}
+
 // Each case: its name in display_cases.m, the value, and whether it is shown by
 // disp instead of as "x = ...".
 struct display_case {
@@ -202,6 +222,9 @@ const std::vector<display_case>& cases() {
        }},
       {"struct_logical_char",
        [] { return strct({{"l", logic(1, 2, {1, 0})}, {"c", chars({"ab", "cd"})}, {"n", cell(0, 0, {})}}); }},
+      {"struct_deep", deep_struct},
+      {"struct_deep_in_cell",
+       [] { return cell(1, 1, {strct({{"p", strct({{"q", strct({{"r", num(1)}})}})}})}); }},
       {"disp_pi", [] { return num(M_PI); }, true},
       {"disp_row", [] { return row({1, 2, 3}); }, true},
       {"disp_empty", [] { return mat(0, 0, {}); }, true},
@@ -220,6 +243,7 @@ const std::vector<display_case>& cases() {
       {"disp_range", [] { return range(0, 0.25, 1); }, true},
       {"disp_e", [] { return row({1e-5, 1}); }, true},
       {"disp_cplx_matrix", [] { return cplx(1, 2, {1, 3}, {2, -4}); }, true},
+      {"disp_struct_deep", deep_struct, true},
   };
   return list;
 }
