@@ -183,11 +183,16 @@ class value_feed {
 std::string c_format(const char* form, ...) __attribute__((format(printf, 1, 2)));
 
 std::string c_format(const char* form, ...) {
+  char small[128];
   va_list ap, ap2;
   va_start(ap, form);
   va_copy(ap2, ap);
-  int n = std::vsnprintf(nullptr, 0, form, ap);
+  int n = std::vsnprintf(small, sizeof small, form, ap);
   va_end(ap);
+  if (n < static_cast<int>(sizeof small)) {
+    va_end(ap2);
+    return std::string(small, n);
+  }
   std::vector<char> buf(n + 1);
   std::vsnprintf(buf.data(), buf.size(), form, ap2);
   va_end(ap2);
