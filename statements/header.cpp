@@ -48,5 +48,5 @@ void translate_header(parser_t& p) {
   symbol_info info;
   info.type_code = datatypes.default_type();
   p.table->add(result, SYM_RESULT, info);
-  set_function_name(p, t.gettext(e < 0 ? 0 : e + 1));
+  set_function_name(p, t.gettext(e < 0 ? 0 : e + 1), t.getline(0));
 }

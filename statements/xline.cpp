@@ -12,11 +12,12 @@
 #include "statements/steps.h"
 #include "symbols/listings.h"
 
-void set_function_name(parser_t& p, const char* text) {
+void set_function_name(parser_t& p, const char* text, int line) {
   if (std::strlen(text) > static_cast<size_t>(parser_t::MAX_FUNCTION_NAME)) {
     char msg[400];
     std::snprintf(msg, sizeof msg, "function name %.300s is longer than %d characters", text,
                   parser_t::MAX_FUNCTION_NAME);
+    if (line > 0) fatal_error_at(line, msg);
     fatal_error(msg);
   }
   std::strcpy(p.name, text);

@@ -10,5 +10,5 @@
 void translate_statement(parser_t& p);
 
 // Copies `text` into the function name field; a name longer than the field
-// holds is fatal.
-void set_function_name(parser_t& p, const char* text);
+// holds is fatal (reported at the source line `line` when it is above 0).
+void set_function_name(parser_t& p, const char* text, int line = 0);

@@ -1,0 +1,176 @@
+// The statement translator's effects beyond the text: symbols, the unit record, the project's
+// resolution, the fatal reports of the statements, and the warnings.
+#include "support/fatal_capture.h"
+#include "tests/statements/translate_fixture.h"
+
+namespace {
+
+class translator : public translate_test {
+ protected:
+  symbol_type table;
+  parser_t p;
+
+  // Translates in the fixture's own state, so that tests can read the table.
+  std::string run(const std::string& source, bool script = true) {
+    std::ifstream in(write_source("unit", source));
+    table.merge(project_table, 2);
+    init_parser(p, project, table, nullptr, false);
+    set_function_name(p, "f");
+    if (script) p.info.type_code = datatypes.script_type();
+    std::ostringstream code, echo;
+    while (!p.lex.end_of_input) {
+      read_statement(p, in, echo);
+      translate_statement(p);
+      write_statement(p, code);
+    }
+    return code.str();
+  }
+  int kind(const char* name) {
+    int e = table.lookup(name, SYM_ANY | SYM_FEVAL);
+    return e < 0 ? 0 : table.entry_kind(e);
+  }
+};
+
+TEST_F(translator, unknown_names_are_functions_that_the_project_resolves) {
+  run("y = q + 1;\nz = y;\n");
+  EXPECT_EQ(kind("q"), SYM_CALLED);
+  EXPECT_EQ(kind("y"), SYM_LOCAL);
+  // Asked for the summary only: a known function needs no full translation.
+  EXPECT_EQ(project.asked, std::vector<std::string>{"q?"});
+}
+
+TEST_F(translator, a_script_is_asked_for_again_and_included) {
+  EXPECT_EQ(run("myscript\n"), "#include \"myscript.cpp\"\n");
+  EXPECT_EQ(project.asked, (std::vector<std::string>{"myscript?", "myscript"}));
+}
+
+TEST_F(translator, a_name_that_no_file_defines_is_the_projects_fatal_error) {
+  std::string r = expect_fatal([&] { run("x = 1;\ny = nosuch(x);\n"); });
+  EXPECT_EQ(fatal_message(r), "nosuch.m not found.");
+  EXPECT_NE(r.find("unit.m(2) : error: 'y = nosuch(x);'"), std::string::npos) << r;
+}
+
+TEST_F(translator, call_directive_enters_feval_targets) {
+  EXPECT_EQ(run("call g q\n"), "");
+  EXPECT_NE(table.lookup("g", SYM_FEVAL), -1);
+  EXPECT_EQ(table.entry_info(table.lookup("g", SYM_FEVAL)).n_in, 3);
+  EXPECT_NE(table.lookup("q", SYM_FEVAL), -1);
+}
+
+TEST_F(translator, usage_flags_of_nargin_nargout_and_feval) {
+  run("function f(x)\na = nargin;\nb = nargout(1);\nfeval(x);\n", false);
+  EXPECT_EQ(p.nargin_var, 1);
+  EXPECT_EQ(p.info.uses_nargout_call, 1);
+  EXPECT_EQ(p.nargout_var, 0);
+  EXPECT_EQ(p.info.uses_feval, 1);
+}
+
+TEST_F(translator, header_records_the_signature) {
+  struct row {
+    const char* header;
+    int n_in, n_out, varargin, varargout;
+    const char* result;
+  } rows[] = {
+      {"function f\n", 0, 0, 0, 0, "x_M"},
+      {"function [a,b] = f(x,varargin)\n", 2, 2, 1, 0, "x_M"},
+      {"function varargout = f(varargin)\n", 1, 1, 1, 1, "varargout"},
+      {"function [y] = f(x)\n", 1, 1, 0, 0, "y"},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.header);
+    parser_t q;
+    std::ifstream in(write_source("unit", r.header));
+    symbol_type t;
+    t.merge(project_table, 2);
+    init_parser(q, project, t, nullptr, false);
+    std::ostringstream code, echo;
+    read_statement(q, in, echo);
+    translate_statement(q);
+    EXPECT_EQ(q.info.type_code, datatypes.function_type());
+    EXPECT_EQ(q.info.n_in, r.n_in);
+    EXPECT_EQ(q.info.n_out, r.n_out);
+    EXPECT_EQ(q.info.has_varargin, r.varargin);
+    EXPECT_EQ(q.info.has_varargout, r.varargout);
+    EXPECT_NE(t.lookup(r.result, SYM_RESULT), -1);
+    EXPECT_STREQ(q.name, "f");
+  }
+}
+
+TEST_F(translator, declarations_fix_types) {
+  run("%#cell c\n%#scalar k\nglobal float g1 g2\nload f x\n[a,b] = f(1);\ns.f = 1;\n");
+  EXPECT_TRUE(table.entry_info(table.lookup("c", SYM_LOCAL)).type_code & CELL_BIT);
+  EXPECT_TRUE(table.entry_info(table.lookup("k", SYM_LOCAL)).type_code & SCALAR_BIT);
+  EXPECT_EQ(table.entry_info(table.lookup("g2", SYM_GLOBAL)).type_code, datatypes.find("float"));
+  EXPECT_EQ(p.global_count, 2);
+  for (const char* v : {"x", "a", "b", "s.f"}) EXPECT_EQ(kind(v), SYM_LOCAL) << v;
+  EXPECT_TRUE(datatypes.is_struct(table.entry_info(table.lookup("s", SYM_LOCAL)).type_code));
+}
+
+TEST_F(translator, script_takes_over_the_workspace_of_its_caller) {
+  symbol_type caller;
+  symbol_info d;
+  d.type_code = datatypes.default_type();
+  caller.add("w", SYM_LOCAL, d);
+  std::ifstream in(write_source("unit", "y = w;\n"));
+  table.merge(project_table, 2);
+  init_parser(p, project, table, &caller, false);
+  std::ostringstream code, echo;
+  read_statement(p, in, echo);
+  translate_statement(p);
+  write_statement(p, code);
+  EXPECT_EQ(code.str(), "//$HEADER\ny=w;\n");
+  EXPECT_EQ(p.info.type_code, datatypes.script_type());
+  EXPECT_EQ(kind("w"), SYM_DECLARED);
+  EXPECT_TRUE(project.asked.empty());
+}
+
+TEST_F(translator, line_option_writes_line_directives) {
+  project.lines = true;
+  std::string out = run("x = 1;\n\ny = 2;\n");
+  EXPECT_EQ(out, "#line 1 \"" + std::string(current_file) + "\"\nx=1.0;\n#line 3 \"" +
+                     std::string(current_file) + "\"\ny=2.0;\n");
+}
+
+TEST_F(translator, open_block_at_the_end_is_a_warning) {
+  testing::internal::CaptureStdout();
+  std::string out = run("function f(a)\nif a\nb=1;\n", false);
+  std::string shown = testing::internal::GetCapturedStdout();
+  EXPECT_NE(shown.find("translate: brace!=0 at eof"), std::string::npos) << shown;
+  EXPECT_NE(out.find("return(x_M);\n}\n"), std::string::npos);
+}
+
+// Every fatal report of the statements, with the file and line it quotes.
+TEST_F(translator, fatal_reports) {
+  project.known["badv"] = "function 0 1 1 0 0 0 0";
+  struct row {
+    const char* m;
+    const char* message;
+    int line;
+  } rows[] = {
+      {"x=1;\nfor (i=1:3)\nend\n", "Do not use parenthesis with for", 2},
+      {"%ZORVEX% X y\n", "Unknown ZORVEX directive: X y", 1},
+      {"save -ascii f x\n", "flags can not appear before file name", 1},
+      {"x=1;\nsave f -append x\n", "save: -append not supported", 2},
+      {"save f\n", "load/save: variables must be explicitly stated", 1},
+      {"load\n", "load/save: variables must be explicitly stated", 1},
+      {"y = badv(1);\n", "nargin/varargin internal error", 1},
+      {"cd a b\n", "Use cd('x') instead of cd x", 1},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.m);
+    std::string report = expect_fatal([&] { translate(r.m); });
+    EXPECT_EQ(fatal_message(report), r.message);
+    std::string where = "unit.m(" + std::to_string(r.line) + ") : error: '";
+    EXPECT_NE(report.find(where), std::string::npos) << report;
+  }
+}
+
+TEST_F(translator, function_name_longer_than_the_field_is_fatal) {
+  std::string name(36, 'n');
+  std::string report = expect_fatal([&] { translate("function " + name + "\n", false); });
+  EXPECT_EQ(fatal_message(report), "function name " + name + " is longer than 35 characters");
+  EXPECT_NE(report.find("unit.m(1) : error: 'function nnn"), std::string::npos) << report;
+  translate("function " + name.substr(1) + "\n", false);
+}
+
+}  // namespace
