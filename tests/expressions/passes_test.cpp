@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include "expr_fixture.h"
+#include "support/fatal_capture.h"
+
+namespace {
+
+struct rewrite_case {
+  const char* m;
+  const char* cpp;
+};
+
+std::ostream& operator<<(std::ostream& out, const rewrite_case& c) { return out << c.m; }
+
+struct rewrite : ::testing::TestWithParam<rewrite_case> {};
+
+// Each M statement after the lexer, the statement reader and every pass in
+// the statement translator's order. The variables x, c (a cell) and v are
+// known; every other name is a function.
+TEST_P(rewrite, gives_cpp_text) {
+  expr_unit u;
+  u.read(std::string(GetParam().m) + "\n");
+  u.translate();
+  EXPECT_EQ(u.text(), GetParam().cpp);
+}
+
+// `end` inside an index.
+INSTANTIATE_TEST_SUITE_P(end, rewrite, ::testing::Values(
+    rewrite_case{"y = x(end)", "y=x(x.size())"},
+    rewrite_case{"y = x(1,end)", "y=x(1.0,x.size(2))"},
+    rewrite_case{"y = x(2,end-1)", "y=x(2.0,x.size(2)-1.0)"},
+    rewrite_case{"y = x(end,end)", "y=x(x.size(1),x.size(2))"},
+    rewrite_case{"y = x(f(1),end)", "y=x(f(1.0),x.size(2))"},
+    rewrite_case{"y = x(v(end))", "y=x(v(v.size()))"},
+    rewrite_case{"y = c{end}", "y=c.br(c.size())"}));
+
+// Ranges and whole-dimension indexes.
+INSTANTIATE_TEST_SUITE_P(colon, rewrite, ::testing::Values(
+    rewrite_case{"y = 1:n", "y=colon(1.0,1.0,n)"},
+    rewrite_case{"y = a:s:b", "y=colon(a,s,b)"},
+    rewrite_case{"y = a+1:n-1", "y=colon(a+1.0,1.0,n-1.0)"},
+    rewrite_case{"y = x(:)", "y=x(c_p)"},
+    rewrite_case{"y = x(:,1)", "y=x(c_p,1.0)"},
+    rewrite_case{"y = x(2,:)", "y=x(2.0,c_p)"},
+    rewrite_case{"y = x(end-1:end)", "y=x(colon(x.size()-1.0,1.0,x.size()))"},
+    rewrite_case{"for k=1:2:9", "for k=colon(1.0,2.0,9.0)"},
+    rewrite_case{"y = x(1:3,:)", "y=x(colon(1.0,1.0,3.0),c_p)"},
+    rewrite_case{"y = (1:3)'", "y=ctranspose((colon(1.0,1.0,3.0)))"}));
+
+// Postfix and infix operators, each pass over the whole statement in turn.
+INSTANTIATE_TEST_SUITE_P(operators, rewrite, ::testing::Values(
+    rewrite_case{"y = a'*b", "y=ctranspose(a)*b"},
+    rewrite_case{"y = x.'", "y=transpose(x)"},
+    rewrite_case{"y = a^b^c", "y=mpower(mpower(a,b),c)"},
+    rewrite_case{"y = a^-b", "y=mpower(a,-b)"},
+    rewrite_case{"y = -a^b", "y=-mpower(a,b)"},
+    rewrite_case{"y = a.^2", "y=power(a,2.0)"},
+    rewrite_case{"y = a./b", "y=rdivide(a,b)"},
+    rewrite_case{"y = a\\b", "y=mldivide(a,b)"},
+    rewrite_case{"y = a.\\b", "y=ldivide(a,b)"},
+    rewrite_case{"y = a.*b.*c", "y=times(times(a,b),c)"},
+    rewrite_case{"y = a.*b./c", "y=rdivide(times(a,b),c)"},
+    rewrite_case{"y = a+b.*c'", "y=a+times(b,ctranspose(c))"},
+    rewrite_case{"y = a.+b", "y=plus(a,b)"},
+    rewrite_case{"y = a.-b", "y=minus(a,b)"},
+    rewrite_case{"y = a*b.^c+d", "y=a*power(b,c)+d"},
+    rewrite_case{"y = f(x,2).^2", "y=power(f(x,2.0),2.0)"},
+    rewrite_case{"y = (a+b)'", "y=ctranspose((a+b))"},
+    rewrite_case{"y = a' + b.'", "y=ctranspose(a)+transpose(b)"},
+    rewrite_case{"y = x(a.*b, 2)", "y=x(times(a,b),2.0)"},
+    rewrite_case{"y = a+b-c*d/e", "y=a+b-c*d/e"},
+    rewrite_case{"y = a == b & c <= d | e", "y=a==b&c<=d|e"}));
+
+// M negation and inequality take the C++ spelling and rank of ! and !=.
+INSTANTIATE_TEST_SUITE_P(negation, rewrite, ::testing::Values(
+    rewrite_case{"y = ~a", "y=!a"},
+    rewrite_case{"y = a ~= b", "y=a!=b"},
+    rewrite_case{"y = ~a'", "y=ctranspose(!a)"},
+    rewrite_case{"y = a:~b", "y=colon(a,1.0,!b)"},
+    rewrite_case{"y = x(1:n~=0)", "y=x(colon(1.0,1.0,n)!=0.0)"},
+    rewrite_case{"[~, i] = max(x)", "[~,i]=max(x)"}));
+
+// Matrix and cell literals, brace indexing.
+INSTANTIATE_TEST_SUITE_P(literals, rewrite, ::testing::Values(
+    rewrite_case{"z = [1 2]", "z=(BR(1.0),2.0)"},
+    rewrite_case{"z = []", "z=nop_M"},
+    rewrite_case{"z = [a b; c d]", "z=(BR(a),b,semi,\nc,d)"},
+    rewrite_case{"z = [x' v']", "z=(BR(ctranspose(x)),ctranspose(v))"},
+    rewrite_case{"z = [[1 2] 3]", "z=(BR((BR(1.0),2.0)),3.0)"},
+    rewrite_case{"z = [f(1,2) 3]", "z=(BR(f(1.0,2.0)),3.0)"},
+    rewrite_case{"[a,b] = f(y)", "[a,b]=f(y)"},
+    rewrite_case{"[1 2]", "(BR(1.0),2.0)"},
+    rewrite_case{"z = {a,b}", "z=(CL(a),b)"},
+    rewrite_case{"{a,b}", "(CL(a),b)"},
+    rewrite_case{"z = {}", "z=cells(0.0)"},
+    rewrite_case{"y = c{2}", "y=c.br(2.0)"},
+    rewrite_case{"y = c{2}(3)", "y=c.br(2.0)(3.0)"},
+    rewrite_case{"c{3} = v", "c.br(3.0)=v"},
+    rewrite_case{"y = q{2}", "y=q(CL(2.0))"},
+    rewrite_case{"z = {[1 2], 'ab'}", "z=(CL((BR(1.0),2.0)),\"ab\")"},
+    rewrite_case{"y = c{1:2:5}", "y=c.br(colon(1.0,2.0,5.0))"},
+    rewrite_case{"y = c{:}", "y=c.br(c_p)"}));
+
+// Command forms and unsupported commands.
+INSTANTIATE_TEST_SUITE_P(commands, rewrite, ::testing::Values(
+    rewrite_case{"hold on", "hold(\"on\")"},
+    rewrite_case{"format long e", "format(\"long\")"},
+    rewrite_case{"format", "format()"},
+    rewrite_case{"clf", "clf()"},
+    rewrite_case{"load", "load()"},
+    rewrite_case{"save results a b", "save(\"results\",a,b)"},
+    rewrite_case{"load data -ascii x", "load(\"data\",-,ascii,x)"},
+    rewrite_case{"save 'f' a", "save(\"f\",a)"},
+    rewrite_case{"clear x y", "clear(x,y)"},
+    rewrite_case{"clear all", "clear(nop_M)"},
+    rewrite_case{"clear global", "clear(nop_M)"},
+    rewrite_case{"warning off all", "warning(\"off\",\"all\")"},
+    rewrite_case{"axis([0 1 0 1])", "axis((BR(0.0),1.0,0.0,1.0))"},
+    rewrite_case{"pause(0.5)", "pause(0.5)"},
+    rewrite_case{"y = hold", "y=hold"},
+    rewrite_case{"cd ..", "cd(\"..\")"},
+    rewrite_case{"cd lib", "cd(\"lib\")"},
+    rewrite_case{"diary on", ""},
+    rewrite_case{"keyboard", ""}));
+
+}  // namespace
