@@ -45,6 +45,24 @@ void write_token(const parser_t& p, std::ostream& out, int k) {
   else out << text;
 }
 
+// A statement that calls a function without results shows nothing, as in M:
+// disp(x) without a semicolon writes no "ans".
+bool call_without_result(const parser_t& p) {
+  const tokens_t& t = p.statement;
+  if (!t.istype(0, T_NAME) || p.table->lookup(t.gettext(0), SYM_ANY_VARIABLE) >= 0) return false;
+  int e = p.table->lookup(t.gettext(0), SYM_ANY_FUNCTION);
+  if (e < 0) e = p.table->lookup(t.gettext(0), SYM_RESERVED_FUNCTION);
+  if (e < 0 || p.table->entry_info(e).n_out != 0) return false;
+  if (t.gettop() == 1) return true;
+  if (!t.is(1, "(")) return false;
+  int depth = 0, k = 1;  // the call must be the whole statement
+  for (; k < t.gettop(); k++) {
+    if (t.is(k, "(")) depth++;
+    if (t.is(k, ")") && --depth == 0) break;
+  }
+  return k == t.gettop() - 1;
+}
+
 // A statement that is one name: a script is included in place, par_run
 // starts a function, a shown name writes its display code. Returns false
 // when the name is written as an ordinary statement.
@@ -58,7 +76,7 @@ bool write_single_name(parser_t& p, std::ostream& out) {
   } else if (p.parallel_call) {
     out << "par_run(" << cpp_name(name) << ");\n";
     p.parallel_call = 0;
-  } else if (p.lex.display) {
+  } else if (p.lex.display && !call_without_result(p)) {
     print_display(*p.table, out, name);
     out << "\n";
   } else {
@@ -77,7 +95,7 @@ void write_tokens(parser_t& p, std::ostream& out) {
   }
   int last = t.gettop();
   if (!p.scan_only && last == 1 && t.istype(0, T_NAME) && write_single_name(p, out)) return;
-  bool shown = p.lex.display != 0;
+  bool shown = p.lex.display && !call_without_result(p);
   if (shown) out << "zorlibout<<( ";
   if (!p.scan_only)
     for (int k = 0; k < last; k++) write_token(p, out, k);

@@ -116,6 +116,8 @@ const golden_case cases[] = {
      "q();\n"},
     {"expression shown", "%#declare a b\na+b\n",
      "zorlibout<<( a+b );\n"},
+    {"call of a function without results", "%#declare a\ndisp(a)\npfun\ndisp(a)+1\n",
+     "disp(a);\npfun();\nzorlibout<<( disp(a)+1.0 );\n"},
     {"number shown", "3\n",
      "zorlibout<<( 3.0 );\n"},
     {"structure field", "s.f = 1;\n",

@@ -1,0 +1,21 @@
+#undef ZRLIB
+#define ZRLIB 7
+#include "zorlib.h"
+
+#include "glob.h"
+
+extern M<double> counter; extern M<double> total; 
+
+M<double> glob(M<double> n) {
+  M<double> r("r",0,0); C_name_size s; 
+  double old_nargin=nargin_val; if (!nargin_set) nargin_val=1.0;
+  double old_nargout=nargout_val; if (!nargout_set) nargout_val=1.0;
+  nargin_set=0; nargout_set=0;
+  counter=counter+n;
+  s.name=TM("abc");
+  s.size=n;
+  r=s.size+total;
+  nargin_val=old_nargin; nargout_val=old_nargout;
+  return(r);
+}
+

@@ -1,0 +1,13 @@
+glob.m
+[called]
+glob function 1 1 0 0 0 0 0
+[feval]
+[extern]
+counter double 0 0 0 0 0 0 0
+total double 0 0 0 0 0 0 0
+[declare]
+n double 0 0 0 0 0 0 0
+r double 0 0 0 0 0 0 0
+s.name double 0 0 0 0 0 0 0
+s struct 0 0 0 0 0 0 0
+s.size double 0 0 0 0 0 0 0

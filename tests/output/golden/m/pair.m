@@ -1,0 +1,3 @@
+function [s,d] = pair(a,b)
+s = a + b;
+d = a - b;

@@ -1,0 +1,85 @@
+#undef ZRLIB
+#define ZRLIB 7
+#include "zorlib.h"
+
+#include "helper.h"
+#include "twofun.h"
+
+M<double> twofun() {
+  double old_nargin=nargin_val; nargin_val=0.0; nargin_set=1;
+  double old_nargout=nargout_val; nargout_val=1.0; nargout_set=1;
+  M<double> a__o("a",0,0); ;
+  twofun(junkM, junkM, i_o, a__o, junkM);
+  nargout_val=old_nargout;
+  nargin_val=old_nargin;
+  return(a__o);
+}
+
+M<double> twofun(M<double> x) {
+  double old_nargin=nargin_val; nargin_val=1.0; nargin_set=1;
+  double old_nargout=nargout_val; nargout_val=1.0; nargout_set=1;
+  M<double> a__o("a",0,0); ;
+  twofun(x, junkM, i_o, a__o, junkM);
+  nargout_val=old_nargout;
+  nargin_val=old_nargin;
+  return(a__o);
+}
+
+M<double> twofun(M<double> x, M< M<double> > varargin) {
+  double old_nargin=nargin_val; nargin_val=2.0; nargin_set=1;
+  double old_nargout=nargout_val; nargout_val=1.0; nargout_set=1;
+  M<double> a__o("a",0,0); ;
+  twofun(x, varargin, i_o, a__o, junkM);
+  nargout_val=old_nargout;
+  nargin_val=old_nargin;
+  return(a__o);
+}
+
+M<double> twofun(i_o_t, Mr<double> a__o, Mr<double> b__o) {
+  double old_nargin=nargin_val; nargin_val=0.0; nargin_set=1;
+  double old_nargout=nargout_val; nargout_val=2.0; nargout_set=1;
+  twofun(junkM, junkM, i_o, a__o, b__o);
+  nargout_val=old_nargout;
+  nargin_val=old_nargin;
+  return(x_M);
+}
+
+M<double> twofun(M<double> x, i_o_t, Mr<double> a__o, Mr<double> b__o) \
+  {
+  double old_nargin=nargin_val; nargin_val=1.0; nargin_set=1;
+  double old_nargout=nargout_val; nargout_val=2.0; nargout_set=1;
+  twofun(x, junkM, i_o, a__o, b__o);
+  nargout_val=old_nargout;
+  nargin_val=old_nargin;
+  return(x_M);
+}
+
+M<double> twofun(M<double> x, M< M<double> > varargin, i_o_t, Mr<double> \
+  a__o, Mr<double> b__o) {
+  M<double> a("a",0,0); M<double> b("b",0,0); 
+  double old_nargin=nargin_val; if (!nargin_set) nargin_val=1+varargin.size(\
+    );
+  double old_nargout=nargout_val; if (!nargout_set) nargout_val=2.0;
+  nargin_set=0; nargout_set=0;
+  // two results
+  a=helper(x);
+  b=numel(varargin);
+  if (istrue(nargin()>1.0)) {
+    disp(a);
+  }
+  nargin_val=old_nargin; nargout_val=old_nargout;
+  a__o=a; b__o=b; return(x_M);
+}
+
+#include "helper.h"
+
+M<double> helper(M<double> x) {
+  M<double> y("y",0,0); 
+  double old_nargin=nargin_val; if (!nargin_set) nargin_val=1.0;
+  double old_nargout=nargout_val; if (!nargout_set) nargout_val=1.0;
+  nargin_set=0; nargout_set=0;
+  y=x*2.0;
+  nargin_val=old_nargin; nargout_val=old_nargout;
+  return(y);
+}
+
