@@ -8,7 +8,8 @@ constexpr int MAX_ARGUMENTS = 62;
 
 // Binding strength of the token at `pos`: -1 outside the list, 0 for
 // separators, 1 to 6 for operators, 7 to 9 for brackets and 100 for operands.
-// A kind-5 token without a strength is fatal ("parser_t::prec: unknown token").
+// The M negation ~ ranks with ! and the inequality ~= with !=. A kind-5 token
+// without a strength is fatal ("parser_t::prec: unknown token").
 int precedence(parser_t& p, int pos);
 
 // The last (dir +1) or first (dir -1) token of the operand on that side of the
@@ -30,7 +31,9 @@ int argument_position(parser_t& p, int pos, const int* starts, int n);
 // The identifier whose unclosed "(" or "{" holds `pos`, or -1.
 int enclosing_index(parser_t& p, int pos);
 
-// `end` inside an index becomes a size query of the indexed name.
+// The first pass of a statement: ~ and ~= take their C++ spelling ! and !=
+// (a lone ~ in an output list stays), and `end` inside an index becomes a
+// size query of the indexed name.
 void end_pass(parser_t& p);
 // Ranges become colon(start,step,stop); a whole-dimension index becomes c_p.
 void colon_pass(parser_t& p);

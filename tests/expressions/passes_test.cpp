@@ -32,7 +32,8 @@ INSTANTIATE_TEST_SUITE_P(end, rewrite, ::testing::Values(
     rewrite_case{"y = x(end,end)", "y=x(x.size(1),x.size(2))"},
     rewrite_case{"y = x(f(1),end)", "y=x(f(1.0),x.size(2))"},
     rewrite_case{"y = x(v(end))", "y=x(v(v.size()))"},
-    rewrite_case{"y = c{end}", "y=c.br(c.size())"}));
+    rewrite_case{"y = c{end}", "y=c.br(c.size())"},
+    rewrite_case{"end", "end"}));
 
 // Ranges and whole-dimension indexes.
 INSTANTIATE_TEST_SUITE_P(colon, rewrite, ::testing::Values(
@@ -85,6 +86,7 @@ INSTANTIATE_TEST_SUITE_P(literals, rewrite, ::testing::Values(
     rewrite_case{"z = [1 2]", "z=(BR(1.0),2.0)"},
     rewrite_case{"z = []", "z=nop_M"},
     rewrite_case{"z = [a b; c d]", "z=(BR(a),b,semi,\nc,d)"},
+    rewrite_case{"z = [1 2]'", "z=ctranspose((BR(1.0),2.0))"},
     rewrite_case{"z = [x' v']", "z=(BR(ctranspose(x)),ctranspose(v))"},
     rewrite_case{"z = [[1 2] 3]", "z=(BR((BR(1.0),2.0)),3.0)"},
     rewrite_case{"z = [f(1,2) 3]", "z=(BR(f(1.0,2.0)),3.0)"},
@@ -92,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(literals, rewrite, ::testing::Values(
     rewrite_case{"[1 2]", "(BR(1.0),2.0)"},
     rewrite_case{"z = {a,b}", "z=(CL(a),b)"},
     rewrite_case{"{a,b}", "(CL(a),b)"},
-    rewrite_case{"z = {}", "z=cells(0.0)"},
+    rewrite_case{"x = {}", "x=cells(0.0)"},
     rewrite_case{"y = c{2}", "y=c.br(2.0)"},
     rewrite_case{"y = c{2}(3)", "y=c.br(2.0)(3.0)"},
     rewrite_case{"c{3} = v", "c.br(3.0)=v"},
