@@ -12,7 +12,7 @@
 #include "driver/Isopt.h"
 #include "driver/base/messages.h"
 #include "driver/base/pathtext.h"
-#include "driver/run_commands.h"
+#include "driver/base/run_commands.h"
 #include "input/MPATH.h"
 #include "symbols/Datatype.h"
 #include "symbols/SYMBOL.h"

@@ -1,4 +1,4 @@
-#include "driver/run_commands.h"
+#include "driver/base/run_commands.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "driver/run_commands.h"
+#include "driver/base/run_commands.h"
 #include "project/Library.h"
 #include "project_fixture.h"
 #include "support/fatal_capture.h"

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "driver/run_commands.h"
+#include "driver/base/run_commands.h"
 #include "project/Makefile.h"
 #include "project_fixture.h"
 #include "support/fatal_capture.h"

@@ -1,5 +1,5 @@
 // Starting the compile and link commands as processes, one after another.
-#include "driver/run_commands.h"
+#include "driver/base/run_commands.h"
 
 #include <fcntl.h>
 #include <sys/resource.h>
