@@ -3,6 +3,7 @@
 // m_type (0 double, 1 float). Bodies live in the library (libzrlib<n>.a); only
 // the 1x1 fast paths of the operators are inline.
 #pragma once
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -20,6 +21,8 @@ using std::ifstream;
 using std::istream;
 using std::ofstream;
 using std::ostream;
+// The C library's abs(int) must not take abs(-2.5); M's abs of a matrix is below.
+using std::abs;
 
 // Export decorations of the Windows DLL targets; nothing on this platform.
 #define DLLX
@@ -252,7 +255,7 @@ template <class... P> void saveascii(const Mat& file, P... v) { zl::save_vars(fi
 template <class... P> void loadascii(const Mat& file, P... v) { zl::load_vars(file, {v...}, true, false); }
 
 // ---- element-wise math (core/elmath.cpp) ----
-Mat abs(const Mat& x); Mat abs(double x);
+Mat abs(const Mat& x);
 Mat sign(const Mat& x);
 Mat sqrt(const Mat& x);
 Mat exp(const Mat& x);

@@ -13,9 +13,9 @@ bool truth(const Mat& x) {
 }
 
 // M's switch compares like isequal: the same shape and every element equal
-// (a string and its character codes are equal); empties never match.
+// (a string and its character codes are equal; [] matches []).
 static bool equal_values(const Mat& a, const Mat& b) {
-  if (a.rows() != b.rows() || a.cols() != b.cols() || a.isempty()) return false;
+  if (a.rows() != b.rows() || a.cols() != b.cols()) return false;
   for (std::size_t k = 0, n = a.numel(); k < n; ++k) {
     if (a.re()[k] != b.re()[k]) return false;
     m_type ia = a.isc() ? a.im()[k] : 0, ib = b.isc() ? b.im()[k] : 0;

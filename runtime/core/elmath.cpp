@@ -33,6 +33,12 @@ static Mat map(const Mat& x, F f, G g, L leaves) {
 
 static bool never(double) { return false; }
 
+// M takes asin and acos of a real beyond [-1,1] on the side of the branch cut
+// that gives asin(2) = 1.5708 - 1.3170i and asin(-2) = -1.5708 + 1.3170i.
+static cplx cut_side(cplx z) {
+  return z.imag() == 0 ? cplx(z.real(), z.real() > 0 ? -0.0 : 0.0) : z;
+}
+
 // A real result from a real or complex element.
 template <class F> static Mat to_real(const Mat& x, F f) {
   Mat out;
@@ -72,7 +78,6 @@ using zl::map;
 using zl::never;
 
 Mat abs(const Mat& x) { return zl::to_real(x, [](cplx z) { return std::abs(z); }); }
-Mat abs(double x) { return Mat(m_type(std::fabs(x))); }
 Mat sign(const Mat& x) {
   return map(x, [](double v) { return double((v > 0) - (v < 0)); },
              [](cplx z) { return z == 0.0 ? z : z / std::abs(z); }, never);
@@ -106,11 +111,11 @@ Mat tan(const Mat& x) {
   return map(x, [](double v) { return std::tan(v); }, [](cplx z) { return std::tan(z); }, never);
 }
 Mat asin(const Mat& x) {
-  return map(x, [](double v) { return std::asin(v); }, [](cplx z) { return std::asin(z); },
+  return map(x, [](double v) { return std::asin(v); }, [](cplx z) { return std::asin(zl::cut_side(z)); },
              [](double v) { return std::fabs(v) > 1; });
 }
 Mat acos(const Mat& x) {
-  return map(x, [](double v) { return std::acos(v); }, [](cplx z) { return std::acos(z); },
+  return map(x, [](double v) { return std::acos(v); }, [](cplx z) { return std::acos(zl::cut_side(z)); },
              [](double v) { return std::fabs(v) > 1; });
 }
 Mat atan(const Mat& x) {

@@ -94,7 +94,8 @@ template <class T> class M {
   M(const char* name, int rows, int cols);   // a named variable: M<double> x("x",0,0)
   M(int isc, int rows, int cols);            // zeros, complex when isc
   M(const T& v) { m_ = n_ = 1; r.s = v; }    // a 1x1 value
-  M(zl::nop_t) {}                            // []
+  template <class U = T, std::enable_if_t<std::is_arithmetic<U>::value, int> = 0>
+  M(zl::nop_t) {}                            // [] (a matrix; cells take it by assignment)
   // Copies share the heap storage (reference counted) and never carry the name,
   // so a returned or passed value displays as ans unless it lands in a variable.
   M(const M& o) { copy_from(o); }
@@ -255,6 +256,9 @@ template <class T> struct brace_ref {
   }
   brace_ref& operator=(const brace_ref& o) { return *this = T(o); }
   T value() const { return T(static_cast<const T&>(*this)); }
+  // c{i}(j): indexing the element (reading).
+  T operator()(const idx_t& i) const { return value().get(i); }
+  T operator()(const idx_t& i, const idx_t& j) const { return value().get(i, j); }
 };
 
 template <class T> T& rpart<T>::ref(std::size_t k) { return self().re_w()[k]; }

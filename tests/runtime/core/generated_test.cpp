@@ -1,0 +1,68 @@
+// A hand-translated program in the shape the translator writes compiles against
+// the installed header and library and prints what Octave printed for its M source.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+// The build root: the directory of this test program.
+std::string root_dir() {
+  char buf[4096];
+  ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+  std::string exe(buf, n > 0 ? std::size_t(n) : 0);
+  return exe.substr(0, exe.rfind('/') + 1);
+}
+
+// Runs argv[0] found on PATH; stdout goes to out_path when it is given.
+int run(const std::vector<std::string>& args, const std::string& out_path = "") {
+  std::vector<char*> argv;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t fa;
+  posix_spawn_file_actions_init(&fa);
+  if (!out_path.empty())
+    posix_spawn_file_actions_addopen(&fa, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  pid_t pid;
+  int rc = posix_spawnp(&pid, argv[0], &fa, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&fa);
+  if (rc != 0) return -1;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string slurp(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+TEST(GeneratedProgram, MatchesOctave) {
+  std::string root = root_dir(), src = std::string(FIXTURE_DIR) + "generated/";
+  std::string work = root + "tests/runtime/core_generated/";
+  ASSERT_EQ(run({"mkdir", "-p", work}), 0);
+  for (const char* unit : {"stats", "glue"})
+    ASSERT_EQ(run({"g++", "-std=c++17", "-O2", "-Wall", "-Wextra", "-Werror", "-I" + root,
+                   "-I" + src, "-c", src + unit + ".cpp", "-o", work + unit + ".o"}),
+              0)
+        << unit;
+  ASSERT_EQ(run({"g++", "-o", work + "prog", work + "glue.o", work + "stats.o", "-L" + root,
+                 "-lzrlib0", "-llapack", "-lblas"}),
+            0);
+  ASSERT_EQ(run({work + "prog"}, work + "out.txt"), 0);
+  EXPECT_EQ(slurp(work + "out.txt"), slurp(src + "expected.txt"));
+}
+
+}  // namespace
