@@ -22,14 +22,6 @@ extern char** environ;
 
 static bool yes(const char* question) { return ask_yes_no(question) == 'Y'; }
 
-// ask_key and ask_word take a character or a word and leave the rest of the typed
-// line; the next yes/no question reads a whole line, so that line end goes first.
-static void end_answer_line() {
-  while (std::cin.peek() == ' ' || std::cin.peek() == '\t' || std::cin.peek() == '\r')
-    std::cin.get();
-  if (std::cin.peek() == '\n') std::cin.get();
-}
-
 // There are no message boxes here: what the setup must tell the user goes to the console.
 static void tell(const std::string& text) { std::cout << text << std::endl; }
 
@@ -44,7 +36,6 @@ static int choose_compiler() {
   for (int code : menu) std::cout << compiler_name(code) << "\n";
   std::cout << std::endl;
   char key = ask_key("Press first letter of name: ");
-  end_answer_line();
   return compiler_of_letter(key);
 }
 
@@ -98,8 +89,7 @@ static std::string locate_compiler(const Ini& ini) {
     if (!found.empty() && yes(("Compiler found at " + found + ".\nAccept").c_str())) return found;
     char word[512];
     ask_word(prompt.c_str(), word, sizeof word);
-    end_answer_line();
-    // An empty word means the input has ended: asking again would never end.
+      // An empty word means the input has ended: asking again would never end.
     if (word[0] == 'q' || word[0] == 'Q' || !word[0]) fatal_error("Compiler not found.");
     std::string candidate = word;
     if (!ends_in_separator(candidate)) candidate += "/";

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <limits>
 
 char current_file[512];
 int current_line;
@@ -91,9 +92,16 @@ char ask_yes_no(const char* question) {
   return (!answer.empty() && (answer[0] == 'y' || answer[0] == 'Y')) ? 'Y' : 'N';
 }
 
+// Answers are typed one per line: the rest of the answer's line is dropped so
+// that the next question reads a line of its own.
+static void drop_rest_of_line() {
+  std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+}
+
 char ask_key(const char* prompt) {
   std::cout << prompt << std::flush;
   int c = std::cin.get();
+  if (c != EOF && c != '\n') drop_rest_of_line();
   std::cout << std::endl;
   return c == EOF ? 0 : (char)std::toupper(c);
 }
@@ -101,7 +109,8 @@ char ask_key(const char* prompt) {
 void ask_word(const char* prompt, char* buf, std::size_t size) {
   std::cout << prompt << std::endl;
   std::string word;
-  if (!(std::cin >> word)) word.clear();
+  if (std::cin >> word) drop_rest_of_line();
+  else word.clear();
   std::snprintf(buf, size, "%s", word.c_str());
   std::cout << std::endl;
 }
