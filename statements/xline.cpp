@@ -90,6 +90,19 @@ void run_expression_passes(parser_t& p) {
   infix_pass(p);
 }
 
+// The value of a case is an expression of its own: in `case {2,3}` the brace
+// opens a cell literal, not an index of a cell named case.
+void case_literal_pass(parser_t& p) {
+  tokens_t& t = p.statement;
+  if (!is_name(t, 0, "case") || t.is(1, "=")) {
+    literal_pass(p);
+    return;
+  }
+  t.del(0, 1);
+  literal_pass(p);
+  t.ins(0, "case", T_NAME);
+}
+
 // The display code of one variable, after a blank.
 void add_display(parser_t& p, std::string& shown, const char* name) {
   std::ostringstream code;
@@ -190,7 +203,7 @@ void translate_statement(parser_t& p) {
   run_expression_passes(p);
   substitute_optimiser_call(p);
   complete_load_bwmorph(p);
-  literal_pass(p);
+  case_literal_pass(p);
   unsupported_pass(p);
   command_form_pass(p);
   if (is_name(t, 0, "break") || is_name(t, 0, "continue")) translate_break(p);

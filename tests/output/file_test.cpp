@@ -94,6 +94,10 @@ TEST_F(file_translation, wrappers_for_fewer_inputs_when_nargin_is_used) {
 
 TEST_F(file_translation, wrappers_for_fewer_outputs) { expect_file("pair", {"pair.h"}); }
 
+TEST_F(file_translation, statements_of_every_kind) { expect_file("mixed", {"mixed.h"}); }
+
+TEST_F(file_translation, command_forms) { expect_file("commands", {"commands.h"}); }
+
 // A scan writes only the summary, from the first statement that decides
 // between function and script.
 TEST_F(file_translation, scan_only_writes_the_summary) {

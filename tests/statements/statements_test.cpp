@@ -42,6 +42,8 @@ const golden_case cases[] = {
      "i_f_v0=colon(1.0,1.0,n); int i_f_i0;\nfor (i_f_i0=1;i_f_i0<=forsize(i_f_v0);i_f_i0++) {\nforelem(i,i_f_v0,i_f_i0);\nwhile (istrue(1.0)) {\nbreak;\n}\n}\n"},
     {"switch", "%#declare x\nswitch x\ncase 1\ny=1;\notherwise\ny=2;\nend\n",
      "mswitch (x) {\nbeginmswitch\nmcase (1.0) {\ny=1.0;\nbreak;\n}\notherwise {\ny=2.0;\nbreak;\n}\n} endmswitch;\n"},
+    {"case with a cell of values", "%#declare x\nswitch x\ncase {2, 3}\ny=1;\nend\n",
+     "mswitch (x) {\nbeginmswitch\nmcase ((CL(2.0),3.0)) {\ny=1.0;\nbreak;\n}\n} endmswitch;\n"},
     {"nested switch", "%#declare x z\nswitch x\ncase 1\nswitch z\ncase 2\ny=1;\nend\ny=3;\notherwise\ny=2;\nend\n",
      "mswitch (x) {\nbeginmswitch\nmcase (1.0) {\nmswitch (z) {\nbeginmswitch\nmcase (2.0) {\ny=1.0;\nbreak;\n}\n} endmswitch;\ny=3.0;\nbreak;\n}\notherwise {\ny=2.0;\nbreak;\n}\n} endmswitch;\n"},
     {"break in a case block inside a loop", "%#declare x\nwhile 1\nswitch x\ncase 1\nbreak\notherwise\ncontinue\nend\nend\n",
