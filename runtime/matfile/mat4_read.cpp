@@ -36,6 +36,7 @@ int storage_type(int p) {
 
 std::vector<double> part(byte_cursor& in, int type, size_t count) {
   std::vector<double> out;
+  if (count > (in.n - in.pos) / storage_size(type)) in.fail();
   const uint8_t* q = in.take(count * storage_size(type));
   convert_numbers(type, q, count, in.swap, out);
   return out;

@@ -64,7 +64,7 @@ std::vector<double> char_codes(const element& e, size_t count, byte_cursor& in) 
 std::vector<double> numbers(const element& e, size_t count, byte_cursor& in) {
   std::vector<double> out;
   size_t size = storage_size(e.type);
-  if (!size || e.nbytes != count * size) in.fail();
+  if (!size || count > e.nbytes / size || e.nbytes != count * size) in.fail();
   convert_numbers(e.type, e.data, count, in.swap, out);
   return out;
 }
@@ -137,8 +137,14 @@ void matrix_reader::contents(byte_cursor& in, int cls, unsigned flags, named_val
   if (flags & flag_complex) v.im = numbers(read_element(in), count, in);
 }
 
+// Every entry takes at least a tag of 8 bytes: a larger count is damage.
+void check_count(byte_cursor& in, size_t count) {
+  if (count > (in.n - in.pos) / 8) in.fail();
+}
+
 void matrix_reader::cell_items(byte_cursor& in, mvalue& v) {
   size_t count = size_t(v.rows) * size_t(v.cols);
+  check_count(in, count);
   v.elems.reserve(count);
   for (size_t i = 0; i < count; ++i) v.elems.push_back(nested(in));
 }
@@ -156,6 +162,7 @@ void matrix_reader::struct_fields(byte_cursor& in, mvalue& v) {
     v.fields.emplace_back(s, strnlen(s, width));
   }
   size_t count = size_t(v.rows) * size_t(v.cols) * v.fields.size();
+  check_count(in, count);
   v.elems.reserve(count);
   for (size_t i = 0; i < count; ++i) v.elems.push_back(nested(in));
 }

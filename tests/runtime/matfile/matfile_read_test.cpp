@@ -29,6 +29,14 @@ TEST(MatRead, ReportsBadFiles) {
   std::string v4 = zt::read_text(zt::fixture("octave_v4.mat"));
   std::string damaged_v7 = v7;
   damaged_v7[140] ^= 0x55;  // inside the first compressed element
+  // Sizes far beyond the file must fail cleanly, not allocate for them.
+  std::string huge_v4 = v4;
+  huge_v4.replace(4, 4, "\xff\xff\xff\x7f");
+  std::string huge_cell = zt::temp_path("cell.mat");
+  zl::mat_write(huge_cell, {{"c", zt::cell(1, 1, {zt::num(1, 1, {1})})}});
+  std::string huge_v6 = zt::read_text(huge_cell);
+  std::remove(huge_cell.c_str());
+  huge_v6.replace(160, 4, "\xff\xff\xff\x7f");  // the rows of the dimensions element
   struct bad {
     std::string bytes;
     const char* message;
@@ -38,6 +46,8 @@ TEST(MatRead, ReportsBadFiles) {
       {v6.substr(0, 300), "load: trouble reading binary file '"},
       {v4.substr(0, 60), "load: trouble reading binary file '"},
       {damaged_v7, "load: error uncompressing data element ("},
+      {huge_v4, "load: trouble reading binary file '"},
+      {huge_v6, "load: trouble reading binary file '"},
   };
   std::string path = zt::temp_path("bad.mat");
   for (const bad& b : cases) {
