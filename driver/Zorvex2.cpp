@@ -14,6 +14,7 @@
 #include "driver/base/pathtext.h"
 #include "driver/base/run_commands.h"
 #include "input/MPATH.h"
+#include "project/Library.h"
 #include "symbols/Datatype.h"
 #include "symbols/SYMBOL.h"
 
@@ -157,7 +158,10 @@ static int drive(const options_args& a, std::string& commands) {
     std::cout << "\n\n";
   }
   library_name(ini, o.main_type);
-  if (o.build) return 1;  // the runtime library build is not part of this program yet
+  if (o.build) {
+    build_library(ini, dt_path.c_str(), o.main_type, o.verbose, o.norm, o.build_value, run_commands);
+    return 1;
+  }
   std::string main_file = main_file_name(a);
   char dir[512], name[512];
   NAMESPLI(main_file.c_str(), dir, name);
