@@ -124,8 +124,14 @@ num_format complex_format(const double* re, const double* im, int n) {
   bool ints = all_int(re, n) && all_int(im, n);
   bool nonfinite = any_nonfinite(re, n) || any_nonfinite(im, n);
   if (n == 1) {
+    // A complex scalar with a NaN or Inf part takes integer fields; unless both
+    // parts are integers or infinite (NaN is neither), its numbers keep a single
+    // significant digit there (complex(NaN,13) shows 1e+01).
     int a = digits_of(re[0]), b = digits_of(im[0]);
-    return choose(std::max(a, b), std::min(a, b), ints, nonfinite, max_int_digits);
+    num_format f = choose(std::max(a, b), std::min(a, b), ints || nonfinite, nonfinite, max_int_digits);
+    bool whole = !std::isnan(re[0]) && !std::isnan(im[0]) && ints;
+    f.one_digit = nonfinite && !whole && f.kind == num_format::integer;
+    return f;
   }
   double rlo, rhi, ilo, ihi;
   finite_range(re, n, rlo, rhi);
@@ -145,7 +151,7 @@ std::string format_number(double x, const num_format& f, int fw) {
   } else if (x == 0) {
     std::snprintf(buf, sizeof buf, "0");
   } else if (f.kind == num_format::integer) {
-    std::snprintf(buf, sizeof buf, "%.0f", x);
+    std::snprintf(buf, sizeof buf, f.one_digit ? "%.0g" : "%.0f", x);
   } else if (f.kind == num_format::fixed) {
     std::snprintf(buf, sizeof buf, "%.*f", f.rd, x);
   } else {

@@ -15,6 +15,7 @@ struct num_format {
   int fw = 0;      // real (or only) field
   int rd = 0;      // decimals of the fixed kind
   int ifw = 0;     // imaginary field of a complex value
+  bool one_digit = false;  // integer fields that show finite numbers with one significant digit
 };
 
 // Format of a real scalar, of a real matrix (range: the value is a range not

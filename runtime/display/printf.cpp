@@ -242,63 +242,82 @@ std::string nonfinite_text(double x, const piece& p, int width) {
   return pad_text(s, p.flags, width, -1);
 }
 
+// Width and precision of one conversion after its '*' fields are read. Text
+// (%s, and %c given a character code) takes them the way Octave does: with one
+// '*' value, that value is the width even when the '*' stood for the precision.
+struct field_sizes {
+  int width = -1, prec = -1;
+  int text_width = -1, text_prec = -1;
+};
+
 // A number under an integer or character conversion: integers print as such,
 // everything else as with %g under the same flags, width and precision.
-std::string integer_text(double x, const piece& p, int width, int prec) {
+std::string integer_text(double x, const piece& p, const field_sizes& z) {
   const double two63 = 9223372036854775808.0;
   bool whole = x == std::round(x);
-  if (p.type == 'c') {
-    if (whole && x < 0) return "";
-    if (whole && x <= 255) return pad_text(std::string(1, static_cast<char>(static_cast<int>(x))), p.flags, width, -1);
-    if (whole && x <= 0x10FFFF) return pad_text(utf8(static_cast<unsigned long>(x)), p.flags, width, -1);
-  } else if (p.type == 'd' || p.type == 'i') {
-    if (whole && std::fabs(x) <= two63) {
-      long long v = x >= two63 ? 0x7FFFFFFFFFFFFFFFLL : static_cast<long long>(x);
-      return c_format(conversion_text(p.flags, width, prec, "lld").c_str(), v);
-    }
-  } else if (whole && x >= 0 && x <= 2 * two63) {
+  if (p.type == 'c' && whole && x <= two63) {
+    if (x < 0 || x > 0x10FFFF) return "";
+    if (x <= 255)
+      return pad_text(std::string(1, static_cast<char>(static_cast<int>(x))), p.flags, z.text_width, z.text_prec);
+    // Wider characters go out in UTF-8, padded by bytes, without a precision.
+    return pad_text(utf8(static_cast<unsigned long>(x)), p.flags, z.width, -1);
+  }
+  if ((p.type == 'd' || p.type == 'i') && whole && x <= two63) {
+    // Above 2^63 the value prints as %g; below -2^63 it saturates, as Octave does.
+    long long v = x >= two63 ? 0x7FFFFFFFFFFFFFFFLL
+                  : x <= -two63 ? static_cast<long long>(0x8000000000000000ULL)
+                                : static_cast<long long>(x);
+    return c_format(conversion_text(p.flags, z.width, z.prec, "lld").c_str(), v);
+  }
+  if (p.type != 'c' && p.type != 'd' && p.type != 'i' && whole && x >= 0 && x <= 2 * two63) {
     unsigned long long v = x >= 2 * two63 ? ~0ULL : static_cast<unsigned long long>(x);
     std::string tail = std::string("ll") + p.type;
-    return c_format(conversion_text(p.flags, width, prec, tail.c_str()).c_str(), v);
+    return c_format(conversion_text(p.flags, z.width, z.prec, tail.c_str()).c_str(), v);
   }
-  return c_format(conversion_text(p.flags, width, prec, "g").c_str(), x);
+  return c_format(conversion_text(p.flags, z.width, z.prec, "g").c_str(), x);
 }
 
-std::string render(const piece& p, const item& it, int width, int prec) {
+std::string render(const piece& p, const item& it, const field_sizes& z) {
   if (it.kind == item::empty) {
     // An empty argument still fills the field of %s or %c.
     bool textual = p.type == 's' || p.type == 'c';
-    return textual ? pad_text("", p.flags, width, -1) : "";
+    return textual ? pad_text("", p.flags, z.text_width, -1) : "";
   }
-  if (it.kind == item::text) return pad_text(it.str, p.flags, width, prec);
+  if (it.kind == item::text) return pad_text(it.str, p.flags, z.text_width, z.text_prec);
   double x = it.num;
-  if (!std::isfinite(x)) return nonfinite_text(x, p, width);
+  if (!std::isfinite(x)) return nonfinite_text(x, p, z.width);
   if (p.type == 's') return "";  // a number that is no character code prints nothing
-  if (p.type == 'c' || integer_type(p.type)) return integer_text(x, p, width, prec);
+  if (p.type == 'c' || integer_type(p.type)) return integer_text(x, p, z);
   char tail[2] = {p.type, 0};
-  return c_format(conversion_text(p.flags, width, prec, tail).c_str(), x);
+  return c_format(conversion_text(p.flags, z.width, z.prec, tail).c_str(), x);
 }
 
-// A '*' field takes its value from the data; false when the data ran out.
-bool star_field(value_feed& feed, int& field) {
+// A '*' field takes its value, an integer from 0 to INT_MAX, from the data;
+// false when the data ran out.
+bool star_field(value_feed& feed, std::vector<int>& stars, const char* who) {
   item w = feed.next('d');
   if (w.kind == item::none) return false;
-  field = w.kind == item::number && std::isfinite(w.num) ? static_cast<int>(w.num) : -1;
+  double x = w.kind == item::number ? w.num : -1;
+  if (!(x >= 0 && x <= 2147483647.0 && x == std::round(x)))
+    rt_error(std::string(who) + ": invalid field width, must be integer >= 0 and <= INT_MAX");
+  stars.push_back(static_cast<int>(x));
   return true;
 }
 
 // Fetches the '*' fields and the value of one conversion and appends its text;
 // false when the data ran out, which ends the output.
 bool emit(std::string& out, const piece& p, value_feed& feed, const char* who) {
-  int width = p.width, prec = p.prec;
-  if (p.width_star && !star_field(feed, width)) return false;
-  if (p.prec_star && !star_field(feed, prec)) return false;
-  if (p.width_star && width < 0)
-    rt_error(std::string(who) + ": invalid field width, must be integer >= 0 and <= INT_MAX");
-  if (prec < 0) prec = -1;  // a negative '*' precision counts as none
+  std::vector<int> stars;
+  if (p.width_star && !star_field(feed, stars, who)) return false;
+  if (p.prec_star && !star_field(feed, stars, who)) return false;
+  field_sizes z;
+  z.width = p.width_star ? stars.front() : p.width;
+  z.prec = p.prec_star ? stars.back() : p.prec;
+  z.text_width = stars.empty() ? p.width : stars[0];
+  z.text_prec = stars.size() > 1 ? stars[1] : (p.prec_star ? -1 : p.prec);
   item it = feed.next(p.type);
   if (it.kind == item::none) return false;
-  out += render(p, it, width, prec);
+  out += render(p, it, z);
   return true;
 }
 
