@@ -102,6 +102,7 @@ void write_tokens(parser_t& p, std::ostream& out) {
   if (shown) out << " )";
   if (p.terminator) out << ";";
   out << "\n";
+  p.parallel_call = 0;  // par_run before anything but a single name runs it as usual
 }
 
 // The return label, the argument counts restored, outputs copied back, the

@@ -98,6 +98,10 @@ TEST_F(file_translation, statements_of_every_kind) { expect_file("mixed", {"mixe
 
 TEST_F(file_translation, command_forms) { expect_file("commands", {"commands.h"}); }
 
+// With echo on, the echo text of each source line (or of a whole block) goes
+// before its code.
+TEST_F(file_translation, echo_text_before_the_code) { expect_file("echoed", {"echoed.h"}); }
+
 // A scan writes only the summary, from the first statement that decides
 // between function and script.
 TEST_F(file_translation, scan_only_writes_the_summary) {
