@@ -245,12 +245,16 @@ mvalue mat2str(const mvalue& v, int precision) {
   if (v.cls != vclass::dbl && v.cls != vclass::logical) rt_error("Invalid call to mat2str");
   std::string p = std::to_string(precision);
   std::string fmt = v.is_complex() ? "%." + p + "g%+." + p + "gi" : "%." + p + "g";
+  // Octave transposes a matrix before printing it, which drops an imaginary
+  // part that is zero everywhere: -0 then prints as +0.
+  bool zero_im = v.numel() > 1 && v.is_complex() &&
+                 std::all_of(v.im.begin(), v.im.end(), [](double y) { return y == 0; });
   auto element = [&](int k) -> std::string {
     if (v.cls == vclass::logical) return v.re[k] != 0 ? "true" : "false";
     mvalue x;
     x.rows = 1;
     x.re.push_back(v.re[k]);
-    if (v.is_complex()) x.re.push_back(v.im[k]);
+    if (v.is_complex()) x.re.push_back(zero_im ? 0.0 : v.im[k]);
     x.cols = static_cast<int>(x.re.size());
     return format_printf(fmt, {x});
   };

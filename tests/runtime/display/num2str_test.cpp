@@ -63,6 +63,8 @@ const std::vector<conversion_case>& cases() {
       {"m_prec", [] { return zl::mat2str(num(M_PI), 4); }},
       {"m_complex", [] { return zl::mat2str(cplx(1, 2, {1, -3.5}, {2, -4})); }},
       {"m_nan_inf", [] { return zl::mat2str(row({nan, -inf, inf})); }},
+      {"m_complex_zero_im", [] { return zl::mat2str(cplx(1, 2, {1, 2}, {-0.0, -0.0})); }},
+      {"m_complex_scalar_neg_zero", [] { return zl::mat2str(cplx(1, 1, {1}, {-0.0})); }},
   };
   return list;
 }
