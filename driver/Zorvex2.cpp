@@ -15,6 +15,7 @@
 #include "driver/base/run_commands.h"
 #include "input/MPATH.h"
 #include "project/Library.h"
+#include "project/Project.h"
 #include "symbols/Datatype.h"
 #include "symbols/SYMBOL.h"
 
@@ -170,9 +171,29 @@ static int drive(const options_args& a, std::string& commands) {
   mpath_t path;
   path.startup(dir, o.has_user_mpath ? o.user_mpath.c_str() : nullptr, mpath_path.c_str());
   set_thread_priority_highest();
-  (void)project_name;
-  (void)commands;
+  {
+    project_items_t settings;
+    settings.name = project_name;
+    settings.root = root;
+    settings.make = o.make;
+    settings.verbose = o.verbose;
+    settings.mat2cpp = o.mat2cpp;
+    settings.lines = o.lines;
+    settings.force = o.force;
+    settings.ive = o.ive;
+    settings.mode = o.mode;
+    settings.main_type = o.main_type;
+    settings.commands = &commands;
+    project_t project(settings, project_table, path, ini);
+    if (o.mat2cpp) {
+      project.unit(project_name.c_str(), o.main, project_table, false);
+    } else {
+      project.run();
+      project.link();
+    }
+  }
   set_thread_priority_lowest();
+  if (o.verbose) std::cout << commands << std::endl;
   return o.translate_only;
 }
 

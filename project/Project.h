@@ -1,0 +1,53 @@
+// Project: the walk from the main M-file through every function it calls, with
+// unit summaries that let unchanged units be skipped on the next run.
+#pragma once
+#include <string>
+
+#include "config/Ini.h"
+#include "input/MPATH.h"
+#include "project/items.h"
+#include "statements/resolver.h"
+#include "symbols/SYMBOL.h"
+
+class project_t : public unit_resolver {
+ public:
+  // `settings` brings the name, root, flags, mode, main type and command list;
+  // the project table (defines already in it), search path and configuration
+  // stay the caller's. Opens the makefile with make and reads the reserved words.
+  project_t(const project_items_t& settings, symbol_type& project_table, mpath_t& path, Ini& ini);
+  ~project_t() override;
+  project_t(const project_t&) = delete;
+  project_t& operator=(const project_t&) = delete;
+
+  // Translates the main unit, everything it calls, the dispatchers and the glue.
+  void run();
+  // Queues the link command after the walk.
+  void link();
+
+  void unit(const char* name, bool main, symbol_type& table, bool query) override;
+  int default_type() const override { return items.main_type; }
+  int library_variant() const override { return items.main_type; }
+  bool line_option() const override { return items.lines; }
+  const char* source_extension() const override { return ini.src_ext.c_str(); }
+  void add_search_dir(const char* dir) override { path.add(dir); }
+
+ private:
+  void bring_up_to_date(const char* name, symbol_type& caller, bool query);
+  void write_main_glue();
+  int translate_file(const std::string& m_path, const std::string& cpp_path, bool var_file,
+                     symbol_type& caller, bool scan);
+  void read_summary(const char* name, symbol_type& caller, bool final);
+  void compile(const char* name, const symbol_info& info);
+  std::string m_path_of(const char* name);
+
+  project_items_t items;
+  symbol_type& table;  // defines, reserved words and every function known so far
+  symbol_type done;    // units finished in this run
+  symbol_type seen;    // units whose summary was read in this run
+  mpath_t& path;
+  Ini& ini;
+  int depth = 0;       // units being translated inside one another
+};
+
+// The summary file of a unit: "<name>.r", but "con2.r" for the unit "con".
+std::string summary_name(const std::string& unit);
