@@ -90,6 +90,8 @@ const golden_case cases[] = {
      "system(TM(\"dir\"));\n"},
     {"verbatim line", "%ZORVEX% C x_M = 0;\n",
      "x_M = 0;\n"},
+    {"trailing comment", "x = 3 % three\ny = 1; % one\n",
+     "x=3.0; zorlibout<<x;\n// three\ny=1.0;\n// one\n"},
     {"comment", "% note\n",
      "// note\n"},
     {"cell list into a call", "%#cell c\ng(c{:});\n",

@@ -97,7 +97,11 @@ TEST_F(translator, header_records_the_signature) {
 }
 
 TEST_F(translator, declarations_fix_types) {
-  run("%#cell c\n%#scalar k\nglobal float g1 g2\nload f x\n[a,b] = f(1);\ns.f = 1;\n");
+  run("%#cell c\n%#scalar k\nglobal float g1 g2\nload f x\n[a,b] = f(1);\ns.f = 1;\n"
+      "%#float v\n%#cell_of_float w\n");
+  EXPECT_EQ(table.entry_info(table.lookup("v", SYM_LOCAL)).type_code, datatypes.find("float"));
+  EXPECT_EQ(table.entry_info(table.lookup("w", SYM_LOCAL)).type_code,
+            datatypes.find("float") | CELL_BIT);
   EXPECT_TRUE(table.entry_info(table.lookup("c", SYM_LOCAL)).type_code & CELL_BIT);
   EXPECT_TRUE(table.entry_info(table.lookup("k", SYM_LOCAL)).type_code & SCALAR_BIT);
   EXPECT_EQ(table.entry_info(table.lookup("g2", SYM_GLOBAL)).type_code, datatypes.find("float"));
