@@ -57,9 +57,11 @@ bool any_nonfinite(const double* x, int n) {
   return false;
 }
 
+// Octave tests the elements of a matrix for integers in single precision, so
+// 1.00000001 and 1e-46 count as integers there (and then print with %g).
 bool all_int(const double* x, int n) {
   for (int k = 0; k < n; ++k)
-    if (!int_or_nonfinite(x[k])) return false;
+    if (!int_or_nonfinite(static_cast<float>(x[k]))) return false;
   return true;
 }
 
@@ -112,7 +114,7 @@ num_format matrix_format(const double* x, int n, bool range) {
   double lo, hi;
   finite_range(x, n, lo, hi);
   bool ints = all_int(x, n);
-  // A real integer matrix keeps one digit less than a scalar before e-notation.
+  // An integer matrix keeps one digit less than a scalar before e-notation.
   num_format f = choose(digits_of(hi), digits_of(lo), ints, any_nonfinite(x, n),
                         max_int_digits - 1);
   // A non-integer range not yet written keeps a column one wider than the same matrix.
@@ -127,6 +129,7 @@ num_format complex_format(const double* re, const double* im, int n) {
     // A complex scalar with a NaN or Inf part takes integer fields; unless both
     // parts are integers or infinite (NaN is neither), its numbers keep a single
     // significant digit there (complex(NaN,13) shows 1e+01).
+    ints = int_or_nonfinite(re[0]) && int_or_nonfinite(im[0]);  // scalars are tested exactly
     int a = digits_of(re[0]), b = digits_of(im[0]);
     num_format f = choose(std::max(a, b), std::min(a, b), ints || nonfinite, nonfinite, max_int_digits);
     bool whole = !std::isnan(re[0]) && !std::isnan(im[0]) && ints;
@@ -151,7 +154,7 @@ std::string format_number(double x, const num_format& f, int fw) {
   } else if (x == 0) {
     std::snprintf(buf, sizeof buf, "0");
   } else if (f.kind == num_format::integer) {
-    std::snprintf(buf, sizeof buf, f.one_digit ? "%.0g" : "%.0f", x);
+    std::snprintf(buf, sizeof buf, "%.*g", f.one_digit ? 0 : f.fw, x);
   } else if (f.kind == num_format::fixed) {
     std::snprintf(buf, sizeof buf, "%.*f", f.rd, x);
   } else {
