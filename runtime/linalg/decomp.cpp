@@ -94,12 +94,21 @@ lmat diagonal(const lmat& d, int rows, int cols) {
   return m;
 }
 
+void check_eig_input(const lmat& a) {
+  require_square(a, "eig");
+  require_real(a, "eig");
+  if (!all_finite(a)) rt_error("EIG: matrix contains Inf or NaN values");
+}
+
+void check_svd_input(const lmat& a) {
+  if (!all_finite(a)) rt_error("svd: cannot take SVD of matrix containing Inf or NaN values");
+}
+
 }  // namespace
 
 lmat eig(const lmat& a) {
-  require_square(a, "eig");
-  require_real(a, "eig");
-  if (a.rows == 0) return lmat(0, 1);
+  check_eig_input(a);
+  if (a.rows == 0) return lmat();
   if (is_symmetric(a)) {
     lmat f = a;
     return column(symmetric_eig(f, false), {});
@@ -109,10 +118,10 @@ lmat eig(const lmat& a) {
 }
 
 eig_result eig_vectors(const lmat& a) {
-  require_square(a, "eig");
-  require_real(a, "eig");
+  check_eig_input(a);
   int n = a.rows;
   eig_result r;
+  if (n == 0) return r;
   if (is_symmetric(a)) {
     r.V = a;
     r.D = diagonal(column(symmetric_eig(r.V, true), {}), n, n);
@@ -127,6 +136,7 @@ eig_result eig_vectors(const lmat& a) {
 lmat svd(const lmat& a) {
   int m = a.rows, n = a.cols, k = std::min(m, n), lwork = -1, info, one = 1;
   std::vector<double> s(k);
+  check_svd_input(a);
   if (k == 0) return lmat(0, 1);
   if (a.is_complex()) {
     std::vector<zdouble> z = to_complex(a), work(1);
@@ -153,7 +163,9 @@ lmat svd(const lmat& a) {
 
 svd_result svd_vectors(const lmat& a, bool econ) {
   require_real(a, "svd");
+  check_svd_input(a);
   int m = a.rows, n = a.cols, k = std::min(m, n), lwork = -1, info;
+  if (k == 0 && !econ) return {identity(m), lmat(m, n), identity(n)};
   int ucols = econ ? k : m, vrows = econ ? k : n;
   const char* job = econ ? "S" : "A";
   lmat f = a, u(m, ucols), vt(vrows, n);
@@ -219,18 +231,21 @@ qr_result qr(const lmat& a, bool econ) {
 lmat lu_factor(const lmat& a) {
   require_real(a, "lu");
   int m = a.rows, n = a.cols, info;
+  if (a.numel() == 0) return lmat();
   lmat f = a;
-  std::vector<int> ipiv(std::max(1, std::min(m, n)));
-  if (std::min(m, n) > 0) dgetrf_(&m, &n, f.re.data(), &m, ipiv.data(), &info);
+  std::vector<int> ipiv(std::min(m, n));
+  dgetrf_(&m, &n, f.re.data(), &m, ipiv.data(), &info);
   return f;
 }
 
+// An empty A gives three 0x0 factors, as in Octave.
 lu_result lu(const lmat& a) {
   require_real(a, "lu");
+  if (a.numel() == 0) return {};
   int m = a.rows, n = a.cols, k = std::min(m, n), info;
   lmat f = a;
-  std::vector<int> ipiv(std::max(k, 1));
-  if (k > 0) dgetrf_(&m, &n, f.re.data(), &m, ipiv.data(), &info);
+  std::vector<int> ipiv(k);
+  dgetrf_(&m, &n, f.re.data(), &m, ipiv.data(), &info);
   lu_result r{lmat(m, k), lmat(k, n), lmat(m, m)};
   for (int j = 0; j < k; ++j) {
     r.L.at(j, j) = 1;

@@ -79,6 +79,8 @@ lmat transpose(const lmat& a);
 // Every element of m times (or divided by) the 1x1 s.
 lmat scalar_op(const lmat& m, const lmat& s, bool divide);
 bool is_square(const lmat& a);
+bool all_finite(const lmat& a);
+lmat identity(int n);
 // "name: A must be a square matrix" unless a is square.
 void require_square(const lmat& a, const char* name);
 // Real factorizations refuse complex input with a clear message.

@@ -43,7 +43,9 @@ lmat mrdivide(const lmat& a, const lmat& b);  // A/B = (B.'\A.').'
 lmat inv(const lmat& a);
 lmat det(const lmat& a);  // 1x1
 
-lmat eig(const lmat& a);  // eigenvalues as a column: ascending for symmetric A, else LAPACK's order
+// Eigenvalues as a column: ascending for symmetric A, else LAPACK's order;
+// empty A gives 0x0; Inf or NaN elements are an error, as for svd.
+lmat eig(const lmat& a);
 struct eig_result {
   lmat V, D;  // A*V = V*D
 };
@@ -70,11 +72,15 @@ lmat lu_factor(const lmat& a);         // Y = lu(A): L-eye+U in one matrix
 
 lmat chol(const lmat& a);  // upper triangular R with R'*R = A
 
-int rank(const lmat& a);
+// Singular values above tol count; a negative tol stands for Octave's default
+// max(size(A)) * s(1) * eps.
+int rank(const lmat& a, double tol = -1);
+// Empty A gives 0x0; A with Inf or NaN elements an all-NaN result.
 lmat pinv(const lmat& a);
 
-// norm(A, p) for p = 1, 2, Inf (matrices and vectors) and any other p or -Inf
-// for vectors; norm_fro is norm(A, 'fro').
+// norm(A, p) for p = 1, 2, Inf (matrices and vectors), and for vectors also
+// -Inf, 0 (the count of nonzero elements) and any positive p; a matrix with
+// Inf or NaN elements has a NaN 2-norm. norm_fro is norm(A, 'fro').
 double norm(const lmat& a, double p = 2);
 double norm_fro(const lmat& a);
 

@@ -1,5 +1,6 @@
 // Norms, rank and pseudo-inverse.
 #include <cfloat>
+#include <algorithm>
 #include <cmath>
 
 #include "base/rterror.h"
@@ -31,6 +32,12 @@ double abs_at(const lmat& a, size_t i) {
 
 double vector_norm(const lmat& a, double p) {
   size_t n = a.numel();
+  if (p < 0 && !std::isinf(p)) rt_error("norm: a negative p is not supported");
+  if (p == 0) {
+    double nonzero = 0;
+    for (size_t i = 0; i < n; ++i) nonzero += abs_at(a, i) != 0;
+    return nonzero;
+  }
   if (std::isinf(p)) {
     double best = abs_at(a, 0);
     for (size_t i = 1; i < n; ++i) best = p > 0 ? std::fmax(best, abs_at(a, i)) : std::fmin(best, abs_at(a, i));
@@ -74,7 +81,7 @@ double norm(const lmat& a, double p) {
   if (a.rows == 1 || a.cols == 1) return vector_norm(a, p);
   if (p == 1) return max_abs_sum(a, false);
   if (std::isinf(p) && p > 0) return max_abs_sum(a, true);
-  if (p == 2) return svd(a).re[0];
+  if (p == 2) return all_finite(a) ? svd(a).re[0] : NAN;
   rt_error("norm: only p = 1, 2 and Inf are supported for matrices");
 }
 
@@ -86,11 +93,10 @@ double norm_fro(const lmat& a) {
   return vector_norm(all, 2);
 }
 
-// Singular values within max(size)*s(1)*eps of zero do not count.
-int rank(const lmat& a) {
+int rank(const lmat& a, double tol) {
   lmat s = svd(a);
   if (s.numel() == 0) return 0;
-  double tol = std::max(a.rows, a.cols) * s.re[0] * DBL_EPSILON;
+  if (tol < 0) tol = std::max(a.rows, a.cols) * s.re[0] * DBL_EPSILON;
   int r = 0;
   for (double x : s.re) r += x > tol;
   return r;
@@ -99,6 +105,12 @@ int rank(const lmat& a) {
 // V(:,1:r) * diag(1./s(1:r)) * U(:,1:r)' over the singular values above the rank tolerance.
 lmat pinv(const lmat& a) {
   require_real(a, "pinv");
+  if (a.numel() == 0) return lmat();
+  if (!all_finite(a)) {
+    lmat nan(a.cols, a.rows);
+    std::fill(nan.re.begin(), nan.re.end(), NAN);
+    return nan;
+  }
   svd_result f = svd_vectors(a, true);
   int k = f.S.rows, r = k, m = a.rows, n = a.cols;
   double tol = k ? std::max(m, n) * f.S.at(0, 0) * DBL_EPSILON : 0;

@@ -1,5 +1,6 @@
 // Matrix products (BLAS by shape, as Octave picks the routine) and the shared matrix helpers.
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "base/rterror.h"
@@ -40,6 +41,17 @@ lmat transpose(const lmat& a) {
 }
 
 bool is_square(const lmat& a) { return a.rows == a.cols; }
+
+bool all_finite(const lmat& a) {
+  auto finite = [](double x) { return std::isfinite(x); };
+  return std::all_of(a.re.begin(), a.re.end(), finite) && std::all_of(a.im.begin(), a.im.end(), finite);
+}
+
+lmat identity(int n) {
+  lmat e(n, n);
+  for (int i = 0; i < n; ++i) e.at(i, i) = 1;
+  return e;
+}
 
 void require_square(const lmat& a, const char* name) {
   if (!is_square(a)) rt_error(std::string(name) + ": A must be a square matrix");

@@ -132,8 +132,10 @@ lmat square_solve(const lmat& a, const lmat& b) {
     warn_singular(0, true);
     return least_squares<T>(a, b);
   }
+  // A condition number of zero (NaN elements) draws the plain warning, but
+  // the solution stands.
   double rc = rcond(n, av, lu);
-  if (rc < DBL_EPSILON) warn_singular(rc, false);
+  if (rc < DBL_EPSILON || std::isnan(rc)) warn_singular(rc, !(rc > 0));
   getrs(n, b.cols, lu, ipiv.data(), x.data());
   return result(n, b.cols, x);
 }
@@ -145,13 +147,13 @@ lmat inverse(const lmat& a) {
   std::vector<T> av = values<T>(a), lu = av;
   std::vector<int> ipiv(n);
   getrf(n, lu.data(), ipiv.data(), &info);
-  if (info > 0) {
+  double rc = info > 0 ? 0 : rcond(n, av, lu);
+  if (!(rc > 0)) {
     warn_singular(0, true);
     lmat inf(n, n);
     std::fill(inf.re.begin(), inf.re.end(), std::numeric_limits<double>::infinity());
     return inf;
   }
-  double rc = rcond(n, av, lu);
   if (rc < DBL_EPSILON) warn_singular(rc, false);
   getri(n, lu.data(), ipiv.data());
   return result(n, n, lu);

@@ -176,6 +176,48 @@ const std::map<std::string, std::function<lmat()>>& cases() {
       {"err_mtimes", [] { return mtimes(in("b3"), in("b3")); }},
       {"err_mldivide", [] { return mldivide(in("A3"), transpose_of(col({1, 2}))); }},
       {"err_mrdivide", [] { return mrdivide(in("b3"), in("A3")); }},
+      {"err_eig_nan", [] { return eig(in("Nan2")); }},
+      {"err_svd_nan", [] { return svd(in("Nan2")); }},
+      {"norm0_v5", [] { return scalar(norm(in("v5"), 0)); }},
+      {"rank_tol", [] { return scalar(rank(transpose_of(col({1, 2, 2, 4.0000001})), 1e-3)); }},
+      {"mldivide_nan", [] { return mldivide(in("Nan2"), col({1, 2})); }},
+      {"inv_nan", [] { return inv(in("Nan2")); }},
+      {"det_nan", [] { return det(in("Nan2")); }},
+      {"pinv_inf", [] { return pinv(in("Inf2")); }},
+      {"norm2_inf", [] { return scalar(norm(in("Inf2"))); }},
+      {"norm1_nan", [] { return scalar(norm(in("Nan2"), 1)); }},
+      {"mtimes_E30_E03", [] { return mtimes(in("E30"), in("E03")); }},
+      {"mtimes_E03_E30", [] { return mtimes(in("E03"), in("E30")); }},
+      {"mldivide_E00", [] { return mldivide(lmat(), lmat(0, 2)); }},
+      {"mldivide_E30", [] { return mldivide(in("E30"), col({1, 1, 1})); }},
+      {"inv_E00", [] { return inv(lmat()); }},
+      {"det_E00", [] { return det(lmat()); }},
+      {"eig_E00", [] { return eig(lmat()); }},
+      {"eigV_E00", [] { return eig_vectors(lmat()).V; }},
+      {"eigD_E00", [] { return eig_vectors(lmat()).D; }},
+      {"svd_E03", [] { return svd(in("E03")); }},
+      {"svdU_E03", [] { return svd_vectors(in("E03")).U; }},
+      {"svdS_E03", [] { return svd_vectors(in("E03")).S; }},
+      {"svdV_E03", [] { return svd_vectors(in("E03")).V; }},
+      {"svdeU_E30", [] { return svd_vectors(in("E30"), true).U; }},
+      {"svdeS_E30", [] { return svd_vectors(in("E30"), true).S; }},
+      {"svdeV_E30", [] { return svd_vectors(in("E30"), true).V; }},
+      {"qrQ_E30", [] { return qr(in("E30")).Q; }},
+      {"qrR_E30", [] { return qr(in("E30")).R; }},
+      {"qreQ_E30", [] { return qr(in("E30"), true).Q; }},
+      {"qreR_E30", [] { return qr(in("E30"), true).R; }},
+      {"qrQ_E03", [] { return qr(in("E03")).Q; }},
+      {"qrR_E03", [] { return qr(in("E03")).R; }},
+      {"luL_E30", [] { return lu(in("E30")).L; }},
+      {"luU_E30", [] { return lu(in("E30")).U; }},
+      {"luP_E30", [] { return lu(in("E30")).P; }},
+      {"lu2L_E03", [] { return lu_permuted(in("E03")).L; }},
+      {"lu2U_E03", [] { return lu_permuted(in("E03")).U; }},
+      {"lu1_E03", [] { return lu_factor(in("E03")); }},
+      {"chol_E00", [] { return chol(lmat()); }},
+      {"rank_E03", [] { return scalar(rank(in("E03"))); }},
+      {"pinv_E03", [] { return pinv(in("E03")); }},
+      {"norm_E30", [] { return scalar(norm(in("E30"))); }},
   };
   return all;
 }
@@ -185,7 +227,11 @@ const std::map<std::string, std::function<lmat()>>& cases() {
 void expect_close(const std::vector<double>& ours, const std::vector<double>& octave, const std::string& what) {
   ASSERT_EQ(ours.size(), octave.size()) << what;
   for (size_t i = 0; i < ours.size(); ++i) {
-    if (!std::isfinite(octave[i])) {
+    if (std::isnan(octave[i])) {
+      EXPECT_TRUE(std::isnan(ours[i])) << what << " element " << i;
+      continue;
+    }
+    if (std::isinf(octave[i])) {
       EXPECT_EQ(ours[i], octave[i]) << what << " element " << i;
       continue;
     }
@@ -227,22 +273,6 @@ TEST(Linalg, MatchesOctave) {
     ++checked;
   }
   EXPECT_EQ(checked, cases().size()) << "a case has no recorded result";
-}
-
-TEST(Linalg, EmptyOperands) {
-  lmat e03(0, 3), e30(3, 0);
-  lmat p = zl::mtimes(e30, e03);
-  EXPECT_EQ(p.rows, 3);
-  EXPECT_EQ(p.cols, 3);
-  for (double x : p.re) EXPECT_EQ(x, 0);
-  EXPECT_EQ(zl::mtimes(e03, e30).numel(), 0u);
-  EXPECT_EQ(zl::inv(lmat()).numel(), 0u);
-  EXPECT_EQ(zl::det(lmat()).re, std::vector<double>{1});
-  EXPECT_EQ(zl::eig(lmat()).rows, 0);
-  EXPECT_EQ(zl::rank(e03), 0);
-  lmat pi = zl::pinv(e03);
-  EXPECT_EQ(pi.rows, 3);
-  EXPECT_EQ(pi.cols, 0);
 }
 
 }  // namespace
