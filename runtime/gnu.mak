@@ -9,7 +9,7 @@ CXXFLAGS = -std=c++17 -O2 -Wall -Wextra -I. -DZRLIB=$(ZRLIB) $(FLAGS)
 OUT = obj$(ZRLIB)
 LIB = ../../libzrlib$(ZRLIB).a
 
-SRCS = $(wildcard base/*.cpp core/*.cpp display/*.cpp matfile/*.cpp linalg/*.cpp)
+SRCS = $(wildcard */*.cpp)
 OBJS = $(patsubst %.cpp,$(OUT)/%.o,$(SRCS))
 
 $(LIB): $(OBJS)

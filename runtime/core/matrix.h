@@ -218,6 +218,7 @@ struct idx_t {
   idx_t(double d) : kind(num), v(d) {}
   idx_t(int d) : kind(num), v(d) {}
   idx_t(c_p_t) : kind(all) {}
+  idx_t(const rpart<m_type>& r) : kind(num), v(double(r)) {}  // x(k.r)
   idx_t(const Mat& x) : kind(mat), m(x) {}
   template <class U, std::enable_if_t<!std::is_arithmetic<U>::value &&
                                           !std::is_same<U, Mat>::value &&

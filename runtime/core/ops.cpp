@@ -1,20 +1,11 @@
 // Arithmetic, comparison and logical operators with M's broadcasting, and the
-// transposes; matrix products go to BLAS when they are large.
+// transposes.
 #include "core/internal.h"
 
 #include <cmath>
 #include <complex>
 
 typedef std::complex<double> cplx;
-
-extern "C" {
-void dgemm_(const char* ta, const char* tb, const int* m, const int* n, const int* k,
-            const double* alpha, const double* a, const int* lda, const double* b,
-            const int* ldb, const double* beta, double* c, const int* ldc);
-void sgemm_(const char* ta, const char* tb, const int* m, const int* n, const int* k,
-            const float* alpha, const float* a, const int* lda, const float* b,
-            const int* ldb, const float* beta, float* c, const int* ldc);
-}
 
 namespace zl {
 
@@ -132,47 +123,6 @@ Mat elementwise(binop_t op, const Mat& a, const Mat& b) {
       }
   }
   if (is_logical_op(op)) out.setlogical(true);
-  out.narrow();
-  return out;
-}
-
-static inline void gemm(int m, int n, int k, const double* a, const double* b, double* c) {
-  const double one = 1, zero = 0;
-  dgemm_("N", "N", &m, &n, &k, &one, a, &m, b, &k, &zero, c, &m);
-}
-
-static inline void gemm(int m, int n, int k, const float* a, const float* b, float* c) {
-  const float one = 1, zero = 0;
-  sgemm_("N", "N", &m, &n, &k, &one, a, &m, b, &k, &zero, c, &m);
-}
-
-Mat matmul(const Mat& a, const Mat& b) {
-  if (a.numel() == 1 || b.numel() == 1) return elementwise(op_mul, a, b);
-  if (a.cols() != b.rows()) nonconformant("operator *", a, b);
-  int m = a.rows(), n = b.cols(), k = a.cols();
-  Mat out;
-  out.alloc(m, n, a.isc() || b.isc());
-  if (out.isempty()) return out;
-  if (!out.isc() && std::size_t(m) * n * k >= 4096) {
-    gemm(m, n, k, a.re(), b.re(), out.re_w());
-    return out;
-  }
-  m_type* d = out.re_w();
-  m_type* di = out.isc() ? out.im_w() : nullptr;
-  for (int j = 0; j < n; ++j)
-    for (int i = 0; i < m; ++i) {
-      cplx s = 0;
-      double sr = 0;
-      for (int t = 0; t < k; ++t) {
-        std::size_t ka = std::size_t(t) * m + i, kb = std::size_t(j) * k + t;
-        if (di)
-          s += cplx(a.re()[ka], a.isc() ? a.im()[ka] : 0) * cplx(b.re()[kb], b.isc() ? b.im()[kb] : 0);
-        else
-          sr += double(a.re()[ka]) * b.re()[kb];
-      }
-      d[std::size_t(j) * m + i] = m_type(di ? s.real() : sr);
-      if (di) di[std::size_t(j) * m + i] = m_type(s.imag());
-    }
   out.narrow();
   return out;
 }

@@ -97,7 +97,8 @@ Mat system(const Mat& command) {
 }
 
 void error(const char* text) { zl::rt_error(text); }
-void error(const Mat& text) { error(text, std::vector<Mat>{}); }
+// With only a message M prints it as it stands, without format processing.
+void error(const Mat& text) { zl::rt_error(text_of(text)); }
 void error(const Mat& fmt, const std::vector<Mat>& args) {
   std::vector<zl::mvalue> vals;
   for (const Mat& a : args) vals.push_back(zl::to_mvalue(a));
@@ -125,7 +126,8 @@ static void assign(const var_ref& v, const mvalue& val) {
   else *v.c = cell_from_mvalue(val);
 }
 
-// load f x finds the file as named or with ".mat" added, and each variable by name.
+// load f x finds the file as named or with ".mat" added, and each variable by
+// name; a variable that the file does not hold is left as it is, as M does.
 void load_vars(const Mat& file, const std::vector<var_ref>& vars, bool ascii, bool if_exists) {
   std::string path = text_of(file);
   if (!std::ifstream(path) && std::ifstream(path + ".mat")) path += ".mat";
@@ -140,10 +142,8 @@ void load_vars(const Mat& file, const std::vector<var_ref>& vars, bool ascii, bo
   std::vector<named_value> got = mat_read(path);
   for (const var_ref& v : vars) {
     std::string want = v.m ? v.m->getname() : v.c->getname();
-    bool found = false;
     for (const named_value& n : got)
-      if (n.name == want) assign(v, n.value), found = true;
-    if (!found) rt_error("load: variable '" + want + "' not found in " + path);
+      if (n.name == want) assign(v, n.value);
   }
 }
 

@@ -53,12 +53,12 @@ TEST(GeneratedProgram, MatchesOctave) {
   std::string root = root_dir(), src = std::string(FIXTURE_DIR) + "generated/";
   std::string work = root + "tests/runtime/core_generated/";
   ASSERT_EQ(run({"mkdir", "-p", work}), 0);
-  for (const char* unit : {"stats", "glue"})
+  for (const char* unit : {"stats", "sp", "glue"})
     ASSERT_EQ(run({"g++", "-std=c++17", "-O2", "-Wall", "-Wextra", "-Werror", "-I" + root,
                    "-I" + src, "-c", src + unit + ".cpp", "-o", work + unit + ".o"}),
               0)
         << unit;
-  ASSERT_EQ(run({"g++", "-o", work + "prog", work + "glue.o", work + "stats.o", "-L" + root,
+  ASSERT_EQ(run({"g++", "-o", work + "prog", work + "glue.o", work + "stats.o", work + "sp.o", "-L" + root,
                  "-lzrlib0", "-llapack", "-lblas"}),
             0);
   ASSERT_EQ(run({work + "prog"}, work + "out.txt"), 0);

@@ -1,0 +1,69 @@
+// Output and workspace: zorlibout, disp, errors, system, save and load.
+#include <sstream>
+
+#include "rt_test.h"
+
+using rt_test::error_of;
+using rt_test::show;
+
+namespace {
+
+class OutputTest : public rt_test::runtime_test {
+ protected:
+  std::ostringstream out;
+  void SetUp() override {
+    runtime_test::SetUp();
+    initM(std::cin, out, std::cerr);
+  }
+  void TearDown() override {
+    initM(std::cin, std::cout, std::cerr);
+    runtime_test::TearDown();
+  }
+};
+
+TEST_F(OutputTest, DisplaysWithTheVariablesName) {
+  Mat x("x", 0, 0);
+  x = 5.0;
+  zorlibout << x;
+  zorlibout << (x + 1.0);
+  Cell c("c", 0, 0);
+  c = cells(0.0);
+  zorlibout << c;
+  disp(TM("hi"));
+  zorlibout << "  a" << " =" << endl;
+  EXPECT_EQ(out.str(), "x = 5\nans = 6\nc = {}(0x0)\nhi\n  a =\n");
+}
+
+TEST_F(OutputTest, ErrorsFormatOnlyWithArguments) {
+  EXPECT_EQ(error_of([] { error(TM("bad %d"), 5.0); }), "bad 5");
+  EXPECT_EQ(error_of([] { error(TM("plain 50% %d")); }), "plain 50% %d");
+  EXPECT_EQ(error_of([] { error("Usage"); }), "Usage");
+}
+
+TEST_F(OutputTest, SystemRunsTheShell) {
+  EXPECT_EQ(show(system(TM("exit 3"))), "1x1: 3");
+  EXPECT_EQ(show(system(TM("true && exit 0"))), "1x1: 0");
+}
+
+TEST_F(OutputTest, SaveAndLoadByName) {
+  std::string path = testing::TempDir() + "zl_core_vars.mat";
+  {
+    Mat a("a", 0, 0);
+    Cell c("c", 0, 0);
+    a = (BR(1.0), 2.0, semi, 3.0, 4.0);
+    c = (CL(TM("s")), 2.0);
+    save(TM(path), &a, &c);
+  }
+  Mat a("a", 0, 0), other("other", 0, 0);
+  Cell c("c", 0, 0);
+  other = 7.0;
+  load(TM(path), &c, &a, &other);   // other is not in the file: it stays
+  EXPECT_EQ(show(a), "2x2: 1 3 2 4");
+  EXPECT_EQ(show(c.br(1.0)), "1x1 s: 115");
+  EXPECT_EQ(show(other), "1x1: 7");
+  loadif(TM(path + ".missing"), &a);
+  EXPECT_EQ(show(a), "2x2: 1 3 2 4");
+  EXPECT_EQ(error_of([&] { load(TM("nofile"), &a); }), "load: unable to find file nofile");
+}
+
+}  // namespace
