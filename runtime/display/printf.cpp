@@ -44,8 +44,8 @@ std::string process_escapes(const std::string& s) {
       for (int k = 0; k < 3 && i < s.size() && octal_digit(s[i]) >= 0; ++k, ++i) v = v * 8 + octal_digit(s[i]);
       --i;
       out += static_cast<char>(v);
-    } else if (c == 'x' && i + 1 < s.size() && hex_digit(s[i + 1]) >= 0) {
-      int v = 0;
+    } else if (c == 'x') {
+      int v = 0;  // "\x" without hex digits stands for NUL
       for (int k = 0; k < 2 && i + 1 < s.size() && hex_digit(s[i + 1]) >= 0; ++k) v = v * 16 + hex_digit(s[++i]);
       out += static_cast<char>(v);
     } else {

@@ -70,6 +70,7 @@ const std::vector<printf_case>& cases() {
       {"alt_forms", "%.10g|%#g|%#.3x", {num(M_PI), num(1), num(255)}},
       {"escapes", "%%|a\\tb\\\\c|\\101\\x41|\\a|", {}},
       {"escapes_nul", "\\x4A\\112\\0end", {}},
+      {"escapes_edge", "\\x414|\\1011|\\x|\\8|\\\"|\\r", {}},
       {"percent_with_width", "%5.2%|", {}},
       {"reuse_stop", "%d %d\\n", {num(1), num(2), num(3)}},
       {"reuse_matrix", "%g %g\\n", {row({1, 2, 3})}},
