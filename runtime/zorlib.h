@@ -321,3 +321,6 @@ mvalue to_mvalue(const Cell& x);
 Mat from_mvalue(const mvalue& v);        // numbers, strings, logicals
 Cell cell_from_mvalue(const mvalue& v);  // a cell of such values
 }  // namespace zl
+
+// ---- the builtin functions beyond the core ----
+#include "fns/fns.h"

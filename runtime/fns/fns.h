@@ -1,0 +1,203 @@
+// The builtin functions of M that zorlib provides beyond the core: constructors,
+// predicates, number theory, sorting and sets, linear algebra and polynomial
+// front-ends, strings and conversions, files and time, bit operations and the
+// constants. Included by zorlib.h after the core declarations.
+//
+// Calling conventions (as generated code writes the calls):
+//   one output      Mat f(const Mat& a, const Mat& b)       y = f(a,b)
+//   several outputs void f(const Mat& a, i_o_t, Mat& o1, Mat& o2)
+//                                                           [o1,o2] = f(a) -> f(a,i_o,o1,o2)
+//   varargin        Mat f(const Mat& a, const Cell& rest)   f(a,x,y) -> f(a,(CL(x),y))
+//   fewer inputs or outputs than the longest form: one overload per form.
+// Cell arguments (of the predicates and the string functions) take Cell.
+// Names that are C++ keywords or alternative tokens end in "_" (class_, bitand_).
+#pragma once
+
+// ---- constructors (fns/construct.cpp) ----
+Mat zl_rand(); Mat zl_rand(const Mat& n); Mat zl_rand(const Mat& r, const Mat& c);
+Mat randn(); Mat randn(const Mat& n); Mat randn(const Mat& r, const Mat& c);
+Mat linspace(const Mat& a, const Mat& b); Mat linspace(const Mat& a, const Mat& b, const Mat& n);
+Mat logspace(const Mat& a, const Mat& b); Mat logspace(const Mat& a, const Mat& b, const Mat& n);
+Mat repmat(const Mat& x, const Mat& m); Mat repmat(const Mat& x, const Mat& m, const Mat& n);
+Cell repmat(const Cell& x, const Mat& m); Cell repmat(const Cell& x, const Mat& m, const Mat& n);
+Mat reshape(const Mat& x, const Mat& dims); Mat reshape(const Mat& x, const Mat& r, const Mat& c);
+Cell reshape(const Cell& x, const Mat& dims); Cell reshape(const Cell& x, const Mat& r, const Mat& c);
+Mat diag(const Mat& x); Mat diag(const Mat& x, const Mat& k);
+Mat magic(const Mat& n);
+Mat meshgrid(const Mat& x);
+Mat meshgrid(const Mat& x, const Mat& y);
+void meshgrid(const Mat& x, i_o_t, Mat& X, Mat& Y);
+void meshgrid(const Mat& x, const Mat& y, i_o_t, Mat& X, Mat& Y);
+Mat cat(const Mat& dim);
+Mat cat(const Mat& dim, const Cell& args);
+Mat horzcat(); Mat horzcat(const Cell& args);
+Mat vertcat(); Mat vertcat(const Cell& args);
+Cell cell(); Cell cell(const Mat& n); Cell cell(const Mat& r, const Mat& c);
+Mat complex(const Mat& re); Mat complex(const Mat& re, const Mat& im);
+
+// ---- predicates and kinds (fns/predicates.cpp) ----
+Mat isscalar(const Mat& x); Mat isscalar(const Cell& x);
+Mat isvector(const Mat& x); Mat isvector(const Cell& x);
+Mat isrow(const Mat& x); Mat isrow(const Cell& x);
+Mat iscolumn(const Mat& x); Mat iscolumn(const Cell& x);
+Mat isnumeric(const Mat& x); Mat isnumeric(const Cell& x);
+Mat ischar(const Mat& x); Mat ischar(const Cell& x);
+Mat isstr(const Mat& x); Mat isstr(const Cell& x);
+Mat iscell(const Mat& x); Mat iscell(const Cell& x);
+Mat islogical(const Mat& x); Mat islogical(const Cell& x);
+Mat isreal(const Mat& x); Mat isreal(const Cell& x);
+Mat isequal(const Mat& a, const Mat& b); Mat isequal(const Cell& a, const Cell& b);
+Mat isequal(const Mat& a, const Cell& b); Mat isequal(const Cell& a, const Mat& b);
+Mat class_(const Mat& x); Mat class_(const Cell& x);
+Mat exist(const Mat& name); Mat exist(const Mat& name, const Mat& type);
+
+// ---- number theory and special functions (fns/numtheory.cpp) ----
+Mat zl_gamma(const Mat& x);
+Mat factorial(const Mat& n);
+Mat nchoosek(const Mat& n, const Mat& k);
+Mat gcd(const Mat& a, const Mat& b);
+Mat lcm(const Mat& a, const Mat& b);
+Mat primes(const Mat& n);
+Mat isprime(const Mat& x);
+
+// ---- statistics, sorting, searching and rearranging (fns/sorting.cpp, fns/rearrange.cpp) ----
+Mat median(const Mat& x); Mat median(const Mat& x, const Mat& dim);
+Mat zl_std(const Mat& x); Mat zl_std(const Mat& x, const Mat& opt); Mat zl_std(const Mat& x, const Mat& opt, const Mat& dim);
+Mat var(const Mat& x); Mat var(const Mat& x, const Mat& opt); Mat var(const Mat& x, const Mat& opt, const Mat& dim);
+Mat sort(const Mat& x); Mat sort(const Mat& x, const Mat& mode);
+void sort(const Mat& x, i_o_t, Mat& s, Mat& k);
+void sort(const Mat& x, const Mat& mode, i_o_t, Mat& s, Mat& k);
+Cell sort(const Cell& x);
+Mat find(const Mat& x); Mat find(const Mat& x, const Mat& n);
+void find(const Mat& x, i_o_t, Mat& r, Mat& c);
+void find(const Mat& x, const Mat& n, i_o_t, Mat& r, Mat& c);
+void find(const Mat& x, i_o_t, Mat& r, Mat& c, Mat& v);
+void find(const Mat& x, const Mat& n, i_o_t, Mat& r, Mat& c, Mat& v);
+Mat unique(const Mat& x);
+void unique(const Mat& x, i_o_t, Mat& u, Mat& i);
+void unique(const Mat& x, i_o_t, Mat& u, Mat& i, Mat& j);
+Cell unique(const Cell& x);
+Mat diff(const Mat& x); Mat diff(const Mat& x, const Mat& k);
+Mat fliplr(const Mat& x); Mat flipud(const Mat& x);
+Mat rot90(const Mat& x); Mat rot90(const Mat& x, const Mat& k);
+Mat triu(const Mat& x); Mat triu(const Mat& x, const Mat& k);
+Mat tril(const Mat& x); Mat tril(const Mat& x, const Mat& k);
+Mat kron(const Mat& a, const Mat& b);
+
+// ---- linear algebra (fns/linalg.cpp, over the linalg family) ----
+Mat norm(const Mat& x); Mat norm(const Mat& x, const Mat& p);
+Mat dot(const Mat& a, const Mat& b);
+Mat cross(const Mat& a, const Mat& b);
+Mat trace(const Mat& x);
+Mat rank(const Mat& x);
+Mat det(const Mat& x);
+Mat inv(const Mat& x);
+Mat pinv(const Mat& x);
+Mat lu(const Mat& x);
+void lu(const Mat& x, i_o_t, Mat& L, Mat& U);
+void lu(const Mat& x, i_o_t, Mat& L, Mat& U, Mat& P);
+Mat qr(const Mat& x); Mat qr(const Mat& x, const Mat& econ);
+void qr(const Mat& x, i_o_t, Mat& Q, Mat& R);
+void qr(const Mat& x, const Mat& econ, i_o_t, Mat& Q, Mat& R);
+Mat chol(const Mat& x);
+Mat eig(const Mat& x);
+void eig(const Mat& x, i_o_t, Mat& V, Mat& D);
+Mat svd(const Mat& x); Mat svd(const Mat& x, const Mat& econ);
+void svd(const Mat& x, i_o_t, Mat& U, Mat& S);
+void svd(const Mat& x, i_o_t, Mat& U, Mat& S, Mat& V);
+void svd(const Mat& x, const Mat& econ, i_o_t, Mat& U, Mat& S, Mat& V);
+
+// ---- polynomials and signals (fns/poly.cpp) ----
+Mat polyfit(const Mat& x, const Mat& y, const Mat& n);
+Mat polyval(const Mat& p, const Mat& x);
+Mat roots(const Mat& p);
+Mat conv(const Mat& a, const Mat& b);
+Mat filter(const Mat& b, const Mat& a, const Mat& x);
+Mat trapz(const Mat& y); Mat trapz(const Mat& x, const Mat& y);
+Mat interp1(const Mat& x, const Mat& y, const Mat& xi);
+Mat interp1(const Mat& x, const Mat& y, const Mat& xi, const Mat& method);
+
+// ---- strings (fns/strings.cpp, fns/strcompare.cpp) ----
+Mat strcat(const Cell& args);
+Mat strvcat(const Cell& args);
+Mat char_(const Cell& args);     // char(a, b, ...) and char of a cell of strings
+Mat strcmp(const Mat& a, const Mat& b); Mat strcmp(const Cell& a, const Mat& b);
+Mat strcmp(const Mat& a, const Cell& b); Mat strcmp(const Cell& a, const Cell& b);
+Mat strcmpi(const Mat& a, const Mat& b); Mat strcmpi(const Cell& a, const Mat& b);
+Mat strcmpi(const Mat& a, const Cell& b); Mat strcmpi(const Cell& a, const Cell& b);
+Mat strncmp(const Mat& a, const Mat& b, const Mat& n); Mat strncmp(const Cell& a, const Mat& b, const Mat& n);
+Mat strncmpi(const Mat& a, const Mat& b, const Mat& n); Mat strncmpi(const Cell& a, const Mat& b, const Mat& n);
+Mat upper(const Mat& s); Cell upper(const Cell& s);
+Mat lower(const Mat& s); Cell lower(const Cell& s);
+Mat strrep(const Mat& s, const Mat& from, const Mat& to);
+Cell strrep(const Cell& s, const Mat& from, const Mat& to);
+Mat strtrim(const Mat& s); Cell strtrim(const Cell& s);
+Mat deblank(const Mat& s); Cell deblank(const Cell& s);
+Mat blanks(const Mat& n);
+Mat findstr(const Mat& a, const Mat& b);
+Mat strfind(const Mat& s, const Mat& pattern);
+Mat strtok(const Mat& s); Mat strtok(const Mat& s, const Mat& delim);
+void strtok(const Mat& s, i_o_t, Mat& tok, Mat& rest);
+void strtok(const Mat& s, const Mat& delim, i_o_t, Mat& tok, Mat& rest);
+Mat isspace(const Mat& s);
+Mat isletter(const Mat& s);
+Mat isdigit(const Mat& s);
+
+// ---- conversions between numbers and text (fns/convert.cpp) ----
+Mat num2str(const Mat& x); Mat num2str(const Mat& x, const Mat& arg);
+Mat int2str(const Mat& x);
+Mat mat2str(const Mat& x); Mat mat2str(const Mat& x, const Mat& precision);
+Mat str2num(const Mat& s);
+Mat str2double(const Mat& s); Mat str2double(const Cell& s);
+Mat sprintf(const Mat& fmt); Mat sprintf(const Mat& fmt, const Cell& args);
+Mat dec2bin(const Mat& x); Mat dec2bin(const Mat& x, const Mat& len);
+Mat bin2dec(const Mat& s);
+Mat dec2hex(const Mat& x); Mat dec2hex(const Mat& x, const Mat& len);
+Mat hex2dec(const Mat& s);
+
+// ---- files, messages and time (fns/files.cpp, fns/time.cpp) ----
+// fprintf(fmt, ...) writes to standard output, fprintf(fid, fmt, ...) to a file
+// id from fopen (1 standard output, 2 standard error); both return nothing.
+void fprintf(const Mat& fmt_or_fid);
+void fprintf(const Mat& fmt_or_fid, const Cell& args);
+Mat fopen(const Mat& name); Mat fopen(const Mat& name, const Mat& mode);
+void fopen(const Mat& name, const Mat& mode, i_o_t, Mat& fid, Mat& msg);
+Mat fclose(const Mat& fid);
+Mat fgetl(const Mat& fid);
+Mat fgets(const Mat& fid);
+[[noreturn]] void error(const Mat& fmt, const Cell& args);
+void warning(const Mat& fmt);
+void warning(const Mat& fmt, const Cell& args);
+Mat tic();
+Mat toc(); Mat toc(const Mat& id);
+Mat zl_clock();
+Mat etime(const Mat& t1, const Mat& t0);
+Mat cputime();
+
+// ---- bit operations (fns/bitops.cpp) ----
+Mat bitand_(const Mat& a, const Mat& b);
+Mat bitor_(const Mat& a, const Mat& b);
+Mat bitxor(const Mat& a, const Mat& b);
+Mat bitshift(const Mat& a, const Mat& n);
+
+// ---- constants (fns/constants.cpp): pi, pi(n), pi(r,c) and the same for each ----
+#define ZL_CONSTANT(NAME) Mat NAME(); Mat NAME(const Mat& n); Mat NAME(const Mat& r, const Mat& c);
+ZL_CONSTANT(pi)
+ZL_CONSTANT(Inf)
+ZL_CONSTANT(inf)
+ZL_CONSTANT(NaN)
+ZL_CONSTANT(nan)
+ZL_CONSTANT(realmax)
+ZL_CONSTANT(realmin)
+#undef ZL_CONSTANT
+Mat eps(); Mat eps(const Mat& x); Mat eps(const Mat& r, const Mat& c);
+Mat i(); Mat j();
+
+// M names that C++ already uses in the global scope (the C library's rand,
+// clock and gamma, the namespace std) are defined under zl_ names; a call
+// written with the M name reaches them. Only calls expand, so std::x, using
+// ::clock and the like keep their meaning.
+#define rand(...) zl_rand(__VA_ARGS__)
+#define clock(...) zl_clock(__VA_ARGS__)
+#define gamma(...) zl_gamma(__VA_ARGS__)
+#define std(...) zl_std(__VA_ARGS__)

@@ -1,0 +1,82 @@
+// Small conversions between matrices and plain values shared by the builtins.
+#include "fns/util.h"
+
+#include <cmath>
+
+namespace zl {
+
+Mat real_mat(int rows, int cols) {
+  Mat x;
+  x.alloc(rows, cols);
+  return x;
+}
+
+Mat bool_mat(int rows, int cols) {
+  Mat x = real_mat(rows, cols);
+  x.setlogical(true);
+  return x;
+}
+
+Mat bool_scalar(bool v) {
+  Mat x(m_type(v ? 1 : 0));
+  x.setlogical(true);
+  return x;
+}
+
+Mat row_of(const std::vector<double>& v) {
+  Mat x = real_mat(1, int(v.size()));
+  m_type* d = x.re_w();
+  for (std::size_t k = 0; k < v.size(); ++k) d[k] = m_type(v[k]);
+  return x;
+}
+
+Mat col_of(const std::vector<double>& v) {
+  Mat x = real_mat(int(v.size()), 1);
+  m_type* d = x.re_w();
+  for (std::size_t k = 0; k < v.size(); ++k) d[k] = m_type(v[k]);
+  return x;
+}
+
+Mat shaped_like(const Mat& x, const std::vector<double>& v) {
+  return x.rows() == 1 ? row_of(v) : col_of(v);
+}
+
+std::string text_of(const Mat& s) {
+  std::string t;
+  t.reserve(s.numel());
+  const m_type* d = s.re();
+  for (int i = 0; i < s.rows(); ++i)
+    for (int j = 0; j < s.cols(); ++j) t += char(int(d[std::size_t(j) * s.rows() + i]));
+  return t;
+}
+
+double scalar_of(const Mat& x, const char* who) {
+  if (x.numel() < 1) rt_error(std::string(who) + ": argument must be a scalar");
+  return double(x.re()[0]);
+}
+
+int count_of(const Mat& x, const char* who) {
+  double v = scalar_of(x, who);
+  if (std::isnan(v)) rt_error(std::string(who) + ": N must not be NaN");
+  return v < 0 ? 0 : int(v);
+}
+
+std::string size_text(const Mat& x) {
+  return std::to_string(x.rows()) + "x" + std::to_string(x.cols());
+}
+
+std::vector<double> values_of(const Mat& x) { return std::vector<double>(x.re(), x.re() + x.numel()); }
+
+std::vector<Mat> elements_of(const Cell& c) {
+  return std::vector<Mat>(c.re(), c.re() + c.numel());
+}
+
+Cell cell_of(int rows, int cols, const std::vector<Mat>& v) {
+  Cell c;
+  c.alloc(rows, cols);
+  Mat* d = c.re_w();
+  for (std::size_t k = 0; k < v.size() && k < c.numel(); ++k) d[k] = v[k];
+  return c;
+}
+
+}  // namespace zl

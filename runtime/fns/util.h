@@ -1,0 +1,37 @@
+// Helpers shared by the sources of the builtin family (not seen by generated code).
+#pragma once
+#include <string>
+#include <vector>
+
+#include "zorlib.h"
+
+namespace zl {
+
+// A real matrix of zeros, and the same marked logical.
+Mat real_mat(int rows, int cols);
+Mat bool_mat(int rows, int cols);
+Mat bool_scalar(bool v);
+// A row (or column) holding the values.
+Mat row_of(const std::vector<double>& v);
+Mat col_of(const std::vector<double>& v);
+// Row or column as the orientation of x asks: a row stays a row, else a column.
+Mat shaped_like(const Mat& x, const std::vector<double>& v);
+
+// The characters of a string (a char matrix read row by row).
+std::string text_of(const Mat& s);
+// The value of a scalar argument; who names the function in the error.
+double scalar_of(const Mat& x, const char* who);
+// A nonnegative integer count argument (sizes, lengths).
+int count_of(const Mat& x, const char* who);
+// "r x c" as M prints sizes: "2x3".
+std::string size_text(const Mat& x);
+
+// The values of x as doubles, column-major.
+std::vector<double> values_of(const Mat& x);
+
+// Each element of a cell as a Mat, column-major.
+std::vector<Mat> elements_of(const Cell& c);
+// A cell of the given shape holding the values, column-major.
+Cell cell_of(int rows, int cols, const std::vector<Mat>& v);
+
+}  // namespace zl
