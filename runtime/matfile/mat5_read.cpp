@@ -177,6 +177,9 @@ bool is_mat5(const std::vector<uint8_t>& bytes) {
 
 std::vector<named_value> mat5_read(const std::vector<uint8_t>& bytes, const std::string& path) {
   bool swap = bytes[126] == 'M';
+  // Version 0x0200 marks a MAT 7.3 file, which is an HDF5 file behind the header.
+  unsigned version = swap ? bytes[124] << 8 | bytes[125] : bytes[125] << 8 | bytes[124];
+  if (version == 0x0200) rt_error("load: '" + path + "' is a version 7.3 (HDF5) MAT-file, which is not supported");
   matrix_reader reader{path, swap};
   byte_cursor in{bytes.data(), bytes.size(), path, swap, 128};
   std::vector<named_value> vars;

@@ -41,6 +41,9 @@ TEST(MatRead, ReportsBadFiles) {
     std::string bytes;
     const char* message;
   };
+  std::string hdf5 = v6.substr(0, 128) + std::string(512, '\0');
+  hdf5[124] = 0x00;
+  hdf5[125] = 0x02;
   const bad cases[] = {
       {"garbage\x01\x02 text", "load: unable to determine file format of '"},
       {v6.substr(0, 300), "load: trouble reading binary file '"},
@@ -48,12 +51,13 @@ TEST(MatRead, ReportsBadFiles) {
       {damaged_v7, "load: error uncompressing data element ("},
       {huge_v4, "load: trouble reading binary file '"},
       {huge_v6, "load: trouble reading binary file '"},
+      {hdf5, "is a version 7.3 (HDF5) MAT-file, which is not supported"},
   };
   std::string path = zt::temp_path("bad.mat");
   for (const bad& b : cases) {
     write_bytes(path, b.bytes);
     std::string msg = zt::error_of([&] { zl::mat_read(path); });
-    EXPECT_EQ(msg.substr(0, std::string(b.message).size()), b.message) << msg;
+    EXPECT_NE(msg.find(b.message), std::string::npos) << msg;
   }
   std::remove(path.c_str());
   EXPECT_EQ(zt::error_of([] { zl::mat_read("/nonexistent/none.mat"); }),
