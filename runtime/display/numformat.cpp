@@ -113,10 +113,16 @@ num_format scalar_format(double x) {
 num_format matrix_format(const double* x, int n, bool range) {
   double lo, hi;
   finite_range(x, n, lo, hi);
-  bool ints = all_int(x, n);
+  int x_max = digits_of(hi), x_min = digits_of(lo);
+  if (range && n > 0) {
+    // A range is measured by its two ends only: -0.3:0.1:0.3 holds 5.6e-17
+    // where 0 was meant, and still shows four decimals.
+    double a = std::min(x[0], x[n - 1]), b = std::max(x[0], x[n - 1]);
+    x_max = digits_of(b);
+    x_min = digits_of(a);
+  }
   // An integer matrix keeps one digit less than a scalar before e-notation.
-  num_format f = choose(digits_of(hi), digits_of(lo), ints, any_nonfinite(x, n),
-                        max_int_digits - 1);
+  num_format f = choose(x_max, x_min, all_int(x, n), any_nonfinite(x, n), max_int_digits - 1);
   // A non-integer range not yet written keeps a column one wider than the same matrix.
   if (range && f.kind != num_format::integer) f.fw += 1;
   return f;
