@@ -65,6 +65,9 @@ const std::vector<conversion_case>& cases() {
       {"m_nan_inf", [] { return zl::mat2str(row({nan, -inf, inf})); }},
       {"m_complex_zero_im", [] { return zl::mat2str(cplx(1, 2, {1, 2}, {-0.0, -0.0})); }},
       {"m_complex_scalar_neg_zero", [] { return zl::mat2str(cplx(1, 1, {1}, {-0.0})); }},
+      {"neg_zero_num2str", [] { return zl::num2str(row({-0.0, 1})); }},
+      {"neg_zero_int2str", [] { return zl::int2str(num(-0.0)); }},
+      {"neg_zero_mat2str", [] { return zl::mat2str(num(-0.0)); }},
   };
   return list;
 }
