@@ -2,7 +2,6 @@
 #include "display/display.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "display/numformat.h"
 
@@ -70,6 +69,8 @@ column_layout layout_of(const mvalue& v) {
     L.width = L.lfw + 2;
   } else if (v.is_complex()) {
     L.f = complex_format(v.re.data(), v.im.data(), v.numel());
+    // Octave counts seven places besides the two fields (one more than it prints)
+    // when it decides how many complex columns fit.
     L.width = L.f.fw + L.f.ifw + 7;
   } else {
     L.f = matrix_format(v.re.data(), v.numel(), v.range);
