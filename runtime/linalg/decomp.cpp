@@ -94,9 +94,66 @@ lmat diagonal(const lmat& d, int rows, int cols) {
   return m;
 }
 
+bool is_hermitian(const lmat& a) {
+  for (int j = 0; j < a.cols; ++j)
+    for (int i = 0; i <= j; ++i) {
+      size_t ij = size_t(j) * a.rows + i, ji = size_t(i) * a.rows + j;
+      if (a.re[ij] != a.re[ji] || a.im[ij] != -a.im[ji]) return false;
+    }
+  return true;
+}
+
+// Hermitian A: real ascending eigenvalues; vectors (when asked) replace z.
+std::vector<double> hermitian_eig(std::vector<zdouble>& z, int n, bool vectors) {
+  int lwork = -1, info;
+  std::vector<double> w(n), rwork(std::max(1, 3 * n - 2));
+  zdouble size;
+  const char* job = vectors ? "V" : "N";
+  zheev_(job, "U", &n, z.data(), &n, w.data(), &size, &lwork, rwork.data(), &info, 1, 1);
+  lwork = query_size(size.real());
+  std::vector<zdouble> work(lwork);
+  zheev_(job, "U", &n, z.data(), &n, w.data(), work.data(), &lwork, rwork.data(), &info, 1, 1);
+  if (info > 0) rt_error("eig: the algorithm failed to converge");
+  return w;
+}
+
+// General complex A, balanced: eigenvalues, and vectors in vr when asked.
+std::vector<zdouble> complex_eig(std::vector<zdouble> z, int n, std::vector<zdouble>* vr) {
+  int lwork = -1, info, ilo, ihi, one = 1, ldvr = vr ? n : 1;
+  std::vector<zdouble> w(n), dummy(1);
+  std::vector<double> scale(n), rconde(n), rcondv(n), rwork(2 * size_t(n));
+  double abnrm;
+  zdouble size, vl;
+  if (vr) vr->resize(size_t(n) * n);
+  zdouble* v = vr ? vr->data() : dummy.data();
+  const char* job = vr ? "V" : "N";
+  zgeevx_("B", "N", job, "N", &n, z.data(), &n, w.data(), &vl, &one, v, &ldvr, &ilo, &ihi,
+          scale.data(), &abnrm, rconde.data(), rcondv.data(), &size, &lwork, rwork.data(), &info, 1, 1, 1, 1);
+  lwork = query_size(size.real());
+  std::vector<zdouble> work(lwork);
+  zgeevx_("B", "N", job, "N", &n, z.data(), &n, w.data(), &vl, &one, v, &ldvr, &ilo, &ihi,
+          scale.data(), &abnrm, rconde.data(), rcondv.data(), work.data(), &lwork, rwork.data(), &info, 1, 1, 1, 1);
+  if (info > 0) rt_error("eig: the algorithm failed to converge");
+  return w;
+}
+
+eig_result complex_eig_vectors(const lmat& a) {
+  int n = a.rows;
+  std::vector<zdouble> z = to_complex(a);
+  eig_result r;
+  if (is_hermitian(a)) {
+    r.D = diagonal(column(hermitian_eig(z, n, true), {}), n, n);
+    r.V = to_lmat(n, n, z);
+    return r;
+  }
+  std::vector<zdouble> v, w = complex_eig(z, n, &v);
+  r.V = to_lmat(n, n, v);
+  r.D = diagonal(to_lmat(n, 1, w), n, n);
+  return r;
+}
+
 void check_eig_input(const lmat& a) {
   require_square(a, "eig");
-  require_real(a, "eig");
   if (!all_finite(a)) rt_error("EIG: matrix contains Inf or NaN values");
 }
 
@@ -109,6 +166,11 @@ void check_svd_input(const lmat& a) {
 lmat eig(const lmat& a) {
   check_eig_input(a);
   if (a.rows == 0) return lmat();
+  if (a.is_complex()) {
+    std::vector<zdouble> z = to_complex(a);
+    if (is_hermitian(a)) return column(hermitian_eig(z, a.rows, false), {});
+    return to_lmat(a.rows, 1, complex_eig(z, a.rows, nullptr));
+  }
   if (is_symmetric(a)) {
     lmat f = a;
     return column(symmetric_eig(f, false), {});
@@ -122,6 +184,7 @@ eig_result eig_vectors(const lmat& a) {
   int n = a.rows;
   eig_result r;
   if (n == 0) return r;
+  if (a.is_complex()) return complex_eig_vectors(a);
   if (is_symmetric(a)) {
     r.V = a;
     r.D = diagonal(column(symmetric_eig(r.V, true), {}), n, n);

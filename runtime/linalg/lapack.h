@@ -55,6 +55,13 @@ void dgeevx_(const char* balanc, const char* jobvl, const char* jobvr, const cha
              const int* ldvl, double* vr, const int* ldvr, int* ilo, int* ihi, double* scale,
              double* abnrm, double* rconde, double* rcondv, double* work, const int* lwork,
              int* iwork, int* info, flen, flen, flen, flen);
+void zheev_(const char* jobz, const char* uplo, const int* n, zdouble* a, const int* lda, double* w,
+            zdouble* work, const int* lwork, double* rwork, int* info, flen, flen);
+void zgeevx_(const char* balanc, const char* jobvl, const char* jobvr, const char* sense,
+             const int* n, zdouble* a, const int* lda, zdouble* w, zdouble* vl, const int* ldvl,
+             zdouble* vr, const int* ldvr, int* ilo, int* ihi, double* scale, double* abnrm,
+             double* rconde, double* rcondv, zdouble* work, const int* lwork, double* rwork,
+             int* info, flen, flen, flen, flen);
 void dgesvd_(const char* jobu, const char* jobvt, const int* m, const int* n, double* a,
              const int* lda, double* s, double* u, const int* ldu, double* vt, const int* ldvt,
              double* work, const int* lwork, int* info, flen, flen);

@@ -4,8 +4,8 @@
 //
 // Every routine works on `lmat`: rows x cols doubles in column-major order, the
 // imaginary part in `im` (empty for a real matrix). Complex inputs are taken by
-// mtimes, mldivide, mrdivide, inv, det and norm; the factorizations take real
-// matrices only. Complex results whose imaginary parts are all zero come back
+// mtimes, mldivide, mrdivide, inv, det, norm, eig and svd (values); the other
+// factorizations take real matrices only. Complex results whose imaginary parts are all zero come back
 // real, as Octave narrows them.
 //
 // Errors go through rt_error with Octave's texts ("operator *: nonconformant
@@ -43,7 +43,8 @@ lmat mrdivide(const lmat& a, const lmat& b);  // A/B = (B.'\A.').'
 lmat inv(const lmat& a);
 lmat det(const lmat& a);  // 1x1
 
-// Eigenvalues as a column: ascending for symmetric A, else LAPACK's order;
+// Eigenvalues as a column: ascending for symmetric (Hermitian) A, else
+// LAPACK's order;
 // empty A gives 0x0; Inf or NaN elements are an error, as for svd.
 lmat eig(const lmat& a);
 struct eig_result {
