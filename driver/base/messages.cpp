@@ -30,10 +30,8 @@ std::string error_report(const char* msg) {
   std::fclose(f);
   if (found) text[std::strcspn(text, "\r\n")] = 0;
   else std::strcpy(text, "(end of file)");
-  char report[1024];
-  std::snprintf(report, sizeof report, "%s(%d) : error: '%s' : %s\n", current_file,
-                current_line, text, msg);
-  return report;
+  return std::string(current_file) + "(" + std::to_string(current_line) + ") : error: '" + text +
+         "' : " + msg + "\n";
 }
 
 void show_error(const char* msg) {
