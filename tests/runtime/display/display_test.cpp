@@ -243,6 +243,12 @@ const std::vector<display_case>& cases() {
       {"range_e_symmetric", [] { return range(-0.001, 0.0005, 0.001); }},
       {"range_descending", [] { return range(1.5, -0.5, -1.5); }},
       {"range_short_of_limit", [] { return range(0, 0.3, 1); }},
+      {"cplx_split_narrow",
+       [] {
+         mvalue v = one_to(9);
+         v.im.assign(9, 1);
+         return v;
+       }},
       {"disp_pi", [] { return num(M_PI); }, true},
       {"disp_row", [] { return row({1, 2, 3}); }, true},
       {"disp_empty", [] { return mat(0, 0, {}); }, true},
