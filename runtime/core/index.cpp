@@ -46,11 +46,13 @@ void index_error(const char* name, double v, int pos, double bound, int rows, in
 // The positions (0-based) that one subscript selects along an extent.
 struct sel_t {
   std::vector<std::size_t> k;
+  std::size_t one = 0;  // the position of a single number subscript (no allocation)
+  bool single = false;
   bool all = false;
   std::size_t n = 0, top = 0;  // count, and largest position + 1
   int ir = 1, ic = 1;          // shape of the subscript, for the result's shape
   double bad = 0;              // the subscript value that set top
-  std::size_t at(std::size_t t) const { return all ? t : k[t]; }
+  std::size_t at(std::size_t t) const { return all ? t : single ? one : k[t]; }
 };
 
 static bool valid_subscript(double v) { return v >= 1 && v == std::floor(v) && v < 9.2e18; }
@@ -66,23 +68,27 @@ static sel_t select(const idx_t& a, std::size_t ext, const M<T>& x, int pos) {
   }
   if (a.kind == idx_t::num) {
     if (!valid_subscript(a.v)) index_error(x, a.v, pos);
-    s.k.push_back(std::size_t(a.v) - 1);
+    s.single = true;
+    s.one = std::size_t(a.v) - 1;
+    s.n = 1;
+    s.top = s.one + 1;
+    s.bad = a.v;
+    return s;
+  }
+  const Mat& m = a.m;
+  const m_type* d = m.re();
+  std::size_t n = m.numel();
+  s.ir = m.rows(), s.ic = m.cols();
+  if (m.islogical()) {
+    for (std::size_t t = 0; t < n; ++t)
+      if (d[t] != 0) s.k.push_back(t);
+    if (m.rows() != 1) s.ir = int(s.k.size()), s.ic = 1;
+    else s.ic = int(s.k.size());
   } else {
-    const Mat& m = a.m;
-    const m_type* d = m.re();
-    std::size_t n = m.numel();
-    s.ir = m.rows(), s.ic = m.cols();
-    if (m.islogical()) {
-      for (std::size_t t = 0; t < n; ++t)
-        if (d[t] != 0) s.k.push_back(t);
-      if (m.rows() != 1) s.ir = int(s.k.size()), s.ic = 1;
-      else s.ic = int(s.k.size());
-    } else {
-      s.k.reserve(n);
-      for (std::size_t t = 0; t < n; ++t) {
-        if (!valid_subscript(d[t])) index_error(x, d[t], pos);
-        s.k.push_back(std::size_t(d[t]) - 1);
-      }
+    s.k.reserve(n);
+    for (std::size_t t = 0; t < n; ++t) {
+      if (!valid_subscript(d[t])) index_error(x, d[t], pos);
+      s.k.push_back(std::size_t(d[t]) - 1);
     }
   }
   s.n = s.k.size();

@@ -1,6 +1,15 @@
 // Helpers shared by the sources of the core family (not seen by generated code).
 #pragma once
+// The standard headers of the core sources come before zorlib.h: the builtin
+// family's header defines function-like macros (rand, clock, ...) that would
+// rewrite calls inside standard headers read after it.
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <cstdio>
+#include <iostream>
 #include <string>
+#include <vector>
 
 #include "zorlib.h"
 

@@ -219,7 +219,12 @@ struct idx_t {
   idx_t(int d) : kind(num), v(d) {}
   idx_t(c_p_t) : kind(all) {}
   idx_t(const rpart<m_type>& r) : kind(num), v(double(r)) {}  // x(k.r)
-  idx_t(const Mat& x) : kind(mat), m(x) {}
+  // A 1x1 number (a loop counter) indexes like a plain number; a 1x1 logical
+  // stays a mask.
+  idx_t(const Mat& x) : kind(x.is_real_scalar() && !x.islogical() ? num : mat) {
+    if (kind == num) v = x.r.s;
+    else m = x;
+  }
   template <class U, std::enable_if_t<!std::is_arithmetic<U>::value &&
                                           !std::is_same<U, Mat>::value &&
                                           std::is_convertible<const U&, Mat>::value, int> = 0>
