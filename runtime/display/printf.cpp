@@ -292,24 +292,24 @@ std::string render(const piece& p, const item& it, const field_sizes& z) {
   return c_format(conversion_text(p.flags, z.width, z.prec, tail).c_str(), x);
 }
 
-// A '*' field takes its value, an integer from 0 to INT_MAX, from the data;
-// false when the data ran out.
-bool star_field(value_feed& feed, std::vector<int>& stars, const char* who) {
+// A '*' field takes its value, an integer from 0 to INT_MAX, from the data.
+// Unlike a conversion's value, a missing '*' value is an error (Octave's
+// message names its internal conversion).
+void star_field(value_feed& feed, std::vector<int>& stars, const char* who) {
   item w = feed.next('d');
-  if (w.kind == item::none) return false;
+  if (w.kind == item::none) rt_error("octave_base_value::double_value (): wrong type argument '<unknown type>'");
   double x = w.kind == item::number ? w.num : -1;
   if (!(x >= 0 && x <= 2147483647.0 && x == std::round(x)))
     rt_error(std::string(who) + ": invalid field width, must be integer >= 0 and <= INT_MAX");
   stars.push_back(static_cast<int>(x));
-  return true;
 }
 
 // Fetches the '*' fields and the value of one conversion and appends its text;
 // false when the data ran out, which ends the output.
 bool emit(std::string& out, const piece& p, value_feed& feed, const char* who) {
   std::vector<int> stars;
-  if (p.width_star && !star_field(feed, stars, who)) return false;
-  if (p.prec_star && !star_field(feed, stars, who)) return false;
+  if (p.width_star) star_field(feed, stars, who);
+  if (p.prec_star) star_field(feed, stars, who);
   field_sizes z;
   z.width = p.width_star ? stars.front() : p.width;
   z.prec = p.prec_star ? stars.back() : p.prec;
