@@ -185,17 +185,20 @@ std::vector<named_value> mat5_read(const std::vector<uint8_t>& bytes, const std:
   std::vector<named_value> vars;
   while (!in.at_end()) {
     element e = read_element(in);
+    std::vector<uint8_t> plain;
     if (e.type == mi_compressed) {
-      std::vector<uint8_t> plain;
       std::string err;
       if (!zlib_inflate(e.data, e.nbytes, plain, err))
         rt_error("load: error uncompressing data element (" + err + ")");
       byte_cursor inner{plain.data(), plain.size(), path, swap};
-      element m = read_element(inner);
-      if (m.type != mi_matrix) in.fail();
-      vars.push_back(reader.matrix(m));
-    } else if (e.type == mi_matrix) {
-      vars.push_back(reader.matrix(e));
+      e = read_element(inner);
+    }
+    if (e.type != mi_matrix) continue;
+    vars.push_back(reader.matrix(e));
+    // Octave ends the load at a variable without a name.
+    if (vars.back().name.empty()) {
+      vars.pop_back();
+      break;
     }
   }
   return vars;

@@ -6,9 +6,11 @@
 // utf16, others as utf8), logicals, cells and structs, the global flag.
 // mat_read reads level 5 files (either byte order, compressed elements included)
 // and level 4 files; every numeric class and storage type becomes double, int
-// and single classes included. Sparse arrays, objects and function handles end
-// in rt_error. Variables come back in file order under the names stored in the
-// file (Octave does not rename them).
+// and single classes included; a 1x0 string stored as utf16 comes back 0x0, as
+// Octave reads it. Sparse arrays, objects, arrays of more than two dimensions
+// and version 7.3 (HDF5) files end in rt_error, as do damaged files ("load:
+// trouble reading binary file '...'"). Variables come back in file order under
+// the names stored in the file (Octave does not rename them).
 //
 // ascii_write and ascii_read follow `save -ascii` and `load -ascii`: one text
 // line per row, each element " %.8e"; the imaginary part is dropped with
@@ -39,6 +41,7 @@ struct ascii_options {
   bool tabs = false;
 };
 
+// One value; the warnings name it after the file, as ascii_varname does.
 void ascii_write(const std::string& path, const mvalue& v, const ascii_options& opt = {});
 // Several variables, one after the other in one file, as `save -ascii f a b`.
 void ascii_write(const std::string& path, const std::vector<named_value>& vars,

@@ -16,7 +16,9 @@ using zt::str;
 using zt::strct;
 
 // Every shape and class the writer produces, including the edge shapes
-// (1x0 and column strings, a struct without fields, empty values).
+// (1x0 and column strings, a struct without fields, empty values), a name
+// that is no identifier (Octave keeps it) and a variable without a name
+// (Octave's load stops there, so "after" is never read).
 std::vector<zl::named_value> writer_values() {
   double nan = std::nan(""), inf = HUGE_VAL;
   return {
@@ -33,6 +35,9 @@ std::vector<zl::named_value> writer_values() {
       {"nofields", strct(1, 1, {}, {})},
       {"empty", num(0, 0, {})},
       {"g", num(1, 1, {42}), true},
+      {"my-var", num(1, 1, {5})},
+      {"", num(1, 1, {6})},
+      {"after", num(1, 1, {7})},
   };
 }
 
