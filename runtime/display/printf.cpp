@@ -338,10 +338,16 @@ std::string format_printf(const std::string& fmt, const std::vector<mvalue>& arg
   std::string out;
   // The template is used again while data remains; output ends at the first
   // conversion that finds no data.
-  for (;;) {
-    for (const piece& p : list) {
+  // Once the data is used up, output also ends before the next conversion;
+  // only a template that starts with a conversion tries it without data.
+  for (bool first = true;; first = false) {
+    for (size_t k = 0; k < list.size(); ++k) {
+      const piece& p = list[k];
       out += p.text;
-      if (p.conv && !emit(out, p, feed, who)) return out;
+      if (!p.conv) continue;
+      bool opening = first && k == 0 && p.text.empty();
+      if (feed.exhausted() && !opening) return out;
+      if (!emit(out, p, feed, who)) return out;
     }
     if (!any_conv || feed.exhausted()) return out;
   }
