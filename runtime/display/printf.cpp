@@ -298,6 +298,7 @@ std::string render(const piece& p, const item& it, const field_sizes& z) {
 void star_field(value_feed& feed, std::vector<int>& stars, const char* who) {
   item w = feed.next('d');
   if (w.kind == item::none) rt_error("octave_base_value::double_value (): wrong type argument '<unknown type>'");
+  if (w.kind == item::empty) rt_error("invalid conversion from real matrix to real scalar");
   double x = w.kind == item::number ? w.num : -1;
   if (!(x >= 0 && x <= 2147483647.0 && x == std::round(x)))
     rt_error(std::string(who) + ": invalid field width, must be integer >= 0 and <= INT_MAX");

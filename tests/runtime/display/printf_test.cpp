@@ -112,6 +112,8 @@ const std::vector<printf_case>& cases() {
       {"star_value_missing", "%*d|", {num(5), num(3), num(7)}},
       {"star_missing", "%*.*d|", {num(5), num(2), num(3), num(4)}},
       {"star_no_data", "%*d|", {}},
+      {"star_empty", "%*d|", {none(), num(5)}},
+      {"text_after_last", "a%db%sc", {num(1)}},
       {"invalid_trailing", "abc%", {}},
       {"invalid_conv", "%y|", {num(5)}},
       {"invalid_modifier", "%lf|", {num(1.5)}},
