@@ -97,8 +97,6 @@ void close_case(parser_t& p) { put_text(p, "break;\n}\n"); }
 
 }  // namespace
 
-bool in_loop(const parser_t& p) { return innermost_loop(p) >= 0; }
-
 // M: if x>0  ->  if (istrue(x>0)) {     (the condition is already in parentheses)
 void translate_if_while(parser_t& p) {
   tokens_t& t = p.statement;

@@ -19,8 +19,6 @@ void translate_return(parser_t& p);
 void translate_break(parser_t& p);
 void translate_par_run(parser_t& p);
 void translate_par_sync(parser_t& p);
-// True when a loop is open.
-bool in_loop(const parser_t& p);
 
 // Directives and special statements.
 void translate_global(parser_t& p);
