@@ -1,4 +1,5 @@
 // The printf family's formatting: escapes, template reuse, and Octave's conversion rules for M values.
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -64,10 +65,11 @@ std::string process_escapes(const std::string& s) {
   return out;
 }
 
+// Digits of a width or precision, kept below INT_MAX.
 int read_number(const std::string& s, size_t& i) {
-  int v = 0;
-  while (i < s.size() && s[i] >= '0' && s[i] <= '9') v = v * 10 + (s[i++] - '0');
-  return v;
+  long v = 0;
+  while (i < s.size() && s[i] >= '0' && s[i] <= '9') v = std::min(v * 10 + (s[i++] - '0'), 2147483647L);
+  return static_cast<int>(v);
 }
 
 bool integer_type(char t) { return t == 'd' || t == 'i' || t == 'o' || t == 'u' || t == 'x' || t == 'X'; }
@@ -92,7 +94,10 @@ bool parse_conversion(const std::string& s, size_t& i, piece& p, const char* who
     }
   }
   bool modifier = false;
-  while (i < s.size() && (s[i] == 'l' || s[i] == 'h')) modifier = true, ++i;
+  while (i < s.size() && (s[i] == 'l' || s[i] == 'h')) {
+    modifier = true;
+    ++i;
+  }
   if (i == s.size()) rt_error(invalid);
   char t = s[i++];
   if (t == '%') return false;
