@@ -114,7 +114,9 @@ num_format matrix_format(const double* x, int n, bool range) {
   double lo, hi;
   finite_range(x, n, lo, hi);
   int x_max = digits_of(hi), x_min = digits_of(lo);
+  bool ints = all_int(x, n);
   if (range && n > 0) {
+    ints = std::all_of(x, x + n, int_or_nonfinite);  // ranges are tested exactly
     // A range is measured by its two ends only: -0.3:0.1:0.3 holds 5.6e-17
     // where 0 was meant, and still shows four decimals.
     double a = std::min(x[0], x[n - 1]), b = std::max(x[0], x[n - 1]);
@@ -122,7 +124,7 @@ num_format matrix_format(const double* x, int n, bool range) {
     x_min = digits_of(a);
   }
   // An integer matrix keeps one digit less than a scalar before e-notation.
-  num_format f = choose(x_max, x_min, all_int(x, n), any_nonfinite(x, n), max_int_digits - 1);
+  num_format f = choose(x_max, x_min, ints, any_nonfinite(x, n), max_int_digits - 1);
   // A non-integer range not yet written keeps a column one wider than the same matrix.
   if (range && f.kind != num_format::integer) f.fw += 1;
   return f;

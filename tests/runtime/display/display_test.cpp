@@ -249,6 +249,7 @@ const std::vector<display_case>& cases() {
          v.im.assign(9, 1);
          return v;
        }},
+      {"range_exact_int_test", [] { return range(-17787, -0.0001, -17787.0004); }},
       {"disp_pi", [] { return num(M_PI); }, true},
       {"disp_row", [] { return row({1, 2, 3}); }, true},
       {"disp_empty", [] { return mat(0, 0, {}); }, true},
