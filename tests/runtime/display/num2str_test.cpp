@@ -68,6 +68,10 @@ const std::vector<conversion_case>& cases() {
       {"neg_zero_num2str", [] { return zl::num2str(row({-0.0, 1})); }},
       {"neg_zero_int2str", [] { return zl::int2str(num(-0.0)); }},
       {"neg_zero_mat2str", [] { return zl::mat2str(num(-0.0)); }},
+      {"n_complex_format", [] { return zl::num2str(cplx(1, 1, {1}, {2}), str("%5.2f")); }},
+      {"n_complex_row_prec", [] { return zl::num2str(cplx(1, 2, {1, 2}, {0.5, 0.5}), num(3)); }},
+      {"n_logical_prec", [] { return zl::num2str(logic(1, 2, {1, 0}), num(4)); }},
+      {"i_logical", [] { return zl::int2str(logic(1, 2, {1, 0})); }},
   };
   return list;
 }
