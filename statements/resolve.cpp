@@ -1,5 +1,6 @@
 // Identifier resolution: variables against functions, translation of called functions, c{:} expansion and varargin packing.
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -94,22 +95,45 @@ bool constant_range(const tokens_t& t, int k, std::vector<long>& index, int& end
   return true;
 }
 
+struct token {
+  const char* text;
+  int type;
+};
+
+// Inserts tokens one by one, so that every bracket is a token of its own for
+// the bracket tracking of later scans; returns the position after them.
+int insert_tokens(tokens_t& t, int pos, std::initializer_list<token> list) {
+  for (const token& k : list) t.ins(pos++, k.text, k.type);
+  return pos;
+}
+
+// One element c[i] of a cell.
+int insert_element(tokens_t& t, int pos, const std::string& name, long i) {
+  std::string number = std::to_string(i);
+  return insert_tokens(t, pos, {{name.c_str(), T_NAME}, {"[", '['}, {number.c_str(), T_OTHER},
+                                {"]", ']'}});
+}
+
 // The element list that replaces c{:} in argument `arg` of a call to a
-// function with `n` inputs (`v`: it takes varargin).
-void insert_elements(tokens_t& t, int pos, const std::string& name, int n, int arg, bool v,
-                     bool whole_varargin) {
+// function with `n` inputs (`v`: it takes varargin): c[1],c[2],... and, for
+// varargin, the remaining elements as one cell c(ramp(j,c.size())), or c itself.
+int insert_elements(tokens_t& t, int pos, const std::string& name, int n, int arg, bool v,
+                    bool whole_varargin) {
   for (int j = 0; j <= n - arg; j++) {
     if (j > 0) t.ins(pos++, ",", ',');
-    t.ins(pos++, name.c_str(), T_NAME);
-    std::string number = std::to_string(j + 1);
     if (!v || j != n - arg) {
-      t.ins(pos++, ("[" + number + "]").c_str(), T_OTHER);
-    } else if (j > 0 || !whole_varargin) {
-      t.ins(pos++, ("(ramp(" + number + ",").c_str(), T_OTHER);
-      t.ins(pos++, name.c_str(), T_NAME);
-      t.ins(pos++, ".size()))", T_OTHER);
+      pos = insert_element(t, pos, name, j + 1);
+      continue;
     }
+    t.ins(pos++, name.c_str(), T_NAME);
+    if (j == 0 && whole_varargin) continue;
+    std::string number = std::to_string(j + 1);
+    pos = insert_tokens(t, pos, {{"(", '('}, {"ramp", T_OTHER}, {"(", '('},
+                                 {number.c_str(), T_OTHER}, {",", ','}, {name.c_str(), T_NAME},
+                                 {".size", T_OTHER}, {"(", '('}, {")", ')'}, {")", ')'},
+                                 {")", ')'}});
   }
+  return pos;
 }
 
 // M: g(c{:}) -> g(c[1],c[2],c[3])    M: h(a,c{:}) with h(a,varargin) -> h(a,c)
@@ -125,8 +149,7 @@ int expand_cell(parser_t& p, int k) {
     int pos = k;
     for (size_t j = 0; j < index.size(); j++) {
       if (j > 0) t.ins(pos++, ",", ',');
-      t.ins(pos++, name.c_str(), T_NAME);
-      t.ins(pos++, ("[" + std::to_string(index[j]) + "]").c_str(), T_OTHER);
+      pos = insert_element(t, pos, name, index[j]);
     }
     return pos - 1;
   }
@@ -141,17 +164,17 @@ int expand_cell(parser_t& p, int k) {
     int starts[MAX_ARGUMENTS + 1];
     int count = r.n_in > 0 ? argument_list(p, call + 1, starts) : 0;
     int a = count > 0 ? argument_position(p, k, starts, count) : 0;
-    if (r.n_in > 0 && a <= r.n_in) {
+    if (r.n_in > 0 && (a <= r.n_in || r.has_varargin)) {
+      // Past the last named input of a varargin function the whole list
+      // belongs to varargin, which the packing then builds.
       n = r.n_in;
-      arg = a;
+      arg = a <= r.n_in ? a : r.n_in;
       v = r.has_varargin != 0;
       whole = starts[a - 1] == k;
     }
   }
   t.del(k, 5);
-  int before = t.gettop();
-  insert_elements(t, k, name, n, arg, v, whole);
-  return k + (t.gettop() - before) - 1;
+  return insert_elements(t, k, name, n, arg, v, whole) - 1;
 }
 
 }  // namespace
@@ -189,8 +212,7 @@ void pack_varargin(parser_t& p) {
     if (m < n) continue;
     int s = starts[n - 1];
     int c = t.istype(s, T_NAME) ? p.table->lookup(t.gettext(s), SYM_ANY_VARIABLE) : -1;
-    bool element = t.gettext(s + 1)[0] == '[';  // c[1] from an expanded c{:}
-    if (c >= 0 && (p.table->entry_info(c).type_code & CELL_BIT) && !element) continue;
+    if (c >= 0 && (p.table->entry_info(c).type_code & CELL_BIT) && !t.is(s + 1, "[")) continue;
     t.ins(starts[m], ")", ')');
     t.ins(m > n ? starts[n] - 1 : starts[m], ")", ')');
     t.ins(s, "(", '(');
