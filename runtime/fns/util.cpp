@@ -23,6 +23,13 @@ Mat bool_scalar(bool v) {
   return x;
 }
 
+Mat filled_with(int rows, int cols, m_type v) {
+  Mat x = real_mat(rows, cols);
+  m_type* d = x.re_w();
+  for (std::size_t k = 0; k < x.numel(); ++k) d[k] = v;
+  return x;
+}
+
 Mat row_of(const std::vector<double>& v) {
   Mat x = real_mat(1, int(v.size()));
   m_type* d = x.re_w();
@@ -63,6 +70,15 @@ int count_of(const Mat& x, const char* who) {
 
 std::string size_text(const Mat& x) {
   return std::to_string(x.rows()) + "x" + std::to_string(x.cols());
+}
+
+void broadcast(const char* who, const Mat& a, const Mat& b, int& rows, int& cols) {
+  auto fits = [](int p, int q) { return p == q || p == 1 || q == 1; };
+  if (!fits(a.rows(), b.rows()) || !fits(a.cols(), b.cols()))
+    rt_error(std::string(who) + ": nonconformant arguments (op1 is " + size_text(a) + ", op2 is " +
+             size_text(b) + ")");
+  rows = a.rows() == 1 ? b.rows() : a.rows();
+  cols = a.cols() == 1 ? b.cols() : a.cols();
 }
 
 std::vector<double> values_of(const Mat& x) { return std::vector<double>(x.re(), x.re() + x.numel()); }

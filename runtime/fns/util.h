@@ -11,6 +11,8 @@ namespace zl {
 Mat real_mat(int rows, int cols);
 Mat bool_mat(int rows, int cols);
 Mat bool_scalar(bool v);
+// A real matrix whose elements are all v.
+Mat filled_with(int rows, int cols, m_type v);
 // A row (or column) holding the values.
 Mat row_of(const std::vector<double>& v);
 Mat col_of(const std::vector<double>& v);
@@ -25,6 +27,14 @@ double scalar_of(const Mat& x, const char* who);
 int count_of(const Mat& x, const char* who);
 // "r x c" as M prints sizes: "2x3".
 std::string size_text(const Mat& x);
+
+// The shape of an element-wise operation on a and b (equal sizes, or 1 on one
+// side); who names the function in the nonconformant error.
+void broadcast(const char* who, const Mat& a, const Mat& b, int& rows, int& cols);
+// The element of x that position (i,j) of a broadcast result reads.
+inline m_type at_b(const Mat& x, int i, int j) {
+  return x.re()[std::size_t(x.rows() == 1 ? 0 : i) + std::size_t(x.cols() == 1 ? 0 : j) * x.rows()];
+}
 
 // The values of x as doubles, column-major.
 std::vector<double> values_of(const Mat& x);

@@ -1,0 +1,304 @@
+// Constructors: random matrices, spaced vectors, tiling, reshaping, diagonals,
+// magic squares, grids, concatenation, cells and complex values.
+#include <cmath>
+#include <random>
+
+#include "fns/util.h"
+
+namespace zl {
+
+// One generator for rand and randn, seeded the same on every run so that a
+// program's output can be compared from run to run.
+static std::mt19937_64& generator() {
+  static std::mt19937_64 g(42);
+  return g;
+}
+
+static Mat random_fill(int rows, int cols, bool normal) {
+  Mat x = real_mat(rows, cols);
+  m_type* d = x.re_w();
+  std::uniform_real_distribution<double> u(0.0, 1.0);
+  std::normal_distribution<double> nd(0.0, 1.0);
+  for (std::size_t k = 0; k < x.numel(); ++k) d[k] = m_type(normal ? nd(generator()) : u(generator()));
+  return x;
+}
+
+// The size arguments n, [r c] or (r, c) of the constructors.
+static void size_args(const Mat& n, int& r, int& c, const char* who) {
+  if (n.numel() >= 2) {
+    r = count_of(n.re()[0], who);
+    c = count_of(n.re()[1], who);
+  } else {
+    r = c = count_of(n, who);
+  }
+}
+
+// Tiles x m times down and n times across.
+template <class T> static M<T> tile(const M<T>& x, int m, int n) {
+  M<T> out;
+  out.alloc(x.rows() * m, x.cols() * n, x.isc());
+  for (int bj = 0; bj < n; ++bj)
+    for (int bi = 0; bi < m; ++bi)
+      for (int j = 0; j < x.cols(); ++j)
+        for (int i = 0; i < x.rows(); ++i) {
+          std::size_t from = std::size_t(j) * x.rows() + i;
+          std::size_t to = std::size_t(bj * x.cols() + j) * out.rows() + bi * x.rows() + i;
+          out.re_w()[to] = x.re()[from];
+          if (x.isc()) out.im_w()[to] = x.im()[from];
+        }
+  out.setstr(x.isstr());
+  out.setlogical(x.islogical());
+  return out;
+}
+
+// reshape keeps the elements in column order; [] for one size takes what is left.
+template <class T> static M<T> reshaped(const M<T>& x, const Mat& rm, const Mat& cm) {
+  std::size_t n = x.numel();
+  double r = rm.isempty() ? -1 : rm.re()[0], c = cm.isempty() ? -1 : cm.re()[0];
+  if (r < 0 && c < 0) rt_error("reshape: only a single dimension can be unknown");
+  if (r < 0) r = c == 0 ? 0 : double(n) / c;
+  if (c < 0) c = r == 0 ? 0 : double(n) / r;
+  if (r != std::floor(r) || c != std::floor(c))
+    rt_error("reshape: SIZE is not divisible by the product of known dimensions (= " +
+             std::to_string(long(rm.isempty() ? c : r)) + ")");
+  if (r * c != double(n))
+    rt_error("reshape: can't reshape " + std::to_string(x.rows()) + "x" + std::to_string(x.cols()) +
+             " array to " + std::to_string(long(r)) + "x" + std::to_string(long(c)) + " array");
+  M<T> out = x;
+  out.m_ = int(r);
+  out.n_ = int(c);
+  return out;
+}
+
+static Mat reshape_dims(const Mat& d, int which) {
+  if (d.numel() < 2) rt_error("reshape: SIZE must have 2 or more dimensions");
+  return Mat(d.re()[which]);
+}
+
+// The elements of a vector on diagonal k of a square matrix.
+static Mat vector_to_diag(const Mat& v, int k) {
+  int n = int(v.numel()), size = n + std::abs(k);
+  Mat out = Mat(v.isc() ? 1 : 0, size, size);
+  for (int t = 0; t < n; ++t) {
+    int i = k >= 0 ? t : t - k, j = k >= 0 ? t + k : t;
+    std::size_t to = std::size_t(j) * size + i;
+    out.re_w()[to] = v.re()[t];
+    if (v.isc()) out.im_w()[to] = v.im()[t];
+  }
+  return out;
+}
+
+static Mat diag_of_matrix(const Mat& a, int k) {
+  std::vector<std::size_t> pos;
+  for (int i = k >= 0 ? 0 : -k, j = k >= 0 ? k : 0; i < a.rows() && j < a.cols(); ++i, ++j)
+    pos.push_back(std::size_t(j) * a.rows() + i);
+  Mat out = Mat(a.isc() ? 1 : 0, int(pos.size()), 1);
+  for (std::size_t t = 0; t < pos.size(); ++t) {
+    out.re_w()[t] = a.re()[pos[t]];
+    if (a.isc()) out.im_w()[t] = a.im()[pos[t]];
+  }
+  return out;
+}
+
+// Magic squares as M builds them: the odd order by its siamese walk, the
+// doubly even order by flipping the diagonal blocks, the singly even order from
+// four magic squares of half the order with columns exchanged.
+static void magic_odd(std::vector<double>& a, int n) {
+  for (int k = 0; k < n * n; ++k) {
+    int shift = k / n;
+    int c = ((k + 1 - shift + (n - 3) / 2) % n + n) % n;
+    int r = ((n * n - k + 2 * shift) % n + n) % n;
+    a[std::size_t(c) * n + r] = k + 1;
+  }
+}
+
+static void magic_doubly_even(std::vector<double>& a, int n) {
+  auto marked = [](int t) { return t % 4 == 0 || t % 4 == 3; };
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j) {
+      double v = double(i) * n + j + 1;
+      a[std::size_t(j) * n + i] = marked(i) == marked(j) ? n * n + 1 - v : v;
+    }
+}
+
+static void swap_rows_in_column(std::vector<double>& a, int n, int m, int i, int j) {
+  std::swap(a[std::size_t(j) * n + i], a[std::size_t(j) * n + i + m]);
+}
+
+static void magic_singly_even(std::vector<double>& a, int n) {
+  int m = n / 2, k = (m - 1) / 2;
+  std::vector<double> h(std::size_t(m) * m);
+  magic_odd(h, m);
+  double add[2][2] = {{0, 2.0 * m * m}, {3.0 * m * m, 1.0 * m * m}};
+  for (int bi = 0; bi < 2; ++bi)
+    for (int bj = 0; bj < 2; ++bj)
+      for (int i = 0; i < m; ++i)
+        for (int j = 0; j < m; ++j)
+          a[std::size_t(bj * m + j) * n + bi * m + i] = h[std::size_t(j) * m + i] + add[bi][bj];
+  for (int j = 1; j < k; ++j)
+    for (int i = 0; i < m; ++i) swap_rows_in_column(a, n, m, i, j);
+  for (int j = n - k + 1; j < n && k > 1; ++j)
+    for (int i = 0; i < m; ++i) swap_rows_in_column(a, n, m, i, j);
+  for (int i = 0; i < m; ++i)
+    if (i != k) swap_rows_in_column(a, n, m, i, 0);
+  swap_rows_in_column(a, n, m, k, k);
+}
+
+static Mat concat(const std::vector<Mat>& parts, bool vertical) {
+  mbuild_t b;
+  if (vertical)
+    for (const Mat& p : parts) b.rows.push_back({p});
+  else
+    b.rows.push_back(parts);
+  return Mat(b);
+}
+
+}  // namespace zl
+
+using zl::count_of;
+using zl::real_mat;
+
+Mat zl_rand() { return zl::random_fill(1, 1, false); }
+Mat zl_rand(const Mat& n) {
+  int r, c;
+  zl::size_args(n, r, c, "rand");
+  return zl::random_fill(r, c, false);
+}
+Mat zl_rand(const Mat& r, const Mat& c) {
+  return zl::random_fill(count_of(r, "rand"), count_of(c, "rand"), false);
+}
+Mat randn() { return zl::random_fill(1, 1, true); }
+Mat randn(const Mat& n) {
+  int r, c;
+  zl::size_args(n, r, c, "randn");
+  return zl::random_fill(r, c, true);
+}
+Mat randn(const Mat& r, const Mat& c) {
+  return zl::random_fill(count_of(r, "randn"), count_of(c, "randn"), true);
+}
+
+Mat linspace(const Mat& a, const Mat& b) { return linspace(a, b, Mat(100.0)); }
+
+// Built from both ends toward the middle, so that both ends are exact and
+// the values are symmetric about the centre.
+Mat linspace(const Mat& a, const Mat& b, const Mat& n) {
+  double x1 = zl::scalar_of(a, "linspace"), x2 = zl::scalar_of(b, "linspace");
+  int m = int(std::floor(zl::scalar_of(n, "linspace")));
+  if (m < 1) return real_mat(1, 0);
+  Mat out = real_mat(1, m);
+  m_type* d = out.re_w();
+  double delta = m > 1 ? (x2 - x1) / (m - 1) : 0;
+  d[0] = x1;
+  d[m - 1] = x2;
+  for (int k = 1; k < m / 2; ++k) {
+    d[k] = x1 + k * delta;
+    d[m - 1 - k] = x2 - k * delta;
+  }
+  if (m % 2 == 1 && m > 1) d[m / 2] = x1 == -x2 ? 0 : (x1 + x2) / 2;
+  return out;
+}
+
+Mat logspace(const Mat& a, const Mat& b) { return logspace(a, b, Mat(50.0)); }
+Mat logspace(const Mat& a, const Mat& b, const Mat& n) { return power(Mat(10.0), linspace(a, b, n)); }
+
+Mat repmat(const Mat& x, const Mat& m) {
+  int r, c;
+  zl::size_args(m, r, c, "repmat");
+  return zl::tile(x, r, c);
+}
+Mat repmat(const Mat& x, const Mat& m, const Mat& n) {
+  return zl::tile(x, count_of(m, "repmat"), count_of(n, "repmat"));
+}
+Cell repmat(const Cell& x, const Mat& m) {
+  int r, c;
+  zl::size_args(m, r, c, "repmat");
+  return zl::tile(x, r, c);
+}
+Cell repmat(const Cell& x, const Mat& m, const Mat& n) {
+  return zl::tile(x, count_of(m, "repmat"), count_of(n, "repmat"));
+}
+
+Mat reshape(const Mat& x, const Mat& d) {
+  return zl::reshaped(x, zl::reshape_dims(d, 0), zl::reshape_dims(d, 1));
+}
+Mat reshape(const Mat& x, const Mat& r, const Mat& c) { return zl::reshaped(x, r, c); }
+Cell reshape(const Cell& x, const Mat& d) {
+  return zl::reshaped(x, zl::reshape_dims(d, 0), zl::reshape_dims(d, 1));
+}
+Cell reshape(const Cell& x, const Mat& r, const Mat& c) { return zl::reshaped(x, r, c); }
+
+Mat diag(const Mat& x) { return diag(x, Mat(0.0)); }
+Mat diag(const Mat& x, const Mat& k) {
+  int off = int(zl::scalar_of(k, "diag"));
+  if (x.rows() == 1 || x.cols() == 1) return zl::vector_to_diag(x, off);
+  return zl::diag_of_matrix(x, off);
+}
+
+Mat magic(const Mat& n) {
+  int m = count_of(n, "magic");
+  std::vector<double> a(std::size_t(m) * m);
+  if (m == 2) a = {4, 1, 3, 2};
+  else if (m % 2 == 1) zl::magic_odd(a, m);
+  else if (m % 4 == 0) zl::magic_doubly_even(a, m);
+  else if (m > 0) zl::magic_singly_even(a, m);
+  return reshape(zl::col_of(a), Mat(double(m)), Mat(double(m)));
+}
+
+Mat meshgrid(const Mat& x) { return meshgrid(x, x); }
+Mat meshgrid(const Mat& x, const Mat& y) {
+  Mat X, Y;
+  meshgrid(x, y, i_o, X, Y);
+  return X;
+}
+void meshgrid(const Mat& x, i_o_t, Mat& X, Mat& Y) { meshgrid(x, x, i_o, X, Y); }
+void meshgrid(const Mat& x, const Mat& y, i_o_t, Mat& X, Mat& Y) {
+  Mat xr = reshape(x, Mat(1.0), Mat(double(x.numel())));
+  Mat yc = reshape(y, Mat(double(y.numel())), Mat(1.0));
+  X = zl::tile(xr, int(y.numel()), 1);
+  Y = zl::tile(yc, 1, int(x.numel()));
+}
+
+Mat cat(const Mat& dim) {
+  zl::scalar_of(dim, "cat");
+  return Mat(zl::nop_t());
+}
+Mat cat(const Mat& dim, const Cell& args) {
+  double d = zl::scalar_of(dim, "cat");
+  if (d != 1 && d != 2) zl::rt_error("cat: DIM must be a valid dimension");
+  std::vector<Mat> parts = zl::elements_of(args);
+  const Mat* first = nullptr;
+  for (const Mat& p : parts) {
+    if (p.rows() == 0 && p.cols() == 0) continue;
+    if (first && (d == 1 ? p.cols() != first->cols() : p.rows() != first->rows()))
+      zl::rt_error("cat: dimension mismatch");
+    if (!first) first = &p;
+  }
+  return zl::concat(parts, d == 1);
+}
+Mat horzcat() { return Mat(zl::nop_t()); }
+Mat horzcat(const Cell& args) { return zl::concat(zl::elements_of(args), false); }
+Mat vertcat() { return Mat(zl::nop_t()); }
+Mat vertcat(const Cell& args) { return zl::concat(zl::elements_of(args), true); }
+
+Cell cell() { return cells(0.0, 0.0); }
+Cell cell(const Mat& n) {
+  int r, c;
+  zl::size_args(n, r, c, "cell");
+  return cells(r, c);
+}
+Cell cell(const Mat& r, const Mat& c) { return cells(count_of(r, "cell"), count_of(c, "cell")); }
+
+Mat complex(const Mat& re) { return complex(re, Mat(0.0)); }
+Mat complex(const Mat& re, const Mat& im) {
+  if (re.isc() || im.isc()) zl::rt_error("complex: invalid conversion");
+  int rows, cols;
+  zl::broadcast("complex", re, im, rows, cols);
+  Mat out(1, rows, cols);
+  for (int j = 0; j < cols; ++j)
+    for (int i = 0; i < rows; ++i) {
+      std::size_t k = std::size_t(j) * rows + i;
+      out.re_w()[k] = zl::at_b(re, i, j);
+      out.im_w()[k] = zl::at_b(im, i, j);
+    }
+  return out;
+}

@@ -1,0 +1,139 @@
+// Number theory and special functions: gamma, factorial, binomial
+// coefficients and combinations, gcd, lcm, primes and isprime.
+#include <cmath>
+#include <vector>
+
+#include "fns/util.h"
+
+namespace zl {
+
+static bool is_int(double v) { return std::isfinite(v) && v == std::floor(v); }
+
+// Applies f to each pair of the broadcast of a and b.
+template <class F> static Mat pairwise(const char* who, const Mat& a, const Mat& b, F f) {
+  int rows, cols;
+  broadcast(who, a, b, rows, cols);
+  Mat out = real_mat(rows, cols);
+  for (int j = 0; j < cols; ++j)
+    for (int i = 0; i < rows; ++i) out.re_w()[std::size_t(j) * rows + i] = f(at_b(a, i, j), at_b(b, i, j));
+  return out;
+}
+
+static double gcd2(double a, double b) {
+  a = std::fabs(a);
+  b = std::fabs(b);
+  while (b != 0) {
+    double t = std::fmod(a, b);
+    a = b;
+    b = t;
+  }
+  return a;
+}
+
+static double binomial(double n, double k) {
+  if (k > n - k) k = n - k;
+  double r = 1;
+  for (double t = 1; t <= k; ++t) r = std::round(r * (n - k + t) / t);
+  return r;
+}
+
+// The k-element combinations of v, one per row, in lexicographic order of positions.
+static Mat combinations(const Mat& v, int k) {
+  int n = int(v.numel());
+  std::vector<int> pick(k);
+  for (int t = 0; t < k; ++t) pick[t] = t;
+  std::vector<std::vector<double> > rows;
+  while (k > 0 && k <= n) {
+    std::vector<double> r;
+    for (int t : pick) r.push_back(v.re()[t]);
+    rows.push_back(r);
+    int t = k - 1;
+    while (t >= 0 && pick[t] == n - k + t) --t;
+    if (t < 0) break;
+    ++pick[t];
+    for (int u = t + 1; u < k; ++u) pick[u] = pick[u - 1] + 1;
+  }
+  Mat out = real_mat(int(rows.size()), k);
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    for (int j = 0; j < k; ++j) out.re_w()[std::size_t(j) * rows.size() + i] = rows[i][j];
+  return out;
+}
+
+static bool prime(double v) {
+  if (v < 2) return false;
+  for (double d = 2; d * d <= v; ++d)
+    if (std::fmod(v, d) == 0) return false;
+  return true;
+}
+
+}  // namespace zl
+
+using zl::real_mat;
+
+Mat zl_gamma(const Mat& x) {
+  Mat out = real_mat(x.rows(), x.cols());
+  for (std::size_t k = 0; k < x.numel(); ++k) {
+    double v = x.re()[k];
+    // M gives Inf at zero and the negative integers, where the C library gives NaN or -Inf.
+    out.re_w()[k] = (v == 0 || v == -INFINITY || (v < 0 && zl::is_int(v))) ? INFINITY : std::tgamma(v);
+  }
+  return out;
+}
+
+Mat factorial(const Mat& n) {
+  for (std::size_t k = 0; k < n.numel(); ++k)
+    if (n.isc() || n.re()[k] < 0 || !zl::is_int(n.re()[k]))
+      zl::rt_error("factorial: all N must be real non-negative integers");
+  return round(zl_gamma(n + 1.0));
+}
+
+Mat nchoosek(const Mat& n, const Mat& k) {
+  double kk = zl::scalar_of(k, "nchoosek");
+  if (!zl::is_int(kk) || kk < 0)
+    zl::rt_error("nchoosek: K must be an integer >= 0");
+  if (n.numel() != 1) return zl::combinations(n, int(kk));
+  double nn = n.re()[0];
+  if (!zl::is_int(nn) || nn < 0) zl::rt_error("nchoosek: N must be a non-negative integer");
+  if (kk > nn) zl::rt_error("nchoosek: N must be a non-negative integer >= K");
+  return Mat(zl::binomial(nn, kk));
+}
+
+Mat gcd(const Mat& a, const Mat& b) {
+  return zl::pairwise("gcd", a, b, [](double x, double y) {
+    if (!zl::is_int(x) || !zl::is_int(y)) zl::rt_error("gcd: all values must be integers");
+    return zl::gcd2(x, y);
+  });
+}
+
+Mat lcm(const Mat& a, const Mat& b) {
+  return zl::pairwise("lcm", a, b, [](double x, double y) {
+    // lcm goes through gcd, whose message it shows; the sign is that of x*y.
+    if (!zl::is_int(x) || !zl::is_int(y)) zl::rt_error("gcd: all values must be integers");
+    double g = zl::gcd2(x, y);
+    return g == 0 ? 0 : x * y / g;
+  });
+}
+
+// The sieve of Eratosthenes up to n.
+Mat primes(const Mat& n) {
+  double lim = zl::scalar_of(n, "primes");
+  int m = lim < 2 ? 0 : int(std::floor(lim));
+  std::vector<char> composite(std::size_t(m) + 1, 0);
+  std::vector<double> out;
+  for (int p = 2; p <= m; ++p) {
+    if (composite[p]) continue;
+    out.push_back(p);
+    for (long q = long(p) * p; q <= m; q += p) composite[q] = 1;
+  }
+  return zl::row_of(out);
+}
+
+Mat isprime(const Mat& x) {
+  Mat out = zl::bool_mat(x.rows(), x.cols());
+  for (std::size_t k = 0; k < x.numel(); ++k) {
+    double v = x.re()[k];
+    if (!zl::is_int(v)) zl::rt_error("isprime: X contains non-integer entries");
+    out.re_w()[k] = zl::prime(std::fabs(v));
+  }
+  return out;
+}

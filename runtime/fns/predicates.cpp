@@ -1,0 +1,80 @@
+// Predicates on the kind and shape of values, isequal, class and exist.
+#include <sys/stat.h>
+
+#include "fns/util.h"
+
+using zl::bool_scalar;
+
+namespace zl {
+
+static bool same_values(const Mat& a, const Mat& b) {
+  if (a.rows() != b.rows() || a.cols() != b.cols()) return false;
+  for (std::size_t k = 0; k < a.numel(); ++k) {
+    if (a.re()[k] != b.re()[k]) return false;
+    double ai = a.isc() ? a.im()[k] : 0, bi = b.isc() ? b.im()[k] : 0;
+    if (ai != bi) return false;
+  }
+  return true;
+}
+
+static bool same_cells(const Cell& a, const Cell& b) {
+  if (a.rows() != b.rows() || a.cols() != b.cols()) return false;
+  for (std::size_t k = 0; k < a.numel(); ++k)
+    if (!same_values(a.re()[k], b.re()[k])) return false;
+  return true;
+}
+
+static const char* class_name(const Mat& x) {
+  return x.isstr() ? "char" : x.islogical() ? "logical" : "double";
+}
+
+}  // namespace zl
+
+Mat isscalar(const Mat& x) { return bool_scalar(x.numel() == 1); }
+Mat isscalar(const Cell& x) { return bool_scalar(x.numel() == 1); }
+Mat isvector(const Mat& x) { return bool_scalar((x.rows() == 1 || x.cols() == 1) && x.numel() >= 1); }
+Mat isvector(const Cell& x) { return bool_scalar((x.rows() == 1 || x.cols() == 1) && x.numel() >= 1); }
+Mat isrow(const Mat& x) { return bool_scalar(x.rows() == 1); }
+Mat isrow(const Cell& x) { return bool_scalar(x.rows() == 1); }
+Mat iscolumn(const Mat& x) { return bool_scalar(x.cols() == 1); }
+Mat iscolumn(const Cell& x) { return bool_scalar(x.cols() == 1); }
+Mat isnumeric(const Mat& x) { return bool_scalar(!x.isstr() && !x.islogical()); }
+Mat isnumeric(const Cell&) { return bool_scalar(false); }
+Mat ischar(const Mat& x) { return bool_scalar(x.isstr()); }
+Mat ischar(const Cell&) { return bool_scalar(false); }
+Mat isstr(const Mat& x) { return ischar(x); }
+Mat isstr(const Cell& x) { return ischar(x); }
+Mat iscell(const Mat&) { return bool_scalar(false); }
+Mat iscell(const Cell&) { return bool_scalar(true); }
+Mat islogical(const Mat& x) { return bool_scalar(x.islogical()); }
+Mat islogical(const Cell&) { return bool_scalar(false); }
+Mat isreal(const Mat& x) { return bool_scalar(!x.isc()); }
+Mat isreal(const Cell&) { return bool_scalar(false); }
+
+// M compares values, not kinds: isequal('a', 97) is true; a cell never equals a matrix.
+Mat isequal(const Mat& a, const Mat& b) { return bool_scalar(zl::same_values(a, b)); }
+Mat isequal(const Cell& a, const Cell& b) { return bool_scalar(zl::same_cells(a, b)); }
+Mat isequal(const Mat&, const Cell&) { return bool_scalar(false); }
+Mat isequal(const Cell&, const Mat&) { return bool_scalar(false); }
+
+Mat class_(const Mat& x) { return TM(zl::class_name(x)); }
+Mat class_(const Cell&) { return TM("cell"); }
+
+// A compiled program has no workspace to search: exist finds files (2) and
+// directories (7) by name, and name.m as a function file (2).
+Mat exist(const Mat& name) {
+  std::string n = zl::text_of(name);
+  struct stat st;
+  if (stat(n.c_str(), &st) == 0) return Mat(S_ISDIR(st.st_mode) ? 7.0 : 2.0);
+  if (stat((n + ".m").c_str(), &st) == 0) return Mat(2.0);
+  return Mat(0.0);
+}
+
+Mat exist(const Mat& name, const Mat& type) {
+  std::string t = zl::text_of(type);
+  double found = exist(name).re()[0];
+  if (t == "file") return Mat(found);
+  if (t == "dir") return Mat(found == 7 ? 7.0 : 0.0);
+  if (t == "var" || t == "builtin") return Mat(0.0);
+  zl::rt_error("exist: unrecognized type argument \"" + t + "\"");
+}

@@ -1,0 +1,141 @@
+// Rearranging elements: unique, flips, rotation, triangular parts and the
+// Kronecker product.
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <vector>
+
+#include "fns/util.h"
+
+namespace zl {
+
+// Element (i,j) of out is element (src_i, src_j) of x, real and imaginary parts.
+template <class F> static Mat remap(const Mat& x, int rows, int cols, F src) {
+  Mat out(x.isc() ? 1 : 0, rows, cols);
+  for (int j = 0; j < cols; ++j)
+    for (int i = 0; i < rows; ++i) {
+      int si, sj;
+      src(i, j, si, sj);
+      std::size_t from = std::size_t(sj) * x.rows() + si, to = std::size_t(j) * rows + i;
+      out.re_w()[to] = x.re()[from];
+      if (x.isc()) out.im_w()[to] = x.im()[from];
+    }
+  out.setstr(x.isstr());
+  out.setlogical(x.islogical());
+  return out;
+}
+
+// Keeps the elements on and above (upper) or on and below diagonal k.
+static Mat triangle(const Mat& x, const Mat& k, bool upper) {
+  int off = int(scalar_of(k, upper ? "triu" : "tril"));
+  Mat out = x;
+  m_type* d = out.re_w();
+  m_type* di = out.isc() ? out.im_w() : nullptr;
+  for (int j = 0; j < x.cols(); ++j)
+    for (int i = 0; i < x.rows(); ++i)
+      if (upper ? j - i < off : j - i > off) {
+        d[std::size_t(j) * x.rows() + i] = 0;
+        if (di) di[std::size_t(j) * x.rows() + i] = 0;
+      }
+  out.setlogical(false);
+  out.setstr(false);
+  return out;
+}
+
+// The sorted distinct values of x with, for each, its first position in x
+// (first) and for each element of x the number of its value (which).
+static void distinct(const Mat& x, std::vector<double>& u, std::vector<double>& first,
+                     std::vector<double>& which) {
+  std::vector<int> p(x.numel());
+  std::iota(p.begin(), p.end(), 0);
+  const m_type* d = x.re();
+  std::stable_sort(p.begin(), p.end(), [d](int a, int b) { return d[a] < d[b] || (std::isnan(d[b]) && !std::isnan(d[a])); });
+  which.assign(x.numel(), 0);
+  for (std::size_t t = 0; t < p.size(); ++t) {
+    // NaN values are all distinct, as no NaN equals another.
+    if (t == 0 || !(d[p[t]] == u.back())) {
+      u.push_back(d[p[t]]);
+      first.push_back(0);
+    }
+    if (first.back() == 0) first.back() = double(p[t]) + 1;
+    which[p[t]] = double(u.size());
+  }
+}
+
+static Mat vector_like(const Mat& x, const std::vector<double>& v) {
+  return x.rows() == 1 && x.cols() >= 1 ? row_of(v) : col_of(v);
+}
+
+}  // namespace zl
+
+Mat unique(const Mat& x) {
+  std::vector<double> u, first, which;
+  zl::distinct(x, u, first, which);
+  if (x.isempty()) return x;
+  Mat out = zl::vector_like(x, u);
+  out.setstr(x.isstr());
+  out.setlogical(x.islogical());
+  return out;
+}
+void unique(const Mat& x, i_o_t, Mat& u, Mat& i) {
+  Mat j;
+  unique(x, i_o, u, i, j);
+}
+void unique(const Mat& x, i_o_t, Mat& u, Mat& i, Mat& j) {
+  std::vector<double> uv, first, which;
+  zl::distinct(x, uv, first, which);
+  u = unique(x);
+  i = zl::col_of(first);
+  j = zl::col_of(which);
+}
+
+Cell unique(const Cell& x) {
+  std::vector<Mat> e = zl::elements_of(sort(x));
+  std::vector<Mat> out;
+  for (const Mat& s : e)
+    if (out.empty() || zl::text_of(out.back()) != zl::text_of(s)) out.push_back(s);
+  bool row = x.rows() == 1 && x.cols() >= 1;
+  return zl::cell_of(row ? 1 : int(out.size()), row ? int(out.size()) : 1, out);
+}
+
+Mat fliplr(const Mat& x) {
+  return zl::remap(x, x.rows(), x.cols(), [&](int i, int j, int& si, int& sj) { si = i; sj = x.cols() - 1 - j; });
+}
+Mat flipud(const Mat& x) {
+  return zl::remap(x, x.rows(), x.cols(), [&](int i, int j, int& si, int& sj) { si = x.rows() - 1 - i; sj = j; });
+}
+
+Mat rot90(const Mat& x) { return rot90(x, Mat(1.0)); }
+// Counterclockwise quarter turns; k is taken modulo 4.
+Mat rot90(const Mat& x, const Mat& k) {
+  double kv = zl::scalar_of(k, "rot90");
+  if (kv != std::floor(kv)) zl::rt_error("rot90: K must be a single real integer");
+  int turns = ((int(kv) % 4) + 4) % 4;
+  int m = x.rows(), n = x.cols();
+  switch (turns) {
+    case 1: return zl::remap(x, n, m, [&](int i, int j, int& si, int& sj) { si = j; sj = n - 1 - i; });
+    case 2: return zl::remap(x, m, n, [&](int i, int j, int& si, int& sj) { si = m - 1 - i; sj = n - 1 - j; });
+    case 3: return zl::remap(x, n, m, [&](int i, int j, int& si, int& sj) { si = m - 1 - j; sj = i; });
+    default: return x;
+  }
+}
+
+Mat triu(const Mat& x) { return zl::triangle(x, Mat(0.0), true); }
+Mat triu(const Mat& x, const Mat& k) { return zl::triangle(x, k, true); }
+Mat tril(const Mat& x) { return zl::triangle(x, Mat(0.0), false); }
+Mat tril(const Mat& x, const Mat& k) { return zl::triangle(x, k, false); }
+
+Mat kron(const Mat& a, const Mat& b) {
+  if (a.isc() || b.isc()) {
+    return kron(real(a), real(b)) - kron(imag(a), imag(b)) +
+           (kron(real(a), imag(b)) + kron(imag(a), real(b))) * sqrt(Mat(-1.0));
+  }
+  int rows = a.rows() * b.rows(), cols = a.cols() * b.cols();
+  Mat out = zl::real_mat(rows, cols);
+  for (int j = 0; j < cols; ++j)
+    for (int i = 0; i < rows; ++i)
+      out.re_w()[std::size_t(j) * rows + i] =
+          a.re()[std::size_t(j / b.cols()) * a.rows() + i / b.rows()] *
+          b.re()[std::size_t(j % b.cols()) * b.rows() + i % b.rows()];
+  return out;
+}

@@ -1,0 +1,207 @@
+// Statistics and ordering along a dimension: median, std, var, sort, diff,
+// and the searches find and unique.
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <vector>
+
+#include "fns/util.h"
+
+namespace zl {
+
+typedef std::vector<double> vec;
+
+// The first dimension that is not 1 (1 for a 1x1 or 0x0 value), as M picks it.
+static int default_dim(const Mat& x) { return x.rows() != 1 ? 1 : 2; }
+
+static int dim_of(const Mat& d, const char* who) {
+  double v = scalar_of(d, who);
+  if (v != 1 && v != 2) rt_error(std::string(who) + ": DIM must be a valid dimension");
+  return int(v);
+}
+
+// Applies f to each vector of x along dim; every result has the same length,
+// which becomes the size of that dimension.
+template <class F> static Mat along(const Mat& x, int dim, F f) {
+  int count = dim == 1 ? x.cols() : x.rows(), len = dim == 1 ? x.rows() : x.cols();
+  std::vector<vec> res;
+  for (int t = 0; t < count; ++t) {
+    vec v(len);
+    for (int k = 0; k < len; ++k)
+      v[k] = x.re()[dim == 1 ? std::size_t(t) * x.rows() + k : std::size_t(k) * x.rows() + t];
+    res.push_back(f(v));
+  }
+  int out_len = res.empty() ? int(f(vec()).size()) : int(res[0].size());
+  Mat out = real_mat(dim == 1 ? out_len : x.rows(), dim == 1 ? x.cols() : out_len);
+  for (int t = 0; t < count; ++t)
+    for (int k = 0; k < out_len; ++k)
+      out.re_w()[dim == 1 ? std::size_t(t) * out.rows() + k : std::size_t(k) * out.rows() + t] = res[t][k];
+  return out;
+}
+
+static vec median_of(vec v) {
+  if (v.empty()) return {NAN};
+  for (double e : v)
+    if (std::isnan(e)) return {NAN};
+  std::sort(v.begin(), v.end());
+  std::size_t n = v.size();
+  return {n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2};
+}
+
+static vec var_of(const vec& v, int opt) {
+  std::size_t n = v.size();
+  if (n == 0) return {NAN};
+  if (n == 1) return {0};
+  double mean = std::accumulate(v.begin(), v.end(), 0.0) / n, s = 0;
+  for (double e : v) s += (e - mean) * (e - mean);
+  return {s / (opt == 1 ? n : n - 1)};
+}
+
+static Mat variance(const Mat& x, const Mat& opt, const Mat* dim, const char* who) {
+  double o = opt.isempty() ? 0 : scalar_of(opt, who);
+  // std reaches var, whose message it shows.
+  if (o != 0 && o != 1) rt_error("var: W must be 0, 1, or a vector of positive integers");
+  if (x.rows() == 0 && x.cols() == 0 && !dim) return Mat(m_type(NAN));
+  return along(x, dim ? dim_of(*dim, who) : default_dim(x), [o](const vec& v) { return var_of(v, int(o)); });
+}
+
+// Stable order of v: NaN last when ascending, first when descending.
+static std::vector<int> order(const vec& v, bool descend) {
+  std::vector<int> p(v.size());
+  std::iota(p.begin(), p.end(), 0);
+  std::stable_sort(p.begin(), p.end(), [&](int a, int b) {
+    double x = v[a], y = v[b];
+    if (std::isnan(x) || std::isnan(y)) return descend ? std::isnan(x) && !std::isnan(y) : !std::isnan(x) && std::isnan(y);
+    return descend ? x > y : x < y;
+  });
+  return p;
+}
+
+static void sorted(const Mat& x, const Mat* mode, Mat& s, Mat& k) {
+  bool descend = false;
+  int dim = default_dim(x);
+  if (mode && mode->isstr()) {
+    std::string m = text_of(*mode);
+    if (m != "ascend" && m != "descend") rt_error("sort: MODE must be either \"ascend\" or \"descend\"");
+    descend = m == "descend";
+  } else if (mode) {
+    dim = dim_of(*mode, "sort");
+  }
+  s = along(x, dim, [&](const vec& v) {
+    vec r;
+    for (int t : order(v, descend)) r.push_back(v[t]);
+    return r;
+  });
+  k = along(x, dim, [&](const vec& v) {
+    vec r;
+    for (int t : order(v, descend)) r.push_back(t + 1);
+    return r;
+  });
+  s.setstr(x.isstr());
+  s.setlogical(x.islogical());
+}
+
+// The positions of the nonzero elements, at most n of them (n < 0: all).
+static std::vector<std::size_t> nonzeros(const Mat& x, long n) {
+  std::vector<std::size_t> p;
+  for (std::size_t k = 0; k < x.numel() && (n < 0 || long(p.size()) < n); ++k)
+    if (x.re()[k] != 0 || (x.isc() && x.im()[k] != 0)) p.push_back(k);
+  return p;
+}
+
+static long find_limit(const Mat& n) {
+  double v = scalar_of(n, "find");
+  if (v < 0 || v != std::floor(v)) rt_error("find: N must be a non-negative integer");
+  return long(v);
+}
+
+// A row result for a row argument, a column otherwise; [] stays 0x0.
+static Mat found(const Mat& x, const vec& v) {
+  if (x.rows() == 0 && x.cols() == 0) return real_mat(0, 0);
+  if (x.rows() == 1 && x.cols() != 1) return row_of(v);
+  return col_of(v);
+}
+
+static void find_all(const Mat& x, long n, Mat& r, Mat& c, Mat* v) {
+  vec rs, cs, vs;
+  for (std::size_t k : nonzeros(x, n)) {
+    rs.push_back(double(k % x.rows()) + 1);
+    cs.push_back(double(k / x.rows()) + 1);
+    vs.push_back(x.re()[k]);
+  }
+  r = found(x, rs);
+  c = found(x, cs);
+  if (v) *v = found(x, vs);
+}
+
+static vec diff_of(const vec& v, int order_k) {
+  vec d = v;
+  for (int t = 0; t < order_k && !d.empty(); ++t) {
+    for (std::size_t k = 0; k + 1 < d.size(); ++k) d[k] = d[k + 1] - d[k];
+    d.pop_back();
+  }
+  return d;
+}
+
+}  // namespace zl
+
+Mat median(const Mat& x) {
+  if (x.isempty()) zl::rt_error("median: X cannot be an empty matrix");
+  return zl::along(x, zl::default_dim(x), zl::median_of);
+}
+Mat median(const Mat& x, const Mat& dim) {
+  if (x.isempty()) zl::rt_error("median: X cannot be an empty matrix");
+  return zl::along(x, zl::dim_of(dim, "median"), zl::median_of);
+}
+
+Mat var(const Mat& x) { return zl::variance(x, Mat(), nullptr, "var"); }
+Mat var(const Mat& x, const Mat& opt) { return zl::variance(x, opt, nullptr, "var"); }
+Mat var(const Mat& x, const Mat& opt, const Mat& dim) { return zl::variance(x, opt, &dim, "var"); }
+Mat zl_std(const Mat& x) { return sqrt(zl::variance(x, Mat(), nullptr, "std")); }
+Mat zl_std(const Mat& x, const Mat& opt) { return sqrt(zl::variance(x, opt, nullptr, "std")); }
+Mat zl_std(const Mat& x, const Mat& opt, const Mat& dim) { return sqrt(zl::variance(x, opt, &dim, "std")); }
+
+Mat sort(const Mat& x) {
+  Mat s, k;
+  zl::sorted(x, nullptr, s, k);
+  return s;
+}
+Mat sort(const Mat& x, const Mat& mode) {
+  Mat s, k;
+  zl::sorted(x, &mode, s, k);
+  return s;
+}
+void sort(const Mat& x, i_o_t, Mat& s, Mat& k) { zl::sorted(x, nullptr, s, k); }
+void sort(const Mat& x, const Mat& mode, i_o_t, Mat& s, Mat& k) { zl::sorted(x, &mode, s, k); }
+
+// A cell of strings sorts by character codes, shorter first on a common prefix.
+Cell sort(const Cell& x) {
+  std::vector<Mat> e = zl::elements_of(x);
+  std::stable_sort(e.begin(), e.end(), [](const Mat& a, const Mat& b) { return zl::text_of(a) < zl::text_of(b); });
+  return zl::cell_of(x.rows(), x.cols(), e);
+}
+
+Mat find(const Mat& x) {
+  std::vector<double> v;
+  for (std::size_t k : zl::nonzeros(x, -1)) v.push_back(double(k) + 1);
+  return zl::found(x, v);
+}
+Mat find(const Mat& x, const Mat& n) {
+  std::vector<double> v;
+  for (std::size_t k : zl::nonzeros(x, zl::find_limit(n))) v.push_back(double(k) + 1);
+  return zl::found(x, v);
+}
+void find(const Mat& x, i_o_t, Mat& r, Mat& c) { zl::find_all(x, -1, r, c, nullptr); }
+void find(const Mat& x, const Mat& n, i_o_t, Mat& r, Mat& c) { zl::find_all(x, zl::find_limit(n), r, c, nullptr); }
+void find(const Mat& x, i_o_t, Mat& r, Mat& c, Mat& v) { zl::find_all(x, -1, r, c, &v); }
+void find(const Mat& x, const Mat& n, i_o_t, Mat& r, Mat& c, Mat& v) {
+  zl::find_all(x, zl::find_limit(n), r, c, &v);
+}
+
+Mat diff(const Mat& x) { return diff(x, Mat(1.0)); }
+Mat diff(const Mat& x, const Mat& k) {
+  double order_k = zl::scalar_of(k, "diff");
+  if (order_k < 0 || order_k != std::floor(order_k)) zl::rt_error("diff: order K must be non-negative");
+  if (x.numel() == 1) return Mat(zl::nop_t());
+  return zl::along(x, zl::default_dim(x), [&](const std::vector<double>& v) { return zl::diff_of(v, int(order_k)); });
+}

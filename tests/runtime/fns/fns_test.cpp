@@ -1,0 +1,76 @@
+// Value texts and the recorded results that the builtin tests compare with.
+#include "fns_test.h"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+
+namespace fns_test {
+
+static std::string num(double v) {
+  if (std::isnan(v)) return "NaN";
+  if (std::isinf(v)) return v > 0 ? "Inf" : "-Inf";
+  char b[40];
+  std::snprintf(b, sizeof b, "%.10g", v);
+  return b;
+}
+
+static std::string chars(const Mat& x) {
+  std::string t;
+  for (int i = 0; i < x.rows(); ++i) {
+    if (i > 0) t += '|';
+    for (int j = 0; j < x.cols(); ++j) t += char(int(x.re()[std::size_t(j) * x.rows() + i]));
+  }
+  return t;
+}
+
+std::string show(const Mat& x) {
+  std::string cls = x.isc() ? "complex" : x.isstr() ? "char" : x.islogical() ? "logical" : "double";
+  std::string t = cls + " " + std::to_string(x.rows()) + "x" + std::to_string(x.cols()) + ":";
+  if (x.isstr()) return t + " '" + chars(x) + "'";
+  for (std::size_t k = 0; k < x.numel(); ++k) {
+    t += " " + num(x.re()[k]);
+    if (x.isc()) {
+      std::string im = num(x.im()[k]);
+      t += (im[0] == '-' ? "" : "+") + im + "i";
+    }
+  }
+  return t;
+}
+
+std::string show(const Cell& x) {
+  std::string t = "cell " + std::to_string(x.rows()) + "x" + std::to_string(x.cols()) + ": {";
+  for (std::size_t k = 0; k < x.numel(); ++k) t += (k ? "; " : "") + show(x.re()[k]);
+  return t + "}";
+}
+
+static std::map<std::string, std::string> load() {
+  std::map<std::string, std::string> m;
+  std::ifstream in(std::string(FIXTURE_DIR) + "cases.out");
+  std::string line;
+  while (std::getline(in, line)) {
+    std::size_t arrow = line.find(" => ");
+    if (arrow != std::string::npos) m[line.substr(0, arrow)] = line.substr(arrow + 4);
+  }
+  return m;
+}
+
+std::string recorded(const std::string& key) {
+  static const std::map<std::string, std::string> table = load();
+  auto it = table.find(key);
+  return it == table.end() ? "(not recorded)" : it->second;
+}
+
+void check_rows(const row_t* rows, std::size_t n) {
+  for (std::size_t k = 0; k < n; ++k) {
+    std::string got;
+    try {
+      got = rows[k].got();
+    } catch (const rt_test::rt_failure& e) {
+      got = std::string("error: ") + e.what();
+    }
+    EXPECT_EQ(got, recorded(rows[k].key)) << "case " << rows[k].key;
+  }
+}
+
+}  // namespace fns_test

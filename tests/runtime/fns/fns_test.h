@@ -1,0 +1,35 @@
+// Helpers of the builtin tests: values written as the case recorder writes
+// them in Octave, and the table of recorded results.
+#pragma once
+#include <map>
+#include <string>
+
+#include "../core/rt_test.h"
+
+namespace fns_test {
+
+// "double 2x2: 1 3 2 4", "logical 1x2: 1 0", "char 1x2: 'ab'" (rows joined by
+// "|"), "complex 1x1: 1+2i", "cell 1x2: {double 1x1: 1; char 1x1: 'x'}":
+// the text that fixtures/record_cases.m writes for a value.
+std::string show(const Mat& x);
+std::string show(const Cell& x);
+
+// The recorded line for a case "n|expression" of fixtures/cases.txt.
+std::string recorded(const std::string& key);
+
+// One row of a table: the case line as in cases.txt and the text our value gives.
+struct row_t {
+  const char* key;
+  std::string (*got)();
+};
+
+// Runs each row, turning a run-time error into "error: message", and
+// compares it with the recorded result.
+void check_rows(const row_t* rows, std::size_t n);
+template <std::size_t N> void check_rows(const row_t (&rows)[N]) { check_rows(rows, N); }
+
+}  // namespace fns_test
+
+// Shorthand for a table row: R("1|magic(3)", show(magic(3.0)))
+#define R(KEY, EXPR) \
+  fns_test::row_t { KEY, []() -> std::string { return EXPR; } }
