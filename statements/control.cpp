@@ -1,6 +1,7 @@
 // Control statements: if, elseif, else, while, for, switch, case, otherwise, end, break, continue, return, par_run, par_sync.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "driver/base/messages.h"
 #include "statements/steps.h"
@@ -34,8 +35,12 @@ void put_var(parser_t& p, const std::string& var, const std::string& text) {
 }
 
 // M: for k=1:2:9  ->  for (k=1.0;k.r<=9.0;k.r+=2.0) {
-// A negative step counts down with >=; a zero step runs no iteration.
-bool counting_loop(parser_t& p, const std::string& var, const char* member) {
+// A negative step counts down with >=. After a loop that ran to its end the
+// variable holds the last value visited, as in M:  } if (k.r>9.0) k.r-=2.0;
+// An empty range (a zero step, or one pointing away from the stop) runs no
+// iteration and leaves the variable empty:  for (k=colon(5.0,1.0,1.0);false;) {
+bool counting_loop(parser_t& p, const std::string& var, const char* member,
+                   std::vector<std::string>& after) {
   tokens_t& t = p.statement;
   if (!t.is(2, "=") || !t.is(3, "colon") || !t.is(4, "(")) return false;
   double v[3];
@@ -47,14 +52,19 @@ bool counting_loop(parser_t& p, const std::string& var, const char* member) {
     k++;
   }
   if (k != t.gettop()) return false;
-  const char* compare = v[1] > 0 ? "<=" : v[1] < 0 ? ">=" : nullptr;
   t.del(1, t.gettop() - 1);
   keyword(p, 0, "for (");
   std::string m = member;
+  bool empty = v[1] == 0 || (v[1] > 0 && v[0] > v[2]) || (v[1] < 0 && v[0] < v[2]);
+  if (empty) {
+    std::string value = m.empty() ? s[0] : "colon(" + s[0] + "," + s[1] + "," + s[2] + ")";
+    put_var(p, var, "=" + value + ";false;) {");
+    return true;
+  }
   put_var(p, var, "=" + s[0] + ";");
-  if (compare) put_var(p, var, m + compare + s[2] + ";");
-  else put_text(p, "false;");
+  put_var(p, var, m + (v[1] > 0 ? "<=" : ">=") + s[2] + ";");
   put_var(p, var, m + "+=" + s[1] + ") {");
+  after = {" if (", var, m + (v[1] > 0 ? ">" : "<") + s[2] + ") ", var, m + "-=" + s[1] + ";"};
   return true;
 }
 
@@ -129,8 +139,10 @@ void translate_for(parser_t& p) {
   std::string var = t.gettext(1);
   int e = declare_variable(p, var.c_str());
   bool scalar = (p.table->entry_info(e).type_code & SCALAR_BIT) != 0;
-  if (!counting_loop(p, var, scalar ? "" : ".r")) general_loop(p, var, scalar);
+  std::vector<std::string> after;
+  if (!counting_loop(p, var, scalar ? "" : ".r", after)) general_loop(p, var, scalar);
   open_block(p, parser_t::BLOCK_LOOP);
+  p.blocks.back().after = after;
   end_flags(p, true);
 }
 
@@ -177,6 +189,10 @@ void translate_end(parser_t& p) {
   }
   if (b.continue_used) put_text(p, (label_name("loop_next_", b.label) + ":;\n").c_str());
   put_text(p, "}");
+  for (size_t i = 0; i < b.after.size(); i++) {
+    if (i % 2) p.statement.ins_before_last(b.after[i].c_str(), T_NAME);
+    else put_text(p, b.after[i].c_str());
+  }
   if (b.break_used) put_text(p, (" " + label_name("loop_exit_", b.label) + ":;").c_str());
 }
 

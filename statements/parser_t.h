@@ -2,6 +2,7 @@
 #pragma once
 #include "input/Tokens.h"
 #include "input/lexer.h"
+#include <string>
 #include <vector>
 
 #include "statements/resolver.h"
@@ -73,6 +74,9 @@ struct parser_t {
     int label = -1;       // loop: number of its jump labels, -1 until needed
     int break_used = 0;   // loop: a jump to its break label was written
     int continue_used = 0;
+    // loop: written after its closing brace, texts and loop-variable names
+    // taking turns (texts at even positions)
+    std::vector<std::string> after;
   };
   std::vector<block_t> blocks;
   int label_counter = 0;  // loop labels so far in the file

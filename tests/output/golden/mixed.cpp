@@ -35,10 +35,10 @@ M<double> mixed(M<double> x, M<double> n) {
   // note
   for (k=1.0;k<=9.0;k+=2.0) {
     y=y+k;
-  }
+  } if (k>9.0) k-=2.0;
   for (i=10.0;i.r>=1.0;i.r+=-1.0) {
     y=y-i;
-  }
+  } if (i.r<1.0) i.r-=-1.0;
   u_mixed_v0=m; int u_mixed_i0;
   for (u_mixed_i0=1;u_mixed_i0<=forsize(u_mixed_v0);u_mixed_i0++) {
     forelem(u,u_mixed_v0,u_mixed_i0);
