@@ -72,8 +72,21 @@ template <class T> void M<T>::narrow() {
   }
 }
 
+// Growing the last dimension of unshared storage (x(end+1) = v on a row, a
+// column, or new columns) only appends; the vector's spare capacity makes a
+// loop of such growths linear.
 template <class T> void M<T>::resize(int rows, int cols) {
   if (rows == m_ && cols == n_) return;
+  bool appends = p_ && p_->refs == 1 && (rows == m_ || (n_ == 1 && cols == 1)) &&
+                 std::size_t(rows) * cols > numel();
+  if (appends) {
+    std::size_t n = std::size_t(rows) * cols;
+    p_->re.resize(n);
+    if (isc()) p_->im.resize(n);
+    m_ = rows, n_ = cols;
+    fl_ &= ~zl::F_RANGE;
+    return;
+  }
   M<T> old(std::move(*this));
   alloc(rows, cols, old.isc());
   fl_ = old.fl_ & ~zl::F_RANGE;

@@ -231,33 +231,49 @@ struct idx_t {
   idx_t(const U& x) : kind(mat), m(Mat(x)) {}
 };
 
-// x(i) or x(i,j) on a variable: converts to the selected value, takes an assignment.
+// x(i) or x(i,j) on a variable: converts to the selected value, takes an
+// assignment. It points at the subscripts, which live until the end of the
+// full expression that wrote x(i), as long as the reference itself is used.
 template <class T> struct sub_ref {
   M<T>* m;
-  idx_t a, b;
-  int n;
-  operator M<T>() const { return n == 1 ? m->get(a) : m->get(a, b); }
-  sub_ref& operator=(const M<T>& v) { n == 1 ? m->set(a, v) : m->set(a, b, v); return *this; }
+  const idx_t* a;
+  const idx_t* b;  // null for x(i)
+  operator M<T>() const { return b ? m->get(*a, *b) : m->get(*a); }
+  sub_ref& operator=(const M<T>& v) {
+    if constexpr (std::is_arithmetic<T>::value) {
+      // A real number into an element of a real, non-empty, non-logical matrix:
+      // no kind changes, so it is written in place.
+      if (v.is_real_scalar() && !m->isc() && !m->islogical() && !m->isempty() &&
+          a->kind == idx_t::num && (!b || b->kind == idx_t::num)) {
+        T x = v.r.s;
+        (b ? m->elem_for_write(*a, *b) : m->elem_for_write(*a)) = x;
+        return *this;
+      }
+    }
+    b ? m->set(*a, *b, v) : m->set(*a, v);
+    return *this;
+  }
   sub_ref& operator=(const sub_ref& o) { return *this = M<T>(o); }
-  sub_ref& operator=(nop_t) { n == 1 ? m->del(a) : m->del(a, b); return *this; }
+  sub_ref& operator=(nop_t) { b ? m->del(*a, *b) : m->del(*a); return *this; }
   sub_ref& operator=(const T& v) {
     // One element by number subscripts: written in place, without temporaries.
-    if (a.kind == idx_t::num && (n == 1 || b.kind == idx_t::num))
-      (n == 1 ? m->elem_for_write(a) : m->elem_for_write(a, b)) = v;
+    if (a->kind == idx_t::num && (!b || b->kind == idx_t::num) && !m->islogical())
+      (b ? m->elem_for_write(*a, *b) : m->elem_for_write(*a)) = v;
     else
       *this = M<T>(v);
     return *this;
   }
 };
 
-// c{i} on a cell variable: reads the element, or assigns it (growing the cell).
+// c{i} on a cell variable: reads the element, or assigns it (growing the
+// cell); like sub_ref it points at subscripts of the same full expression.
 template <class T> struct brace_ref {
   M<T>* m;
-  idx_t a, b;
-  int n;
-  operator const T&() const { return n == 1 ? m->elem(a) : m->elem(a, b); }
+  const idx_t* a;
+  const idx_t* b;
+  operator const T&() const { return b ? m->elem(*a, *b) : m->elem(*a); }
   brace_ref& operator=(const T& v) {
-    (n == 1 ? m->elem_for_write(a) : m->elem_for_write(a, b)) = v;
+    (b ? m->elem_for_write(*a, *b) : m->elem_for_write(*a)) = v;
     return *this;
   }
   brace_ref& operator=(const brace_ref& o) { return *this = T(o); }
@@ -270,19 +286,18 @@ template <class T> struct brace_ref {
 template <class T> T& rpart<T>::ref(std::size_t k) { return self().re_w()[k]; }
 template <class T> const T& rpart<T>::cref(std::size_t k) const {
   const M<T>& x = self();
-  if (k >= x.numel()) rt_error("index (" + std::to_string(k + 1) + "): out of bound; value " +
-                               std::to_string(k + 1) + " out of bound " + std::to_string(x.numel()));
+  if (k >= x.numel()) lin(double(k + 1));  // reports M's out-of-bound error
   return x.re()[k];
 }
 
 }  // namespace zl
 
 template <class T> inline zl::sub_ref<T> M<T>::operator()(const zl::idx_t& a) {
-  return zl::sub_ref<T>{this, a, 0.0, 1};
+  return zl::sub_ref<T>{this, &a, nullptr};
 }
 template <class T>
 inline zl::sub_ref<T> M<T>::operator()(const zl::idx_t& a, const zl::idx_t& b) {
-  return zl::sub_ref<T>{this, a, b, 2};
+  return zl::sub_ref<T>{this, &a, &b};
 }
 template <class T> inline M<T> M<T>::operator()(const zl::idx_t& a) const { return get(a); }
 template <class T>
@@ -290,11 +305,11 @@ inline M<T> M<T>::operator()(const zl::idx_t& a, const zl::idx_t& b) const {
   return get(a, b);
 }
 template <class T> inline zl::brace_ref<T> M<T>::br(const zl::idx_t& a) {
-  return zl::brace_ref<T>{this, a, 0.0, 1};
+  return zl::brace_ref<T>{this, &a, nullptr};
 }
 template <class T> inline zl::brace_ref<T> M<T>::br(const zl::idx_t& a, const zl::idx_t& b) {
-  return zl::brace_ref<T>{this, a, b, 2};
+  return zl::brace_ref<T>{this, &a, &b};
 }
 
-extern template class M<m_type>;
-extern template class M<M<m_type> >;
+// The library instantiates M<m_type> and the cell type explicitly; generated
+// code instantiates only the inline members it uses.

@@ -69,6 +69,28 @@ static inline cplx cplx_op(binop_t op, cplx x, cplx y) {
   return 0;
 }
 
+// The loop of one real operation over whole arrays (or a scalar and an array),
+// instantiated per operation so that the operation is inlined.
+template <binop_t OP>
+static void flat_loop(const m_type* a, bool sa, const m_type* b, bool sb, m_type* d, std::size_t n) {
+  if (sa) {
+    double x = a[0];
+    for (std::size_t k = 0; k < n; ++k) d[k] = m_type(real_op(OP, x, b[k]));
+  } else if (sb) {
+    double y = b[0];
+    for (std::size_t k = 0; k < n; ++k) d[k] = m_type(real_op(OP, a[k], y));
+  } else {
+    for (std::size_t k = 0; k < n; ++k) d[k] = m_type(real_op(OP, a[k], b[k]));
+  }
+}
+
+static void (*const flat_kernels[])(const m_type*, bool, const m_type*, bool, m_type*,
+                                    std::size_t) = {
+    flat_loop<op_add>, flat_loop<op_sub>, flat_loop<op_mul>, flat_loop<op_div>,
+    flat_loop<op_ldiv>, flat_loop<op_pow>, flat_loop<op_eq>, flat_loop<op_ne>,
+    flat_loop<op_lt>, flat_loop<op_le>, flat_loop<op_gt>, flat_loop<op_ge>,
+    flat_loop<op_and>, flat_loop<op_or>};
+
 static bool needs_complex(binop_t op, const Mat& a, const Mat& b) {
   if (a.isc() || b.isc()) return true;
   if (op != op_pow) return false;
@@ -103,9 +125,7 @@ Mat elementwise(binop_t op, const Mat& a, const Mat& b) {
   bool flat = (a.rows() == r && a.cols() == c) || sa;
   flat = flat && ((b.rows() == r && b.cols() == c) || sb);
   if (!cpx && flat) {
-    const m_type *pa = a.re(), *pb = b.re();
-    for (std::size_t k = 0, n = out.numel(); k < n; ++k)
-      d[k] = m_type(real_op(op, pa[sa ? 0 : k], pb[sb ? 0 : k]));
+    flat_kernels[op](a.re(), sa, b.re(), sb, d, out.numel());
   } else {
     m_type* di = out.isc() ? out.im_w() : nullptr;
     for (int j = 0; j < c; ++j)

@@ -48,12 +48,19 @@ template <class F> static Mat fold(const Mat& x, int dim, cplx init, F f) {
   if (x.rows() == 0 && x.cols() == 0 && dim == 1) l.count = 1, l.cols_out = 1;
   Mat out;
   out.alloc(l.rows_out, l.cols_out, x.isc());
+  const m_type* d = x.re();
   for (int t = 0; t < l.count; ++t) {
-    cplx acc = init;
     std::size_t s = l.start(t, x.rows());
-    for (int e = 0; e < l.n && x.numel(); ++e) acc = f(acc, at(x, s + std::size_t(e) * l.stride));
+    if (!x.isc()) {  // real data: the same fold on doubles
+      double acc = init.real();
+      for (int e = 0; e < l.n && x.numel(); ++e) acc = f(acc, double(d[s + std::size_t(e) * l.stride]));
+      out.re_w()[t] = m_type(acc);
+      continue;
+    }
+    cplx acc = init;
+    for (int e = 0; e < l.n; ++e) acc = f(acc, at(x, s + std::size_t(e) * l.stride));
     out.re_w()[t] = m_type(acc.real());
-    if (out.isc()) out.im_w()[t] = m_type(acc.imag());
+    out.im_w()[t] = m_type(acc.imag());
   }
   out.narrow();
   return out;
@@ -127,7 +134,7 @@ static Mat pairwise(const Mat& a, const Mat& b, bool want_max) {
 
 static Mat count_mean(const Mat& x, int dim) {
   if (dim == 0) dim = pick_dim(x);
-  Mat s = fold(x, dim, 0.0, [](cplx a, cplx v) { return a + v; });
+  Mat s = fold(x, dim, 0.0, [](auto a, auto v) { return a + v; });
   double n = dim == 1 ? x.rows() : dim == 2 ? x.cols() : 1;
   return rdivide(s, Mat(m_type(n)));
 }
@@ -136,10 +143,11 @@ static Mat count_mean(const Mat& x, int dim) {
 
 using zl::fold;
 
-static cplx add(cplx a, cplx v) { return a + v; }
-static cplx mul(cplx a, cplx v) { return a * v; }
-static cplx either(cplx a, cplx v) { return (a != 0.0 || v != 0.0) ? 1.0 : 0.0; }
-static cplx both(cplx a, cplx v) { return (a != 0.0 && v != 0.0) ? 1.0 : 0.0; }
+// The folds, for doubles and for complex values alike.
+static const auto add = [](auto a, auto v) { return a + v; };
+static const auto mul = [](auto a, auto v) { return a * v; };
+static const auto either = [](auto a, auto v) { return decltype(a)((a != 0.0 || v != 0.0) ? 1.0 : 0.0); };
+static const auto both = [](auto a, auto v) { return decltype(a)((a != 0.0 && v != 0.0) ? 1.0 : 0.0); };
 
 Mat sum(const Mat& x) { return fold(x, 0, 0.0, add); }
 Mat sum(const Mat& x, const Mat& d) { return fold(x, zl::dim_arg(d), 0.0, add); }
