@@ -68,6 +68,17 @@ bool counting_loop(parser_t& p, const std::string& var, const char* member,
   return true;
 }
 
+// The expression from `pos` to the end is a cell: a cell literal, {} or a
+// cell variable. A loop over it visits 1x1 cells.
+bool cell_expression(const parser_t& p, int pos) {
+  const tokens_t& t = p.statement;
+  if (t.is(pos, "(") && t.is(pos + 1, "CL")) return true;
+  if (pos + 1 != t.gettop()) return false;
+  if (t.is(pos, "cells(0.0)")) return true;
+  int e = t.istype(pos, T_NAME) ? p.table->lookup(t.gettext(pos), SYM_ANY_VARIABLE) : -1;
+  return e >= 0 && (p.table->entry_info(e).type_code & CELL_BIT);
+}
+
 // M: for x = list  ->  x_f_v0=list; int x_f_i0;
 //                      for (x_f_i0=1;x_f_i0<=forsize(x_f_v0);x_f_i0++) {
 //                      forelem(x,x_f_v0,x_f_i0);
@@ -77,6 +88,10 @@ void general_loop(parser_t& p, const std::string& var, bool scalar) {
   std::snprintf(holder, sizeof holder, "%s_%s_v%d", var.c_str(), p.name, p.loop_counter);
   std::snprintf(counter, sizeof counter, "%s_%s_i%d", var.c_str(), p.name, p.loop_counter);
   p.loop_counter++;
+  if (cell_expression(p, 3)) {
+    p.table->entry_info(declare_variable(p, holder)).type_code |= CELL_BIT;
+    if (!scalar) p.table->entry_info(declare_variable(p, var.c_str())).type_code |= CELL_BIT;
+  }
   declare_variable(p, holder);
   symbol_info info;
   info.type_code = p.default_type;

@@ -34,6 +34,9 @@ const golden_case cases[] = {
      "for (q=colon(5.0,1.0,1.0);false;) {\n}\nfor (j=5.0;false;) {\n}\n"},
     {"general for", "%#declare list\nfor x = list\ny = x;\nend\n",
      "x_f_v0=list; int x_f_i0;\nfor (x_f_i0=1;x_f_i0<=forsize(x_f_v0);x_f_i0++) {\nforelem(x,x_f_v0,x_f_i0);\ny=x;\n}\n"},
+    {"general for over a cell", "%#cell c\nfor e = c\nend\nfor e = {1, 2}\nend\n",
+     "e_f_v0=c; int e_f_i0;\nfor (e_f_i0=1;e_f_i0<=forsize(e_f_v0);e_f_i0++) {\nforelem(e,e_f_v0,e_f_i0);\n}\n"
+     "e_f_v1=(CL(1.0),2.0); int e_f_i1;\nfor (e_f_i1=1;e_f_i1<=forsize(e_f_v1);e_f_i1++) {\nforelem(e,e_f_v1,e_f_i1);\n}\n"},
     {"general for with a scalar variable", "%#scalar x\n%#declare list\nfor x = list\nend\n",
      "x_f_v0=list; int x_f_i0;\nfor (x_f_i0=1;x_f_i0<=forsize(x_f_v0);x_f_i0++) {\nx=x_f_v0.r(x_f_i0);\n}\n"},
     {"if elseif else chain", "%#declare a b\nif a>0\nb=1;\nelseif a<0\nb=2;\nelse\nb=3;\nend\n",

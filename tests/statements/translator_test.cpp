@@ -110,6 +110,14 @@ TEST_F(translator, declarations_fix_types) {
   EXPECT_TRUE(datatypes.is_struct(table.entry_info(table.lookup("s", SYM_LOCAL)).type_code));
 }
 
+TEST_F(translator, a_loop_over_a_cell_visits_cells) {
+  run("%#declare m\nfor e = {1, 2}\nend\nfor v = m\nend\n");
+  for (const char* name : {"e", "e_f_v0"})
+    EXPECT_TRUE(table.entry_info(table.lookup(name, SYM_LOCAL)).type_code & CELL_BIT) << name;
+  for (const char* name : {"v", "v_f_v1"})
+    EXPECT_FALSE(table.entry_info(table.lookup(name, SYM_LOCAL)).type_code & CELL_BIT) << name;
+}
+
 TEST_F(translator, script_takes_over_the_workspace_of_its_caller) {
   symbol_type caller;
   symbol_info d;
