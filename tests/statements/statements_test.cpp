@@ -131,6 +131,8 @@ const golden_case cases[] = {
      "disp(a);\npfun();\nzorlibout<<( disp(a)+1.0 );\n"},
     {"number shown", "3\n",
      "zorlibout<<( 3.0 );\n"},
+    {"names that C++ reserves", "new = 1\nfor int = 1:2\nend\n",
+     "new_=1.0; zorlibout<<new_;\nfor (int_=1.0;int_.r<=2.0;int_.r+=1.0) {\n} if (int_.r>2.0) int_.r-=1.0;\n"},
     {"structure field", "s.f = 1;\n",
      "s.f=1.0;\n"},
     {"par_run", "par_run pfun\n",
