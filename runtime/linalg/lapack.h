@@ -37,6 +37,27 @@ void dgecon_(const char* norm, const int* n, const double* a, const int* lda, co
              double* rcond, double* work, int* iwork, int* info, flen);
 void zgecon_(const char* norm, const int* n, const zdouble* a, const int* lda, const double* anorm,
              double* rcond, zdouble* work, double* rwork, int* info, flen);
+void dtrtrs_(const char* uplo, const char* t, const char* diag, const int* n, const int* nrhs,
+             const double* a, const int* lda, double* b, const int* ldb, int* info, flen, flen, flen);
+void ztrtrs_(const char* uplo, const char* t, const char* diag, const int* n, const int* nrhs,
+             const zdouble* a, const int* lda, zdouble* b, const int* ldb, int* info, flen, flen, flen);
+void dtrcon_(const char* norm, const char* uplo, const char* diag, const int* n, const double* a,
+             const int* lda, double* rcond, double* work, int* iwork, int* info, flen, flen, flen);
+void ztrcon_(const char* norm, const char* uplo, const char* diag, const int* n, const zdouble* a,
+             const int* lda, double* rcond, zdouble* work, double* rwork, int* info, flen, flen, flen);
+void dtrtri_(const char* uplo, const char* diag, const int* n, double* a, const int* lda, int* info, flen, flen);
+void ztrtri_(const char* uplo, const char* diag, const int* n, zdouble* a, const int* lda, int* info, flen, flen);
+void zpotrf_(const char* uplo, const int* n, zdouble* a, const int* lda, int* info, flen);
+void dpotrs_(const char* uplo, const int* n, const int* nrhs, const double* a, const int* lda,
+             double* b, const int* ldb, int* info, flen);
+void zpotrs_(const char* uplo, const int* n, const int* nrhs, const zdouble* a, const int* lda,
+             zdouble* b, const int* ldb, int* info, flen);
+void dpocon_(const char* uplo, const int* n, const double* a, const int* lda, const double* anorm,
+             double* rcond, double* work, int* iwork, int* info, flen);
+void zpocon_(const char* uplo, const int* n, const zdouble* a, const int* lda, const double* anorm,
+             double* rcond, zdouble* work, double* rwork, int* info, flen);
+void dpotri_(const char* uplo, const int* n, double* a, const int* lda, int* info, flen);
+void zpotri_(const char* uplo, const int* n, zdouble* a, const int* lda, int* info, flen);
 void dgetri_(const int* n, double* a, const int* lda, const int* ipiv, double* work,
              const int* lwork, int* info);
 void zgetri_(const int* n, zdouble* a, const int* lda, const int* ipiv, zdouble* work,

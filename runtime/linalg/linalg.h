@@ -8,14 +8,17 @@
 // factorizations take real matrices only. Complex results whose imaginary parts are all zero come back
 // real, as Octave narrows them.
 //
+// Square systems, inverses and determinants go by the kind of matrix, as in
+// Octave: triangular (nonzero diagonal) by substitution, Hermitian with a
+// positive diagonal by Cholesky when it succeeds, the rest by LU.
+//
 // Errors go through rt_error with Octave's texts ("operator *: nonconformant
 // arguments (op1 is 1x2, op2 is 1x2)", "chol: input matrix must be positive
 // definite"). A square system or inverse that is singular to machine precision
-// prints Octave's "warning: matrix singular to machine precision" on standard
-// error: an exactly singular system is then solved in the least-squares sense
-// and an exactly singular inverse is all Inf; when only the reciprocal
-// condition number is below eps the warning adds ", rcond = %g" and the LU
-// result stands.
+// (rcond + 1 == 1) prints Octave's "warning: matrix singular to machine
+// precision" on standard error, with ", rcond = %g" unless rcond is zero. An
+// exactly singular system is then solved in the least-squares sense and an
+// exactly singular inverse is all Inf; otherwise the result stands.
 #pragma once
 #include <vector>
 

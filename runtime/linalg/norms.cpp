@@ -123,8 +123,11 @@ lmat pinv(const lmat& a) {
     double d = 1 / f.S.at(j, j);
     for (int i = 0; i < n; ++i) vd.at(i, j) = f.V.at(i, j) * d;
   }
-  const double one = 1, zero = 0;
-  dgemm_("N", "T", &n, &m, &r, &one, vd.re.data(), &n, f.U.re.data(), &m, &zero, out.re.data(), &n, 1, 1);
+  // U(:,1:r)' formed first, so that the product is Octave's BLAS call to the last bit.
+  lmat ut(r, m);
+  for (int j = 0; j < r; ++j)
+    for (int i = 0; i < m; ++i) ut.at(j, i) = f.U.at(i, j);
+  gemm(n, m, r, vd.re.data(), ut.re.data(), out.re.data());
   return out;
 }
 

@@ -1,5 +1,5 @@
-// Linear systems, inverse and determinant: LU with Octave's singularity warnings, least squares.
-#include <cfloat>
+// Linear systems, inverse and determinant as Octave solves them: by the kind of
+// matrix (triangular, Hermitian positive definite, general), with its warnings.
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -25,22 +25,39 @@ lmat result(int rows, int cols, const std::vector<double>& v) {
 }
 lmat result(int rows, int cols, const std::vector<zdouble>& v) { return to_lmat(rows, cols, v); }
 
+double real_part(double x) { return x; }
+double real_part(zdouble z) { return z.real(); }
+bool real_positive(double x) { return x > 0; }
+bool real_positive(zdouble z) { return z.imag() == 0 && z.real() > 0; }
+double conj_of(double x) { return x; }
+zdouble conj_of(zdouble z) { return std::conj(z); }
+double abs2(double x) { return x * x; }
+double abs2(zdouble z) { return std::norm(z); }
+
+double norm1(int n, const std::vector<double>& a) {
+  std::vector<double> work(n);
+  return dlange_("1", &n, &n, a.data(), &n, work.data(), 1);
+}
+double norm1(int n, const std::vector<zdouble>& a) {
+  std::vector<double> work(n);
+  return zlange_("1", &n, &n, a.data(), &n, work.data(), 1);
+}
+
 void getrf(int n, double* a, int* ipiv, int* info) { dgetrf_(&n, &n, a, &n, ipiv, info); }
 void getrf(int n, zdouble* a, int* ipiv, int* info) { zgetrf_(&n, &n, a, &n, ipiv, info); }
 
-// Reciprocal condition number in the 1-norm, from the LU factors.
-double rcond(int n, const std::vector<double>& a, const std::vector<double>& lu) {
+double gecon(int n, const std::vector<double>& lu, double anorm) {
   std::vector<double> work(4 * size_t(n));
   std::vector<int> iwork(n);
-  double anorm = dlange_("1", &n, &n, a.data(), &n, work.data(), 1), rc = 0;
+  double rc = 0;
   int info;
   dgecon_("1", &n, lu.data(), &n, &anorm, &rc, work.data(), iwork.data(), &info, 1);
   return rc;
 }
-double rcond(int n, const std::vector<zdouble>& a, const std::vector<zdouble>& lu) {
+double gecon(int n, const std::vector<zdouble>& lu, double anorm) {
   std::vector<zdouble> work(2 * size_t(n));
   std::vector<double> rwork(2 * size_t(n));
-  double anorm = zlange_("1", &n, &n, a.data(), &n, rwork.data(), 1), rc = 0;
+  double rc = 0;
   int info;
   zgecon_("1", &n, lu.data(), &n, &anorm, &rc, work.data(), rwork.data(), &info, 1);
   return rc;
@@ -72,6 +89,79 @@ void getri(int n, zdouble* a, const int* ipiv) {
   zgetri_(&n, a, &n, ipiv, work.data(), &lwork, &info);
 }
 
+double trcon(const char* uplo, int n, const std::vector<double>& a) {
+  std::vector<double> work(3 * size_t(n));
+  std::vector<int> iwork(n);
+  double rc = 0;
+  int info;
+  dtrcon_("1", uplo, "N", &n, a.data(), &n, &rc, work.data(), iwork.data(), &info, 1, 1, 1);
+  return rc;
+}
+double trcon(const char* uplo, int n, const std::vector<zdouble>& a) {
+  std::vector<zdouble> work(2 * size_t(n));
+  std::vector<double> rwork(n);
+  double rc = 0;
+  int info;
+  ztrcon_("1", uplo, "N", &n, a.data(), &n, &rc, work.data(), rwork.data(), &info, 1, 1, 1);
+  return rc;
+}
+
+void trtrs(const char* uplo, int n, int nrhs, const std::vector<double>& a, double* b) {
+  int info;
+  dtrtrs_(uplo, "N", "N", &n, &nrhs, a.data(), &n, b, &n, &info, 1, 1, 1);
+}
+void trtrs(const char* uplo, int n, int nrhs, const std::vector<zdouble>& a, zdouble* b) {
+  int info;
+  ztrtrs_(uplo, "N", "N", &n, &nrhs, a.data(), &n, b, &n, &info, 1, 1, 1);
+}
+
+void trtri(const char* uplo, int n, double* a) {
+  int info;
+  dtrtri_(uplo, "N", &n, a, &n, &info, 1, 1);
+}
+void trtri(const char* uplo, int n, zdouble* a) {
+  int info;
+  ztrtri_(uplo, "N", &n, a, &n, &info, 1, 1);
+}
+
+void potrf(const char* uplo, int n, double* a, int* info) { dpotrf_(uplo, &n, a, &n, info, 1); }
+void potrf(const char* uplo, int n, zdouble* a, int* info) { zpotrf_(uplo, &n, a, &n, info, 1); }
+
+double pocon(const char* uplo, int n, const std::vector<double>& r, double anorm) {
+  std::vector<double> work(3 * size_t(n));
+  std::vector<int> iwork(n);
+  double rc = 0;
+  int info;
+  dpocon_(uplo, &n, r.data(), &n, &anorm, &rc, work.data(), iwork.data(), &info, 1);
+  return rc;
+}
+double pocon(const char* uplo, int n, const std::vector<zdouble>& r, double anorm) {
+  std::vector<zdouble> work(2 * size_t(n));
+  std::vector<double> rwork(n);
+  double rc = 0;
+  int info;
+  zpocon_(uplo, &n, r.data(), &n, &anorm, &rc, work.data(), rwork.data(), &info, 1);
+  return rc;
+}
+
+void potrs(const char* uplo, int n, int nrhs, const std::vector<double>& r, double* b) {
+  int info;
+  dpotrs_(uplo, &n, &nrhs, r.data(), &n, b, &n, &info, 1);
+}
+void potrs(const char* uplo, int n, int nrhs, const std::vector<zdouble>& r, zdouble* b) {
+  int info;
+  zpotrs_(uplo, &n, &nrhs, r.data(), &n, b, &n, &info, 1);
+}
+
+void potri(int n, double* r) {
+  int info;
+  dpotri_("U", &n, r, &n, &info, 1);
+}
+void potri(int n, zdouble* r) {
+  int info;
+  zpotri_("U", &n, r, &n, &info, 1);
+}
+
 // Minimum-norm least squares by the SVD-based dgelsd, singular values below
 // machine precision relative to the largest treated as zero.
 void gelsd(int m, int n, int nrhs, double* a, double* b, int ldb) {
@@ -98,12 +188,45 @@ void gelsd(int m, int n, int nrhs, zdouble* a, zdouble* b, int ldb) {
           iwork.data(), &info);
 }
 
-void warn_singular(double rc, bool exact) {
+// Octave warns when the reciprocal condition number vanishes next to 1 (or
+// is NaN); it names the number unless it is zero.
+bool tiny(double rc) {
+  volatile double sum = rc + 1.0;
+  return sum == 1.0 || std::isnan(rc);
+}
+
+void warn_singular(double rc) {
   std::fflush(stdout);
-  if (exact)
-    std::fprintf(stderr, "warning: matrix singular to machine precision\n");
-  else
+  if (rc > 0)
     std::fprintf(stderr, "warning: matrix singular to machine precision, rcond = %g\n", rc);
+  else
+    std::fprintf(stderr, "warning: matrix singular to machine precision\n");
+}
+
+// The kinds of square matrix that Octave solves each in its own way. A
+// triangular matrix needs a diagonal without zeros; a Hermitian candidate a
+// positive real diagonal and off-diagonal elements smaller than the geometric
+// mean of their diagonal elements (Cholesky then decides).
+enum class kind { full, upper, lower, hermitian };
+
+template <typename T>
+kind kind_of(const std::vector<T>& a, int n) {
+  bool upper = true, lower = true, herm = true;
+  std::vector<double> diag(n);
+  for (int j = 0; j < n; ++j) {
+    T d = a[size_t(j) * n + j];
+    upper = lower = upper && d != T(0);
+    herm = herm && real_positive(d);
+    diag[j] = real_part(d);
+  }
+  for (int j = 0; j < n && (upper || lower || herm); ++j)
+    for (int i = 0; i < j; ++i) {
+      T aij = a[size_t(j) * n + i], aji = a[size_t(i) * n + j];
+      lower = lower && aij == T(0);
+      upper = upper && aji == T(0);
+      herm = herm && aij == conj_of(aji) && abs2(aij) < diag[i] * diag[j];
+    }
+  return upper ? kind::upper : lower ? kind::lower : herm ? kind::hermitian : kind::full;
 }
 
 template <typename T>
@@ -120,54 +243,107 @@ lmat least_squares(const lmat& a, const lmat& b) {
   return result(n, nrhs, out);
 }
 
-// An exactly singular system falls back on least squares, as in Octave.
+// Cholesky factor of av in the triangle uplo; false when av is not positive
+// definite. Octave's solve and det factor the lower triangle, its inverse the
+// upper one, and the last bits of the results follow that choice.
 template <typename T>
-lmat square_solve(const lmat& a, const lmat& b) {
-  int n = a.rows, info;
-  if (n == 0) return lmat(0, b.cols);
-  std::vector<T> av = values<T>(a), lu = av, x = values<T>(b);
-  std::vector<int> ipiv(n);
-  getrf(n, lu.data(), ipiv.data(), &info);
-  if (info > 0) {
-    warn_singular(0, true);
-    return least_squares<T>(a, b);
-  }
-  // A condition number of zero (NaN elements) draws the plain warning, but
-  // the solution stands.
-  double rc = rcond(n, av, lu);
-  if (rc < DBL_EPSILON || std::isnan(rc)) warn_singular(rc, !(rc > 0));
-  getrs(n, b.cols, lu, ipiv.data(), x.data());
-  return result(n, b.cols, x);
+bool cholesky(const char* uplo, const std::vector<T>& av, int n, std::vector<T>& r) {
+  int info;
+  r = av;
+  potrf(uplo, n, r.data(), &info);
+  return info == 0;
 }
 
+// Octave's A\B for square A; an exactly singular general matrix falls back on
+// least squares, an ill-conditioned one keeps its solution after the warning.
+template <typename T>
+lmat square_solve(const lmat& a, const lmat& b) {
+  int n = a.rows, nrhs = b.cols, info;
+  if (n == 0) return lmat(0, nrhs);
+  std::vector<T> av = values<T>(a), x = values<T>(b), f;
+  kind k = kind_of(av, n);
+  if (k == kind::upper || k == kind::lower) {
+    const char* uplo = k == kind::upper ? "U" : "L";
+    double rc = trcon(uplo, n, av);
+    if (tiny(rc)) warn_singular(rc);
+    trtrs(uplo, n, nrhs, av, x.data());
+    return result(n, nrhs, x);
+  }
+  if (k == kind::hermitian && cholesky("L", av, n, f)) {
+    double rc = pocon("L", n, f, norm1(n, av));
+    if (tiny(rc)) warn_singular(rc);
+    potrs("L", n, nrhs, f, x.data());
+    return result(n, nrhs, x);
+  }
+  f = av;
+  std::vector<int> ipiv(n);
+  getrf(n, f.data(), ipiv.data(), &info);
+  double rc = info > 0 ? 0 : gecon(n, f, norm1(n, av));
+  if (tiny(rc)) warn_singular(rc);
+  if (info > 0) return least_squares<T>(a, b);
+  getrs(n, nrhs, f, ipiv.data(), x.data());
+  return result(n, nrhs, x);
+}
+
+// A Hermitian inverse is made whole from the upper triangle dpotri leaves.
+template <typename T>
+void mirror_upper(std::vector<T>& r, int n) {
+  for (int j = 0; j < n; ++j)
+    for (int i = j + 1; i < n; ++i) r[size_t(j) * n + i] = conj_of(r[size_t(i) * n + j]);
+}
+
+// The inverse by the same kinds as the solve; a zero condition number makes it all Inf.
 template <typename T>
 lmat inverse(const lmat& a) {
   int n = a.rows, info;
   if (n == 0) return lmat(0, 0);
-  std::vector<T> av = values<T>(a), lu = av;
-  std::vector<int> ipiv(n);
-  getrf(n, lu.data(), ipiv.data(), &info);
-  double rc = info > 0 ? 0 : rcond(n, av, lu);
+  std::vector<T> av = values<T>(a), f;
+  kind k = kind_of(av, n);
+  double rc;
+  if (k == kind::upper || k == kind::lower) {
+    const char* uplo = k == kind::upper ? "U" : "L";
+    rc = trcon(uplo, n, av);
+    f = av;
+    trtri(uplo, n, f.data());
+  } else if (k == kind::hermitian && cholesky("U", av, n, f)) {
+    rc = pocon("U", n, f, norm1(n, av));
+    potri(n, f.data());
+    mirror_upper(f, n);
+  } else {
+    f = av;
+    std::vector<int> ipiv(n);
+    getrf(n, f.data(), ipiv.data(), &info);
+    rc = info > 0 ? 0 : gecon(n, f, norm1(n, av));
+    if (info == 0) getri(n, f.data(), ipiv.data());
+  }
+  if (tiny(rc)) warn_singular(rc);
   if (!(rc > 0)) {
-    warn_singular(0, true);
     lmat inf(n, n);
     std::fill(inf.re.begin(), inf.re.end(), std::numeric_limits<double>::infinity());
     return inf;
   }
-  if (rc < DBL_EPSILON) warn_singular(rc, false);
-  getri(n, lu.data(), ipiv.data());
-  return result(n, n, lu);
+  return result(n, n, f);
 }
 
-// The determinant is the product of U's diagonal, negated once per row swap.
+// The product of the diagonal: of A itself when triangular, of the Cholesky
+// factor squared when that exists, else of U from LU, negated per row swap.
 template <typename T>
 lmat determinant(const lmat& a) {
   int n = a.rows, info;
-  std::vector<T> lu = values<T>(a), d(1, T(1));
+  std::vector<T> av = values<T>(a), f, d(1, T(1));
+  kind k = n > 0 ? kind_of(av, n) : kind::full;
+  bool chol = k == kind::hermitian && cholesky("L", av, n, f);
+  if (k == kind::upper || k == kind::lower) f = av;
+  if (k == kind::upper || k == kind::lower || chol) {
+    for (int i = 0; i < n; ++i) d[0] *= f[size_t(i) * n + i];
+    if (chol) d[0] *= d[0];
+    return result(1, 1, d);
+  }
+  f = av;
   std::vector<int> ipiv(std::max(n, 1));
-  if (n > 0) getrf(n, lu.data(), ipiv.data(), &info);
+  if (n > 0) getrf(n, f.data(), ipiv.data(), &info);
   for (int i = 0; i < n; ++i) {
-    d[0] *= lu[size_t(i) * n + i];
+    d[0] *= f[size_t(i) * n + i];
     if (ipiv[i] != i + 1) d[0] = -d[0];
   }
   return result(1, 1, d);
