@@ -2,12 +2,22 @@
 #include "fns_test.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 
 namespace fns_test {
 
+// M's NA: a NaN with the bit pattern that M prints as "NA".
+static bool is_na(double v) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &v, sizeof bits);
+  return bits == 0x7FF840F440000000ULL;
+}
+
 static std::string num(double v) {
+  if (is_na(v)) return "NA";
   if (std::isnan(v)) return "NaN";
   if (std::isinf(v)) return v > 0 ? "Inf" : "-Inf";
   char b[40];

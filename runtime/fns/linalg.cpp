@@ -1,0 +1,158 @@
+// Linear algebra builtins: the M front-ends of the linalg family (norms,
+// products, determinant, inverse, rank and the factorizations with their
+// several-output forms).
+#include <cmath>
+#include <string>
+
+#include "fns/util.h"
+#include "linalg/linalg.h"
+
+namespace zl {
+
+static lmat to_lmat(const Mat& x) {
+  lmat a(x.rows(), x.cols());
+  for (std::size_t k = 0; k < x.numel(); ++k) a.re[k] = x.re()[k];
+  if (x.isc()) a.im.assign(x.im(), x.im() + x.numel());
+  return a;
+}
+
+static Mat from_lmat(const lmat& a) {
+  Mat x(a.is_complex() ? 1 : 0, a.rows, a.cols);
+  for (std::size_t k = 0; k < a.numel(); ++k) {
+    x.re_w()[k] = m_type(a.re[k]);
+    if (a.is_complex()) x.im_w()[k] = m_type(a.im[k]);
+  }
+  return x;
+}
+
+static void no_complex(const Mat& x, const char* who) {
+  if (x.isc()) rt_error(std::string(who) + ": complex matrices are not supported");
+}
+
+static bool is_vector(const Mat& x) { return x.rows() == 1 || x.cols() == 1; }
+
+}  // namespace zl
+
+using zl::from_lmat;
+using zl::to_lmat;
+
+Mat norm(const Mat& x) { return Mat(m_type(zl::norm(to_lmat(x)))); }
+Mat norm(const Mat& x, const Mat& p) {
+  if (p.isstr()) {
+    std::string t = zl::text_of(p);
+    if (t == "fro") return Mat(m_type(zl::norm_fro(to_lmat(x))));
+    if (t == "inf" || t == "Inf") return Mat(m_type(zl::norm(to_lmat(x), INFINITY)));
+    zl::rt_error("norm: unrecognized option: " + t);
+  }
+  return Mat(m_type(zl::norm(to_lmat(x), zl::scalar_of(p, "norm"))));
+}
+
+// The sum of conj(a).*b, over the vectors or over each column.
+Mat dot(const Mat& a, const Mat& b) {
+  if (a.numel() != b.numel() || (!zl::is_vector(a) && (a.rows() != b.rows() || a.cols() != b.cols())))
+    zl::rt_error("dot: sizes of X and Y must match");
+  if (zl::is_vector(a) && zl::is_vector(b))
+    return sum(times(conj(reshape(a, Mat(double(a.numel())), Mat(1.0))),
+                     reshape(b, Mat(double(b.numel())), Mat(1.0))));
+  return sum(times(conj(a), b));
+}
+
+Mat cross(const Mat& a, const Mat& b) {
+  if (a.numel() != 3 || b.numel() != 3 || !zl::is_vector(a) || !zl::is_vector(b))
+    zl::rt_error("cross: must have at least one dimension with 3 elements");
+  zl::no_complex(a, "cross");
+  zl::no_complex(b, "cross");
+  const m_type *x = a.re(), *y = b.re();
+  std::vector<double> c = {x[1] * y[2] - x[2] * y[1], x[2] * y[0] - x[0] * y[2], x[0] * y[1] - x[1] * y[0]};
+  return a.rows() == 1 && b.rows() == 1 ? zl::row_of(c) : zl::col_of(c);
+}
+
+// M takes the first element of a vector as its trace.
+Mat trace(const Mat& x) {
+  if (x.isempty()) return Mat(0.0);
+  if (zl::is_vector(x)) return Mat(x.re()[0]);
+  if (x.rows() != x.cols()) zl::rt_error("trace: only valid on square matrix");
+  return sum(diag(x));
+}
+
+Mat rank(const Mat& x) {
+  zl::no_complex(x, "rank");
+  return Mat(m_type(zl::rank(to_lmat(x))));
+}
+Mat det(const Mat& x) { return from_lmat(zl::det(to_lmat(x))); }
+Mat inv(const Mat& x) { return from_lmat(zl::inv(to_lmat(x))); }
+Mat pinv(const Mat& x) {
+  zl::no_complex(x, "pinv");
+  return from_lmat(zl::pinv(to_lmat(x)));
+}
+
+Mat lu(const Mat& x) { return from_lmat(zl::lu_factor(to_lmat(x))); }
+void lu(const Mat& x, i_o_t, Mat& L, Mat& U) {
+  zl::lu_result r = zl::lu_permuted(to_lmat(x));
+  L = from_lmat(r.L);
+  U = from_lmat(r.U);
+}
+void lu(const Mat& x, i_o_t, Mat& L, Mat& U, Mat& P) {
+  zl::lu_result r = zl::lu(to_lmat(x));
+  L = from_lmat(r.L);
+  U = from_lmat(r.U);
+  P = from_lmat(r.P);
+}
+
+Mat qr(const Mat& x) { return from_lmat(zl::qr_factor(to_lmat(x))); }
+// qr(A, 0) is the economy form; only the R factor comes back with one output.
+Mat qr(const Mat& x, const Mat& econ) {
+  return from_lmat(zl::qr(to_lmat(x), zl::scalar_of(econ, "qr") == 0).R);
+}
+void qr(const Mat& x, i_o_t, Mat& Q, Mat& R) {
+  zl::qr_result r = zl::qr(to_lmat(x));
+  Q = from_lmat(r.Q);
+  R = from_lmat(r.R);
+}
+void qr(const Mat& x, const Mat& econ, i_o_t, Mat& Q, Mat& R) {
+  zl::qr_result r = zl::qr(to_lmat(x), zl::scalar_of(econ, "qr") == 0);
+  Q = from_lmat(r.Q);
+  R = from_lmat(r.R);
+}
+
+Mat chol(const Mat& x) {
+  zl::no_complex(x, "chol");
+  return from_lmat(zl::chol(to_lmat(x)));
+}
+
+Mat eig(const Mat& x) {
+  zl::no_complex(x, "eig");
+  if (x.rows() != x.cols()) zl::rt_error("eig: A must be a square matrix");
+  return from_lmat(zl::eig(to_lmat(x)));
+}
+void eig(const Mat& x, i_o_t, Mat& V, Mat& D) {
+  zl::no_complex(x, "eig");
+  if (x.rows() != x.cols()) zl::rt_error("eig: A must be a square matrix");
+  zl::eig_result r = zl::eig_vectors(to_lmat(x));
+  V = from_lmat(r.V);
+  D = from_lmat(r.D);
+}
+
+Mat svd(const Mat& x) {
+  zl::no_complex(x, "svd");
+  return from_lmat(zl::svd(to_lmat(x)));
+}
+Mat svd(const Mat& x, const Mat&) { return svd(x); }
+void svd(const Mat& x, i_o_t, Mat& U, Mat& S) {
+  Mat V;
+  svd(x, i_o, U, S, V);
+}
+void svd(const Mat& x, i_o_t, Mat& U, Mat& S, Mat& V) {
+  zl::no_complex(x, "svd");
+  zl::svd_result r = zl::svd_vectors(to_lmat(x));
+  U = from_lmat(r.U);
+  S = from_lmat(r.S);
+  V = from_lmat(r.V);
+}
+void svd(const Mat& x, const Mat& econ, i_o_t, Mat& U, Mat& S, Mat& V) {
+  zl::no_complex(x, "svd");
+  zl::svd_result r = zl::svd_vectors(to_lmat(x), zl::scalar_of(econ, "svd") == 0);
+  U = from_lmat(r.U);
+  S = from_lmat(r.S);
+  V = from_lmat(r.V);
+}

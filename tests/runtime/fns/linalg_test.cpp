@@ -1,0 +1,86 @@
+// Linear algebra front-ends and polynomials against Octave.
+#include "fns_test.h"
+
+using fns_test::show;
+
+namespace {
+
+class LinalgTest : public rt_test::runtime_test {};
+
+Mat a22() { return (BR(4.0), -2.0, semi, 1.0, 1.0); }
+Mat spd() { return (BR(4.0), 12.0, -16.0, semi, 12.0, 37.0, -43.0, semi, -16.0, -43.0, 98.0); }
+
+template <class F> std::string two(F f) {
+  Mat a, b;
+  f(a, b);
+  return show(a) + " ; " + show(b);
+}
+template <class F> std::string three(F f) {
+  Mat a, b, c;
+  f(a, b, c);
+  return show(a) + " ; " + show(b) + " ; " + show(c);
+}
+
+const fns_test::row_t linalg_rows[] = {
+    R("1|norm([3 4])", show(norm((BR(3.0), 4.0)))),
+    R("1|norm([1 2; 3 4])", show(norm((BR(1.0), 2.0, semi, 3.0, 4.0)))),
+    R("1|norm([1 2; 3 4], 1)", show(norm((BR(1.0), 2.0, semi, 3.0, 4.0), 1.0))),
+    R("1|norm([1 2; 3 4], 'fro')", show(norm((BR(1.0), 2.0, semi, 3.0, 4.0), TM("fro")))),
+    R("1|norm([1 -5 2], Inf)", show(norm((BR(1.0), -5.0, 2.0), Inf()))),
+    R("1|norm([1 -5 2], 'inf')", show(norm((BR(1.0), -5.0, 2.0), TM("inf")))),
+    R("1|dot([1 2 3], [4 5 6])", show(dot((BR(1.0), 2.0, 3.0), (BR(4.0), 5.0, 6.0)))),
+    R("1|dot([1 2 3], [4; 5; 6])", show(dot((BR(1.0), 2.0, 3.0), (BR(4.0), semi, 5.0, semi, 6.0)))),
+    R("1|dot([1 2; 3 4], [1 0; 0 1])", show(dot((BR(1.0), 2.0, semi, 3.0, 4.0), eye(2.0)))),
+    R("1|dot([1 2], [1 2 3])", show(dot((BR(1.0), 2.0), (BR(1.0), 2.0, 3.0)))),
+    R("1|cross([1 0 0], [0 1 0])", show(cross((BR(1.0), 0.0, 0.0), (BR(0.0), 1.0, 0.0)))),
+    R("1|cross([1; 2; 3], [4; 5; 6])", show(cross((BR(1.0), semi, 2.0, semi, 3.0), (BR(4.0), semi, 5.0, semi, 6.0)))),
+    R("1|cross([1 2], [3 4])", show(cross((BR(1.0), 2.0), (BR(3.0), 4.0)))),
+    R("1|trace([4 -2; 1 1])", show(trace(a22()))),
+    R("1|trace([1 2 3])", show(trace((BR(1.0), 2.0, 3.0)))),
+    R("1|rank([4 -2; 1 1])", show(rank(a22()))),
+    R("1|rank([1 2; 2 4])", show(rank((BR(1.0), 2.0, semi, 2.0, 4.0)))),
+    R("1|det([4 -2; 1 1])", show(det(a22()))),
+    R("1|det([1 2 3])", show(det((BR(1.0), 2.0, 3.0)))),
+    R("1|inv([4 -2; 1 1])", show(inv(a22()))),
+    R("1|inv([1 2 3])", show(inv((BR(1.0), 2.0, 3.0)))),
+    R("1|pinv([1 2; 2 4])", show(pinv((BR(1.0), 2.0, semi, 2.0, 4.0)))),
+    R("1|chol([4 12 -16; 12 37 -43; -16 -43 98])", show(chol(spd()))),
+    R("1|chol([1 2; 2 1])", show(chol((BR(1.0), 2.0, semi, 2.0, 1.0)))),
+    R("3|lu([1 2; 3 4])", three([](Mat& l, Mat& u, Mat& p) { lu((BR(1.0), 2.0, semi, 3.0, 4.0), i_o, l, u, p); })),
+    R("2|lu([1 2; 3 4])", two([](Mat& l, Mat& u) { lu((BR(1.0), 2.0, semi, 3.0, 4.0), i_o, l, u); })),
+    R("1|lu([1 2; 3 4])", show(lu((BR(1.0), 2.0, semi, 3.0, 4.0)))),
+    R("2|qr([3 0; 4 5])", two([](Mat& q, Mat& r) { qr((BR(3.0), 0.0, semi, 4.0, 5.0), i_o, q, r); })),
+    R("2|qr([1 2; 3 4; 5 6], 0)", two([](Mat& q, Mat& r) { qr((BR(1.0), 2.0, semi, 3.0, 4.0, semi, 5.0, 6.0), 0.0, i_o, q, r); })),
+    R("1|eig([2 0; 0 3])", show(eig((BR(2.0), 0.0, semi, 0.0, 3.0)))),
+    R("1|eig([0 1; -1 0])", show(eig((BR(0.0), 1.0, semi, -1.0, 0.0)))),
+    R("2|eig([2 1; 1 2])", two([](Mat& v, Mat& d) { eig((BR(2.0), 1.0, semi, 1.0, 2.0), i_o, v, d); })),
+    R("1|eig([1 2 3])", show(eig((BR(1.0), 2.0, 3.0)))),
+    R("1|svd([3 0; 0 4])", show(svd((BR(3.0), 0.0, semi, 0.0, 4.0)))),
+    R("3|svd([2 0; 0 1])", three([](Mat& u, Mat& s, Mat& v) { svd((BR(2.0), 0.0, semi, 0.0, 1.0), i_o, u, s, v); })),
+    R("1|polyval([1 -3 2], [0 1 2 3])", show(polyval((BR(1.0), -3.0, 2.0), (BR(0.0), 1.0, 2.0, 3.0)))),
+    R("1|polyval([1 2], [1; 2])", show(polyval((BR(1.0), 2.0), (BR(1.0), semi, 2.0)))),
+    R("1|polyval([], 5)", show(polyval(nop_M, 5.0))),
+    R("1|roots([1 -3 2])", show(roots((BR(1.0), -3.0, 2.0)))),
+    R("1|roots([1 0 1])", show(roots((BR(1.0), 0.0, 1.0)))),
+    R("1|roots([0 2 -4 0])", show(roots((BR(0.0), 2.0, -4.0, 0.0)))),
+    R("1|roots(5)", show(roots(5.0))),
+    R("1|conv([1 1], [1 -1])", show(conv((BR(1.0), 1.0), (BR(1.0), -1.0)))),
+    R("1|conv([1; 2], [1 1 1])", show(conv((BR(1.0), semi, 2.0), (BR(1.0), 1.0, 1.0)))),
+    R("1|conv([1 2], [1; 1])", show(conv((BR(1.0), 2.0), (BR(1.0), semi, 1.0)))),
+    R("1|polyfit([0 1 2], [1 3 5], 1)", show(polyfit((BR(0.0), 1.0, 2.0), (BR(1.0), 3.0, 5.0), 1.0))),
+    R("1|polyfit([1 2 3 4], [2 3 5 4], 2)", show(polyfit((BR(1.0), 2.0, 3.0, 4.0), (BR(2.0), 3.0, 5.0, 4.0), 2.0))),
+    R("1|filter(1, [1 -0.5], [1 1 1])", show(filter(1.0, (BR(1.0), -0.5), (BR(1.0), 1.0, 1.0)))),
+    R("1|filter([1 1]/2, 1, [2 4 6 8])", show(filter((BR(1.0), 1.0) / 2.0, 1.0, (BR(2.0), 4.0, 6.0, 8.0)))),
+    R("1|filter([2 2], [2 1], [1; 2; 3])", show(filter((BR(2.0), 2.0), (BR(2.0), 1.0), (BR(1.0), semi, 2.0, semi, 3.0)))),
+    R("1|filter(1, 0, [1 2])", show(filter(1.0, 0.0, (BR(1.0), 2.0)))),
+    R("1|trapz([1 2 3])", show(trapz((BR(1.0), 2.0, 3.0)))),
+    R("1|trapz([0 2 4], [1 2 3])", show(trapz((BR(0.0), 2.0, 4.0), (BR(1.0), 2.0, 3.0)))),
+    R("1|trapz([1 2; 3 4; 5 6])", show(trapz((BR(1.0), 2.0, semi, 3.0, 4.0, semi, 5.0, 6.0)))),
+    R("1|interp1([1 2 3], [10 20 30], [1.5 2.5])", show(interp1((BR(1.0), 2.0, 3.0), (BR(10.0), 20.0, 30.0), (BR(1.5), 2.5)))),
+    R("1|interp1([1 2 3], [10 20 30], [0 3 4])", show(interp1((BR(1.0), 2.0, 3.0), (BR(10.0), 20.0, 30.0), (BR(0.0), 3.0, 4.0)))),
+    R("1|interp1([1 2 3], [10 20 30], [1.4; 2.6], 'nearest')", show(interp1((BR(1.0), 2.0, 3.0), (BR(10.0), 20.0, 30.0), (BR(1.4), semi, 2.6), TM("nearest")))),
+};
+
+TEST_F(LinalgTest, MatchOctave) { fns_test::check_rows(linalg_rows); }
+
+}  // namespace
