@@ -177,6 +177,23 @@ TEST_F(translator, fatal_reports) {
   }
 }
 
+// A project that answers without entering the name breaks the translator's
+// assumption that every name is known afterwards.
+struct forgetful_project : test_project {
+  void unit(const char*, bool, symbol_type&, bool) override {}
+};
+
+TEST_F(translator, a_name_left_unknown_by_the_project_stops_on_an_assertion) {
+  forgetful_project forgetful;
+  std::ifstream in(write_source("unit", "y = lost(1);\n"));
+  table.merge(project_table, 2);
+  init_parser(p, forgetful, table, nullptr, false);
+  std::ostringstream echo;
+  read_statement(p, in, echo);
+  std::string report = expect_fatal([&] { translate_statement(p); });
+  EXPECT_EQ(fatal_message(report), "Assertion failed: e >= 0, module xline");
+}
+
 TEST_F(translator, function_name_longer_than_the_field_is_fatal) {
   std::string name(36, 'n');
   std::string report = expect_fatal([&] { translate("function " + name + "\n", false); });
