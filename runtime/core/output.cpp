@@ -68,12 +68,15 @@ void disp(const Mat& x) { *out_stream << zl::display_disp(zl::to_mvalue(x)); }
 void disp(const Cell& x) { *out_stream << zl::display_disp(zl::to_mvalue(x)); }
 void display(const Mat& x) { zorlibout << x; }
 
-// One line of whos: the name, the size, the storage and the declared type.
+// One variable's line of M's whos table: attribute (c for complex), name,
+// size and bytes in one 30-character field, and the class.
 void whos_line(const char* name, bool isc, int rows, int cols, const char* type) {
-  char line[256];
-  std::snprintf(line, sizeof line, "%-20s%6d by %-6d  %-8s  %s\n", name, rows, cols,
-                isc ? "Complex" : "Full", type);
-  *out_stream << line;
+  std::string size = zl::dims(rows, cols);
+  std::string bytes = std::to_string(std::size_t(rows) * cols * sizeof(m_type) * (isc ? 2 : 1));
+  std::string gap(size.size() + bytes.size() < 30 ? 30 - size.size() - bytes.size() : 1, ' ');
+  char head[64];
+  std::snprintf(head, sizeof head, "  %-7s%-12s", isc ? "c" : "", name);
+  *out_stream << head << size << gap << bytes << "  " << type << "\n";
 }
 
 static std::string text_of(const Mat& x) {

@@ -34,6 +34,14 @@ TEST_F(OutputTest, DisplaysWithTheVariablesName) {
   EXPECT_EQ(out.str(), "x = 5\nans = 6\nc = {}(0x0)\nhi\n  a =\n");
 }
 
+TEST_F(OutputTest, WhosLinesAlignLikeMs) {
+  whos_line("a", false, 1, 3, "double");
+  whos_line("cval", true, 1, 2, "double");
+  EXPECT_EQ(out.str(),
+            "         a           1x3                         24  double\n"
+            "  c      cval        1x2                         32  double\n");
+}
+
 TEST_F(OutputTest, ErrorsFormatOnlyWithArguments) {
   EXPECT_EQ(error_of([] { error(TM("bad %d"), 5.0); }), "bad 5");
   EXPECT_EQ(error_of([] { error(TM("plain 50% %d")); }), "plain 50% %d");
@@ -64,6 +72,11 @@ TEST_F(OutputTest, SaveAndLoadByName) {
   loadif(TM(path + ".missing"), &a);
   EXPECT_EQ(show(a), "2x2: 1 3 2 4");
   EXPECT_EQ(error_of([&] { load(TM("nofile"), &a); }), "load: unable to find file nofile");
+  std::string text = testing::TempDir() + "zl_core_vars.txt";
+  saveascii(TM(text), &a);
+  Mat back("back", 0, 0);
+  loadascii(TM(text), &back);
+  EXPECT_EQ(show(back), "2x2: 1 3 2 4");
 }
 
 }  // namespace
