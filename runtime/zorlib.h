@@ -220,8 +220,13 @@ void par_sync_all();
 
 // ---- output, workspace and files ----
 extern zl::out_t zorlibout;
-zl::out_t& operator<<(zl::out_t& o, const Mat& x);     // "name = ..." as M shows it
+// A variable shows as "name = ..."; a value computed in the statement (an
+// rvalue, even one that began life as a named local of the called function)
+// shows as "ans = ...".
+zl::out_t& operator<<(zl::out_t& o, const Mat& x);
 zl::out_t& operator<<(zl::out_t& o, const Cell& x);
+zl::out_t& operator<<(zl::out_t& o, Mat&& x);
+zl::out_t& operator<<(zl::out_t& o, Cell&& x);
 zl::out_t& operator<<(zl::out_t& o, const char* text);
 zl::out_t& operator<<(zl::out_t& o, const std::string& text);
 zl::out_t& operator<<(zl::out_t& o, std::ostream& (*manip)(std::ostream&));

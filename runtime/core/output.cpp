@@ -49,6 +49,16 @@ zl::out_t& operator<<(zl::out_t& o, const Cell& x) {
   return o;
 }
 
+zl::out_t& operator<<(zl::out_t& o, Mat&& x) {
+  *out_stream << zl::display_named(zl::to_mvalue(x), "ans");
+  return o;
+}
+
+zl::out_t& operator<<(zl::out_t& o, Cell&& x) {
+  *out_stream << zl::display_named(zl::to_mvalue(x), "ans");
+  return o;
+}
+
 zl::out_t& operator<<(zl::out_t& o, const char* text) {
   *out_stream << text;
   return o;

@@ -8,6 +8,13 @@ using rt_test::show;
 
 namespace {
 
+// A function whose result is a named local, as a generated function returns it.
+M<double> named_result() {
+  M<double> r("r", 0, 0);
+  r = 2.0;
+  return r;
+}
+
 class OutputTest : public rt_test::runtime_test {
  protected:
   std::ostringstream out;
@@ -26,12 +33,13 @@ TEST_F(OutputTest, DisplaysWithTheVariablesName) {
   x = 5.0;
   zorlibout << x;
   zorlibout << (x + 1.0);
+  zorlibout << named_result();   // a returned local shows as ans
   Cell c("c", 0, 0);
   c = cells(0.0);
   zorlibout << c;
   disp(TM("hi"));
   zorlibout << "  a" << " =" << endl;
-  EXPECT_EQ(out.str(), "x = 5\nans = 6\nc = {}(0x0)\nhi\n  a =\n");
+  EXPECT_EQ(out.str(), "x = 5\nans = 6\nans = 2\nc = {}(0x0)\nhi\n  a =\n");
 }
 
 TEST_F(OutputTest, WhosLinesAlignLikeMs) {
