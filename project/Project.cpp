@@ -3,7 +3,9 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 
 #include "driver/base/messages.h"
@@ -29,6 +31,41 @@ static symbol_info typed_info(int type_code) {
   return info;
 }
 
+static symbol_info function_info(int n_in, int n_out, int has_varargin) {
+  symbol_info info = typed_info(datatypes.function_type());
+  info.n_in = n_in;
+  info.n_out = n_out;
+  info.has_varargin = has_varargin;
+  return info;
+}
+
+static std::string file_text(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Runs `write`, which rewrites the file at `path`. When the text comes out as it
+// was, the file keeps its old time: the dispatchers and the glue are written on
+// every run, and an unchanged project must not translate or compile them again.
+template <typename Write>
+static void rewrite_keeping_time(const std::string& path, Write write) {
+  std::error_code ec;
+  std::filesystem::file_time_type old_time = std::filesystem::last_write_time(path, ec);
+  bool existed = !ec;
+  std::string old_text = existed ? file_text(path) : std::string();
+  write();
+  if (existed && file_text(path) == old_text) std::filesystem::last_write_time(path, old_time, ec);
+}
+
+// A path that names something, readable or not: what cannot be opened is then
+// reported by name instead of being searched for or passed over.
+static bool path_exists(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::exists(path, ec);
+}
+
 project_t::project_t(const project_items_t& settings, symbol_type& project_table, mpath_t& path,
                      Ini& ini)
     : table(project_table), path(path), ini(ini) {
@@ -46,9 +83,12 @@ project_t::project_t(const project_items_t& settings, symbol_type& project_table
   form_names(items, ini);
   if (items.make) write_makefile_head(items, ini);
   load_reserved(table, items.reserved_name.c_str());
-  table.add("feval", SYM_FUNCTION | SYM_FEVAL, symbol_info());
-  table.add("nargin", SYM_FUNCTION, symbol_info());
-  table.add("nargout", SYM_FUNCTION, symbol_info());
+  // The dispatchers: feval(fun, varargin) with up to four outputs, nargin(fun)
+  // and nargout(fun); feval may itself be passed to feval.
+  table.add("feval", SYM_FUNCTION, function_info(2, 4, 1));
+  table.add("feval", SYM_FEVAL, function_info(2, 4, 1));
+  table.add("nargin", SYM_FUNCTION, function_info(1, 1, 0));
+  table.add("nargout", SYM_FUNCTION, function_info(1, 1, 0));
 }
 
 project_t::~project_t() {
@@ -68,13 +108,18 @@ void project_t::run() {
     symbol_type fresh;
     unit(name.c_str(), false, fresh, false);
   }
-  write_dispatchers(table, items.uses_nargin, items.uses_nargout, items.uses_feval);
-  const struct { bool used; const char* name; } dispatchers[] = {
-      {items.uses_nargin, "nargin"}, {items.uses_nargout, "nargout"}, {items.uses_feval, "feval"}};
+  const struct { bool used; dispatcher_kind kind; } dispatchers[] = {
+      {items.uses_nargin, DISPATCH_NARGIN},
+      {items.uses_nargout, DISPATCH_NARGOUT},
+      {items.uses_feval, DISPATCH_FEVAL}};
+  for (const auto& d : dispatchers) {
+    std::string m_file = std::string(dispatcher_name(d.kind)) + ".m";
+    if (d.used) rewrite_keeping_time(m_file, [&] { write_dispatcher(table, d.kind); });
+  }
   for (const auto& d : dispatchers) {
     if (!d.used) continue;
     symbol_type fresh;
-    unit(d.name, false, fresh, false);
+    unit(dispatcher_name(d.kind), false, fresh, false);
   }
   unit(items.name.c_str(), true, table, false);
 }
@@ -90,9 +135,11 @@ void project_t::unit(const char* name, bool main, symbol_type& caller, bool quer
 }
 
 void project_t::write_main_glue() {
-  if (!write_glue(items, ini, table, nullptr)) return;
   std::string glue = glue_name(items.name);
   std::string source = glue + "." + ini.src_ext, object = glue + "." + ini.obj_ext;
+  bool written = false;
+  rewrite_keeping_time(source, [&] { written = write_glue(items, ini, table, nullptr); });
+  if (!written) return;
   compile_step(items, ini, source.c_str(), object.c_str(), true);
 }
 
@@ -102,54 +149,74 @@ std::string project_t::m_path_of(const char* name) {
   std::ifstream summary(summary_name(name));
   if (summary) std::getline(summary, recorded);
   if (!recorded.empty() && recorded.back() == '\r') recorded.pop_back();
-  if (!items.force && file_exists(recorded.c_str())) return recorded;
+  if (!items.force && path_exists(recorded)) return recorded;
   const char* dir = path.find(name);
   if (!dir) fatal_error("%s.m not found.", name);
   return std::string(dir) + name + ".m";
 }
 
+// Brings one unit up to date: translates it when its M-file is newer than its
+// C++ source or its summary, else reads its summary; then its compile step.
 void project_t::bring_up_to_date(const char* name, symbol_type& caller, bool query) {
-  int seen_before = done.lookup(name, SYM_ANY_FUNCTION);
-  if (seen_before >= 0 && compiled_separately(done.entry_info(seen_before))) {
-    done.entry_info(seen_before).type_code = datatypes.script_type();
-    return compile(name, done.entry_info(seen_before));
-  }
+  // A unit finished in this run has had its compile step; it gets no second one.
+  int finished = done.lookup(name, SYM_ANY_FUNCTION);
+  if (finished >= 0 && compiled_separately(done.entry_info(finished)))
+    return compile(name, typed_info(datatypes.script_type()));
   depth++;
   std::string m_path = m_path_of(name);
-  std::string cpp = std::string(name) + "." + ini.src_ext, summary = summary_name(name);
-  if (items.verbose) std::printf("%d levels deep, ", depth);
+  std::string cpp = std::string(name) + "." + ini.src_ext;
+  if (items.verbose) std::cout << depth << " levels deep, ";
   bool stale = items.force || mpath_t::out_of_date(m_path.c_str(), cpp.c_str()) ||
-               mpath_t::out_of_date(m_path.c_str(), summary.c_str());
+               mpath_t::out_of_date(m_path.c_str(), summary_name(name).c_str());
   if (stale) {
-    bool var_file = items.ive && items.name == name;
-    if (seen.lookup(name, SYM_ANY) < 0) {
-      progress_line("Scanning %s", m_path.c_str());
-      translate_file(m_path, cpp, var_file, caller, true);
-      read_summary(name, caller, false);
-      std::remove(summary.c_str());
-    }
-    if (!query) {
-      progress_line("Translating %s", m_path.c_str());
-      translate_file(m_path, cpp, var_file, caller, false);
-      read_summary(name, caller, true);
-    }
-  } else if (!query) {
-    progress_line("Skipping %s", m_path.c_str());
+    translate_unit(name, m_path, caller, query);
+  } else {
+    // Also a query reads the summary: the caller needs the callee's record,
+    // and the walk will not read it again once the unit is done.
+    if (!query) progress_line("Skipping %s", m_path.c_str());
     read_summary(name, caller, true);
   }
   if (items.verbose) progress_line("Done %s", name);
   depth--;
+  finish_unit(name, m_path, query && stale);
+}
+
+// Scans the unit when this run has not read its summary yet, then, unless only
+// the callee's record was asked for, translates it in full.
+void project_t::translate_unit(const char* name, const std::string& m_path, symbol_type& caller,
+                               bool query) {
+  std::string cpp = std::string(name) + "." + ini.src_ext;
+  bool var_file = items.ive && items.name == name;
+  if (seen.lookup(name, SYM_ANY) < 0) {
+    progress_line("Scanning %s", m_path.c_str());
+    translate_file(m_path, cpp, var_file, caller, true);
+    read_summary(name, caller, false);
+    std::remove(summary_name(name).c_str());
+  }
+  if (query) return;
+  progress_line("Translating %s", m_path.c_str());
+  translate_file(m_path, cpp, var_file, caller, false);
+  read_summary(name, caller, true);
+}
+
+// The dispatcher flags, the done table, the makefile rule and the compile step.
+// A unit only scanned for a query is compiled later, when the walk translates it.
+void project_t::finish_unit(const char* name, const std::string& m_path, bool scanned_only) {
   int entry = table.lookup(name, SYM_ANY_FUNCTION);
   zv_assert(entry >= 0, "Project");
   symbol_info info = table.entry_info(entry);
   items.uses_feval |= info.uses_feval != 0;
   items.uses_nargin |= info.uses_nargin_call != 0;
   items.uses_nargout |= info.uses_nargout_call != 0;
-  if (query && stale) {
-    info.type_code = datatypes.script_type();  // the walk translates it later
+  if (scanned_only) {
+    info.type_code = datatypes.script_type();
   } else {
     done.add(name, SYM_ANY_FUNCTION, info);
-    if (items.make) write_translation_rule(items, cpp.c_str(), m_path.c_str());
+    // A script is translated into each caller: one rule would be written per
+    // call, and the makefile has rules for compiled units only.
+    std::string cpp = std::string(name) + "." + ini.src_ext;
+    if (items.make && compiled_separately(info))
+      write_translation_rule(items, cpp.c_str(), m_path.c_str());
   }
   compile(name, info);
 }
@@ -160,8 +227,18 @@ void project_t::compile(const char* name, const symbol_info& info) {
   compile_step(items, ini, source.c_str(), object.c_str(), compiled_separately(info));
 }
 
+static void write_file(const std::string& path, const std::string& text) {
+  std::ofstream out;
+  open_write(out, path.c_str());
+  out << text;
+  out.close();
+  if (out.fail()) fatal_error("could not write %s", path.c_str());
+}
+
 // M-file -> one C++ source with every function of the file, a declaration file
 // per function and the unit summary. In scan mode only the summary is written.
+// The summary is written once the whole file is translated, so that a
+// translation that stops on an error leaves none behind.
 int project_t::translate_file(const std::string& m_path, const std::string& cpp_path,
                               bool var_file, symbol_type& caller, bool scan) {
   std::string saved_file = current_file;
@@ -175,38 +252,32 @@ int project_t::translate_file(const std::string& m_path, const std::string& cpp_
   if (!scan) std::remove(cpp_path.c_str());
   std::remove(summary_path.c_str());
   std::ifstream m_file;
-  std::ofstream summary;
   open_read(m_file, m_path.c_str());
-  open_write(summary, summary_path.c_str());
+  std::ostringstream summary, cpp;
   summary << m_path << "\n";
-  std::ostringstream cpp;
   current_line = 1;
   int first_type = TYPE_UNSET;
   for (int ordinal = 1;; ordinal++) {
     symbol_type unit_table;
     if (!scan) unit_table.merge(table, 2);
-    if (var_file) unit_table.load_types(var_path.c_str());
+    if (var_file && path_exists(var_path)) unit_table.load_types(var_path.c_str());
     parser_t p;
     init_parser(p, *this, unit_table, &caller, scan);
     std::string header_name;
     std::ostringstream header;
     int more = translate_function(p, ordinal, base.c_str(), m_file, cpp, header_name, header, summary);
     if (ordinal == 1) first_type = p.info.type_code;
-    if (!scan) {
-      std::ofstream header_file;
-      open_write(header_file, header_name.c_str());
-      header_file << header.str();
-    }
+    if (!scan) write_file(header_name, header.str());
     if (var_file) unit_table.save_types(var_path.c_str(), 30);
     if (!more) break;
   }
   current_line = 0;
-  summary.close();
+  write_file(summary_path, summary.str());
   if (!scan) {
-    std::ofstream out;
-    open_write(out, cpp_path.c_str());
+    std::ostringstream text;
     ctext_type printer;
-    printer.print(out, cpp.str().c_str());
+    printer.print(text, cpp.str().c_str());
+    write_file(cpp_path, text.str());
   }
   std::snprintf(current_file, sizeof current_file, "%s", saved_file.c_str());
   current_line = saved_line;

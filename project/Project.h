@@ -33,6 +33,9 @@ class project_t : public unit_resolver {
 
  private:
   void bring_up_to_date(const char* name, symbol_type& caller, bool query);
+  void translate_unit(const char* name, const std::string& m_path, symbol_type& caller,
+                      bool query);
+  void finish_unit(const char* name, const std::string& m_path, bool scanned_only);
   void write_main_glue();
   int translate_file(const std::string& m_path, const std::string& cpp_path, bool var_file,
                      symbol_type& caller, bool scan);

@@ -1,0 +1,66 @@
+#undef ZRLIB
+#define ZRLIB 0
+#include "zorlib.h"
+
+#include "feval.h"
+#include "faraway.h"
+
+M<double> feval(M<double> fun, M< M<double> > varargin) {
+  double old_nargin=nargin_val; nargin_val=2.0; nargin_set=1;
+  double old_nargout=nargout_val; nargout_val=1.0; nargout_set=1;
+  M<double> y1__o("y1",0,0); ;
+  feval(fun, varargin, i_o, y1__o, junkM, junkM, junkM);
+  nargout_val=old_nargout;
+  nargin_val=old_nargin;
+  return(y1__o);
+}
+
+M<double> feval(M<double> fun, M< M<double> > varargin, i_o_t, Mr<double> \
+  y1__o, Mr<double> y2__o) {
+  double old_nargin=nargin_val; nargin_val=2.0; nargin_set=1;
+  double old_nargout=nargout_val; nargout_val=2.0; nargout_set=1;
+  feval(fun, varargin, i_o, y1__o, y2__o, junkM, junkM);
+  nargout_val=old_nargout;
+  nargin_val=old_nargin;
+  return(x_M);
+}
+
+M<double> feval(M<double> fun, M< M<double> > varargin, i_o_t, Mr<double> \
+  y1__o, Mr<double> y2__o, Mr<double> y3__o) {
+  double old_nargin=nargin_val; nargin_val=2.0; nargin_set=1;
+  double old_nargout=nargout_val; nargout_val=3.0; nargout_set=1;
+  feval(fun, varargin, i_o, y1__o, y2__o, y3__o, junkM);
+  nargout_val=old_nargout;
+  nargin_val=old_nargin;
+  return(x_M);
+}
+
+M<double> feval(M<double> fun, M< M<double> > varargin, i_o_t, Mr<double> \
+  y1__o, Mr<double> y2__o, Mr<double> y3__o, Mr<double> y4__o) {
+  M<double> y1("y1",0,0); M<double> y2("y2",0,0); M<double> y3("y3",0,0)\
+    ; M<double> y4("y4",0,0); 
+  double old_nargin=nargin_val; if (!nargin_set) nargin_val=1+varargin.size(\
+    );
+  double old_nargout=nargout_val; if (!nargout_set) nargout_val=4.0;
+  nargin_set=0; nargout_set=0;
+  mswitch (fun) {
+    beginmswitch
+    mcase (TM("feval")) {
+      /*[y1,y2,y3,y4]=*/feval(varargin[1],varargin(ramp(2,varargin.size(\
+        ))),i_o,y1,y2,y3,y4);
+      break;
+    }
+    mcase (TM("faraway")) {
+      y1=faraway(varargin[1]);
+      break;
+    }
+    otherwise {
+      error((CL((BR(fun),TM(".m was not compiled. Add \"%# call "),fun,\
+        TM("\" to the program.")))));
+      break;
+    }
+  } endmswitch;
+  nargin_val=old_nargin; nargout_val=old_nargout;
+  y1__o=y1; y2__o=y2; y3__o=y3; y4__o=y4; return(x_M);
+}
+

@@ -1,0 +1,9 @@
+function [y1,y2,y3,y4]=feval(fun,varargin)
+switch fun
+  case 'feval'
+    [y1,y2,y3,y4]=feval(varargin{:});
+  case 'faraway'
+    y1=faraway(varargin{:});
+  otherwise
+    error([fun '.m was not compiled. Add "%# call ' fun '" to the program.']);
+end

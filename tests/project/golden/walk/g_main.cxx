@@ -1,0 +1,17 @@
+#undef ZRLIB
+#define ZRLIB 0
+#include "zorlib.h"
+
+#include "main.h"
+
+extern M<double> scale; 
+
+int main() {
+  initM(cin,cout,cerr);
+  main_();
+  exitM();
+  return 0;
+}
+
+M<double> scale("scale",0,0); 
+

@@ -1,0 +1,34 @@
+#undef ZRLIB
+#define ZRLIB 0
+#include "zorlib.h"
+
+#include "helper.h"
+#include "sub.h"
+#include "setup.h"
+
+extern M<double> scale; 
+
+M<double> helper(M<double> x) {
+  M<double> y("y",0,0); 
+  double old_nargin=nargin_val; if (!nargin_set) nargin_val=1.0;
+  double old_nargout=nargout_val; if (!nargout_set) nargout_val=1.0;
+  nargin_set=0; nargout_set=0;
+  // Its subfunction, the shared script and the global.
+  #include "setup.cxx"
+  y=sub(x)*scale+offset;
+  nargin_val=old_nargin; nargout_val=old_nargout;
+  return(y);
+}
+
+#include "sub.h"
+
+M<double> sub(M<double> x) {
+  M<double> z("z",0,0); 
+  double old_nargin=nargin_val; if (!nargin_set) nargin_val=1.0;
+  double old_nargout=nargout_val; if (!nargout_set) nargout_val=1.0;
+  nargin_set=0; nargout_set=0;
+  z=x+1.0;
+  nargin_val=old_nargin; nargout_val=old_nargout;
+  return(z);
+}
+

@@ -1,0 +1,47 @@
+#undef ZRLIB
+#define ZRLIB 0
+#include "zorlib.h"
+
+#include "nargin.h"
+
+M<double> nargin(M<double> fun) {
+  M<double> y("y",0,0); 
+  double old_nargin=nargin_val; if (!nargin_set) nargin_val=1.0;
+  double old_nargout=nargout_val; if (!nargout_set) nargout_val=1.0;
+  nargin_set=0; nargout_set=0;
+  mswitch (fun) {
+    beginmswitch
+    mcase (TM("main")) {
+      y=0.0;
+      break;
+    }
+    mcase (TM("helper")) {
+      y=1.0;
+      break;
+    }
+    mcase (TM("sub")) {
+      y=1.0;
+      break;
+    }
+    mcase (TM("other")) {
+      y=1.0;
+      break;
+    }
+    mcase (TM("faraway")) {
+      y=1.0;
+      break;
+    }
+    mcase (TM("secret")) {
+      y=1.0;
+      break;
+    }
+    otherwise {
+      error((CL((BR(fun),TM(".m was not compiled. Add a dummy call to it.")\
+        ))));
+      break;
+    }
+  } endmswitch;
+  nargin_val=old_nargin; nargout_val=old_nargout;
+  return(y);
+}
+

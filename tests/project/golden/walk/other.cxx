@@ -1,0 +1,21 @@
+#undef ZRLIB
+#define ZRLIB 0
+#include "zorlib.h"
+
+#include "other.h"
+#include "faraway.h"
+#include "setup.h"
+#include "secret.h"
+
+M<double> other(M<double> x) {
+  M<double> y("y",0,0); 
+  double old_nargin=nargin_val; if (!nargin_set) nargin_val=1.0;
+  double old_nargout=nargout_val; if (!nargout_set) nargout_val=1.0;
+  nargin_set=0; nargout_set=0;
+  // The shared script again, a private function and the function of the user path.
+  #include "setup.cxx"
+  y=secret(x)+offset+faraway(x);
+  nargin_val=old_nargin; nargout_val=old_nargout;
+  return(y);
+}
+
