@@ -89,6 +89,10 @@ void dgesvd_(const char* jobu, const char* jobvt, const int* m, const int* n, do
 void zgesvd_(const char* jobu, const char* jobvt, const int* m, const int* n, zdouble* a,
              const int* lda, double* s, zdouble* u, const int* ldu, zdouble* vt, const int* ldvt,
              zdouble* work, const int* lwork, double* rwork, int* info, flen, flen);
+void zgeqrf_(const int* m, const int* n, zdouble* a, const int* lda, zdouble* tau, zdouble* work,
+             const int* lwork, int* info);
+void zungqr_(const int* m, const int* n, const int* k, zdouble* a, const int* lda, const zdouble* tau,
+             zdouble* work, const int* lwork, int* info);
 void dgeqrf_(const int* m, const int* n, double* a, const int* lda, double* tau, double* work,
              const int* lwork, int* info);
 void dorgqr_(const int* m, const int* n, const int* k, double* a, const int* lda, const double* tau,
@@ -111,10 +115,40 @@ bool all_finite(const lmat& a);
 lmat identity(int n);
 // "name: A must be a square matrix" unless a is square.
 void require_square(const lmat& a, const char* name);
-// Real factorizations refuse complex input with a clear message.
-void require_real(const lmat& a, const char* name);
 // Runs a LAPACK routine once with lwork = -1 to learn the best work size.
 int query_size(double w);
 std::string dims(const lmat& a);
+// A column of values (im empty when real), and the rows x cols matrix with d on its diagonal.
+lmat column(const std::vector<double>& re, const std::vector<double>& im);
+lmat diagonal(const lmat& d, int rows, int cols);
+// The conjugate transpose A'.
+lmat ctranspose(const lmat& a);
+
+// Real and complex overloads, so that each algorithm is written once.
+template <typename T>
+std::vector<T> values(const lmat& a);
+template <>
+inline std::vector<double> values<double>(const lmat& a) { return a.re; }
+template <>
+inline std::vector<zdouble> values<zdouble>(const lmat& a) { return to_complex(a); }
+
+inline lmat result(int rows, int cols, const std::vector<double>& v) {
+  lmat a(rows, cols);
+  a.re = v;
+  return a;
+}
+inline lmat result(int rows, int cols, const std::vector<zdouble>& v) { return to_lmat(rows, cols, v); }
+
+inline double conj_of(double x) { return x; }
+inline zdouble conj_of(zdouble z) { return std::conj(z); }
+
+inline void getrf(int m, int n, double* a, int* ipiv, int* info) {
+  dgetrf_(&m, &n, a, &m, ipiv, info);
+}
+inline void getrf(int m, int n, zdouble* a, int* ipiv, int* info) {
+  zgetrf_(&m, &n, a, &m, ipiv, info);
+}
+inline void potrf(const char* uplo, int n, double* a, int* info) { dpotrf_(uplo, &n, a, &n, info, 1); }
+inline void potrf(const char* uplo, int n, zdouble* a, int* info) { zpotrf_(uplo, &n, a, &n, info, 1); }
 
 }  // namespace zl

@@ -3,10 +3,9 @@
 // routines are deterministic).
 //
 // Every routine works on `lmat`: rows x cols doubles in column-major order, the
-// imaginary part in `im` (empty for a real matrix). Complex inputs are taken by
-// mtimes, mldivide, mrdivide, inv, det, norm, eig and svd (values); the other
-// factorizations take real matrices only. Complex results whose imaginary parts are all zero come back
-// real, as Octave narrows them.
+// imaginary part in `im` (empty for a real matrix); all take real and complex
+// matrices. Complex results whose imaginary parts are all zero come back real,
+// as Octave narrows them.
 //
 // Square systems, inverses and determinants go by the kind of matrix, as in
 // Octave: triangular (nonzero diagonal) by substitution, Hermitian with a

@@ -102,9 +102,9 @@ int rank(const lmat& a, double tol) {
   return r;
 }
 
-// V(:,1:r) * diag(1./s(1:r)) * U(:,1:r)' over the singular values above the rank tolerance.
+// V(:,1:r) * diag(1./s(1:r)) * U(:,1:r)' over the singular values above the
+// rank tolerance; A with Inf or NaN elements gives all NaN.
 lmat pinv(const lmat& a) {
-  require_real(a, "pinv");
   if (a.numel() == 0) return lmat();
   if (!all_finite(a)) {
     lmat nan(a.cols, a.rows);
@@ -115,20 +115,22 @@ lmat pinv(const lmat& a) {
   int k = f.S.rows, r = k, m = a.rows, n = a.cols;
   double tol = k ? std::max(m, n) * f.S.at(0, 0) * DBL_EPSILON : 0;
   while (r > 0 && f.S.at(r - 1, r - 1) < tol) --r;
-  lmat out(n, m);
-  if (r == 0) return out;
-  // Scaled by the reciprocal, as a product with the inverted diagonal.
+  if (r == 0) return lmat(n, m);
+  // Scaled by the reciprocal, as a product with the inverted diagonal; U(:,1:r)'
+  // is formed first, so that the product is Octave's BLAS call to the last bit.
   lmat vd(n, r);
+  if (f.V.is_complex()) vd.im.resize(vd.numel());
   for (int j = 0; j < r; ++j) {
     double d = 1 / f.S.at(j, j);
-    for (int i = 0; i < n; ++i) vd.at(i, j) = f.V.at(i, j) * d;
+    for (size_t i = 0; i < size_t(n); ++i) {
+      vd.re[j * size_t(n) + i] = f.V.re[j * size_t(n) + i] * d;
+      if (vd.is_complex()) vd.im[j * size_t(n) + i] = f.V.im[j * size_t(n) + i] * d;
+    }
   }
-  // U(:,1:r)' formed first, so that the product is Octave's BLAS call to the last bit.
-  lmat ut(r, m);
-  for (int j = 0; j < r; ++j)
-    for (int i = 0; i < m; ++i) ut.at(j, i) = f.U.at(i, j);
-  gemm(n, m, r, vd.re.data(), ut.re.data(), out.re.data());
-  return out;
+  f.U.cols = r;
+  f.U.re.resize(size_t(m) * r);
+  if (f.U.is_complex()) f.U.im.resize(size_t(m) * r);
+  return mtimes(vd, ctranspose(f.U));
 }
 
 }  // namespace zl

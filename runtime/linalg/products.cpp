@@ -40,6 +40,30 @@ lmat transpose(const lmat& a) {
   return t;
 }
 
+lmat ctranspose(const lmat& a) {
+  lmat t = transpose(a);
+  for (double& x : t.im) x = -x;
+  return t;
+}
+
+lmat column(const std::vector<double>& re, const std::vector<double>& im) {
+  lmat c(int(re.size()), 1);
+  c.re = re;
+  c.im = im;
+  narrow(c);
+  return c;
+}
+
+lmat diagonal(const lmat& d, int rows, int cols) {
+  lmat m(rows, cols);
+  if (d.is_complex()) m.im.resize(m.numel());
+  for (int i = 0; i < int(d.numel()); ++i) {
+    m.at(i, i) = d.re[i];
+    if (d.is_complex()) m.im[size_t(i) * rows + i] = d.im[i];
+  }
+  return m;
+}
+
 bool is_square(const lmat& a) { return a.rows == a.cols; }
 
 bool all_finite(const lmat& a) {
@@ -55,10 +79,6 @@ lmat identity(int n) {
 
 void require_square(const lmat& a, const char* name) {
   if (!is_square(a)) rt_error(std::string(name) + ": A must be a square matrix");
-}
-
-void require_real(const lmat& a, const char* name) {
-  if (a.is_complex()) rt_error(std::string(name) + ": complex matrices are not supported");
 }
 
 int query_size(double w) { return std::max(1, int(w)); }

@@ -11,26 +11,10 @@ namespace zl {
 namespace {
 
 // Overloads so that each algorithm below is written once for real and complex.
-template <typename T>
-std::vector<T> values(const lmat& a);
-template <>
-std::vector<double> values<double>(const lmat& a) { return a.re; }
-template <>
-std::vector<zdouble> values<zdouble>(const lmat& a) { return to_complex(a); }
-
-lmat result(int rows, int cols, const std::vector<double>& v) {
-  lmat a(rows, cols);
-  a.re = v;
-  return a;
-}
-lmat result(int rows, int cols, const std::vector<zdouble>& v) { return to_lmat(rows, cols, v); }
-
 double real_part(double x) { return x; }
 double real_part(zdouble z) { return z.real(); }
 bool real_positive(double x) { return x > 0; }
 bool real_positive(zdouble z) { return z.imag() == 0 && z.real() > 0; }
-double conj_of(double x) { return x; }
-zdouble conj_of(zdouble z) { return std::conj(z); }
 double abs2(double x) { return x * x; }
 double abs2(zdouble z) { return std::norm(z); }
 
@@ -42,9 +26,6 @@ double norm1(int n, const std::vector<zdouble>& a) {
   std::vector<double> work(n);
   return zlange_("1", &n, &n, a.data(), &n, work.data(), 1);
 }
-
-void getrf(int n, double* a, int* ipiv, int* info) { dgetrf_(&n, &n, a, &n, ipiv, info); }
-void getrf(int n, zdouble* a, int* ipiv, int* info) { zgetrf_(&n, &n, a, &n, ipiv, info); }
 
 double gecon(int n, const std::vector<double>& lu, double anorm) {
   std::vector<double> work(4 * size_t(n));
@@ -123,9 +104,6 @@ void trtri(const char* uplo, int n, zdouble* a) {
   int info;
   ztrtri_(uplo, "N", &n, a, &n, &info, 1, 1);
 }
-
-void potrf(const char* uplo, int n, double* a, int* info) { dpotrf_(uplo, &n, a, &n, info, 1); }
-void potrf(const char* uplo, int n, zdouble* a, int* info) { zpotrf_(uplo, &n, a, &n, info, 1); }
 
 double pocon(const char* uplo, int n, const std::vector<double>& r, double anorm) {
   std::vector<double> work(3 * size_t(n));
@@ -277,7 +255,7 @@ lmat square_solve(const lmat& a, const lmat& b) {
   }
   f = av;
   std::vector<int> ipiv(n);
-  getrf(n, f.data(), ipiv.data(), &info);
+  getrf(n, n, f.data(), ipiv.data(), &info);
   double rc = info > 0 ? 0 : gecon(n, f, norm1(n, av));
   if (tiny(rc)) warn_singular(rc);
   if (info > 0) return least_squares<T>(a, b);
@@ -312,7 +290,7 @@ lmat inverse(const lmat& a) {
   } else {
     f = av;
     std::vector<int> ipiv(n);
-    getrf(n, f.data(), ipiv.data(), &info);
+    getrf(n, n, f.data(), ipiv.data(), &info);
     rc = info > 0 ? 0 : gecon(n, f, norm1(n, av));
     if (info == 0) getri(n, f.data(), ipiv.data());
   }
@@ -341,7 +319,7 @@ lmat determinant(const lmat& a) {
   }
   f = av;
   std::vector<int> ipiv(std::max(n, 1));
-  if (n > 0) getrf(n, f.data(), ipiv.data(), &info);
+  if (n > 0) getrf(n, n, f.data(), ipiv.data(), &info);
   for (int i = 0; i < n; ++i) {
     d[0] *= f[size_t(i) * n + i];
     if (ipiv[i] != i + 1) d[0] = -d[0];
