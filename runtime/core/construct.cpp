@@ -95,6 +95,7 @@ Mat colon(const Mat& start, const Mat& step, const Mat& stop) {
     whole = whole && v == std::floor(v);
   }
   if (!whole) x.fl_ |= zl::F_RANGE;
+  if (start.isstr() || stop.isstr()) x.setstr(1);  // 'a':'e' and 1:'c' are strings
   return x;
 }
 

@@ -120,7 +120,7 @@ template <class T> static void copy_elems(M<T>& out, const M<T>& x, const sel_t&
 }
 
 // The shape of x(I): a vector index into a vector keeps the source's orientation,
-// x(:) is a column, anything else takes the shape of the index.
+// x(:) is a column, anything else (a 1x1 source too) takes the shape of the index.
 template <class T> M<T> M<T>::get(const idx_t& a) const {
   if (a.kind == idx_t::num && zl::valid_subscript(a.v) && a.v <= double(numel())) {
     std::size_t k = std::size_t(a.v) - 1;
@@ -133,7 +133,7 @@ template <class T> M<T> M<T>::get(const idx_t& a) const {
   zl::check_bound(s, numel(), *this, 0);
   int rr = s.ir, cc = s.ic;
   if (s.all) rr = int(s.n), cc = 1;
-  else if ((s.ir == 1 || s.ic == 1) && (m_ == 1 || n_ == 1) && numel() > 0) {
+  else if ((s.ir == 1 || s.ic == 1) && (m_ == 1 || n_ == 1) && numel() > 1) {
     rr = m_ == 1 ? 1 : int(s.n);
     cc = m_ == 1 ? int(s.n) : 1;
   }

@@ -28,6 +28,8 @@ TEST_F(IndexTest, ReadsShapesLikeM) {
       {cm(2.0, c_p), "1x3: 3 5 7"},
       {cm(c_p, 3.0), "3x1: 6 7 2"},
       {cm(x > 1.0), "1x2: 3 4"},                       // a row mask gives a row
+      {Mat(5.0)((BR(1.0), semi, 1.0)), "2x1: 5 5"},     // a 1x1 source takes the index's shape
+      {transpose(x)(x < 3.0), "2x1: 1 2"},
       {cm(m.size()), "1x1: 2"},                         // end
       {cm(m.size(1), m.size(2) - 1.0), "1x1: 9"},
       {TM("hello")(colon(2.0, 1.0, 3.0)), "1x2 s: 101 108"},

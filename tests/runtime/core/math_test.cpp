@@ -77,6 +77,7 @@ TEST_F(MathTest, RangesAndConstructors) {
       {colon(10.0, -3.0, 1.0), "1x4: 10 7 4 1"},
       {colon(0.0, 0.1, 1.0).size(), "1x1: 11"},
       {ramp(2.0, 4.0), "1x3: 2 3 4"},
+      {colon(TM("a"), 2.0, TM("e")), "1x3 s: 97 99 101"},
       {eye(2.0), "2x2: 1 0 0 1"},
       {ones(2.0, 1.0), "2x1: 1 1"},
       {zeros((BR(1.0), 2.0)), "1x2: 0 0"},
