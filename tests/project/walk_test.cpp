@@ -152,6 +152,18 @@ TEST_F(walk_test, variable_file_of_the_main_is_written_and_read_back) {
   EXPECT_EQ(read_text("main.sym"), types);
 }
 
+// The unit "con" keeps its summary in "con2.r", where it is also read back.
+TEST_F(walk_test, unit_named_con_has_its_summary_in_con2_r) {
+  write_text("con.m", "function y = con(x)\ny = x + 1;\n");
+  write_text("main.m", "function main\ndisp(con(1));\n");
+  compile_all(run_walk().commands);
+  EXPECT_FALSE(fs::exists("con.r"));
+  EXPECT_EQ(read_text("con2.r").substr(0, 6), "con.m\n");
+  run_result r = run_walk();
+  EXPECT_EQ(r.lines_of("Skipping"), (std::vector<std::string>{"Skipping main.m", "Skipping con.m"}));
+  EXPECT_EQ(r.commands.find(';'), std::string::npos) << "only the link command";
+}
+
 // A function that calls a function without an M-file stops the walk; the unit that
 // was being scanned leaves no summary, so that the next run does not skip it.
 TEST_F(walk_test, call_of_a_function_without_m_file_leaves_no_summary) {
