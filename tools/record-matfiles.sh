@@ -17,7 +17,8 @@ for f in octave_v6 octave_v7 octave_v7_big octave_v4 octave_v6_plain; do
 done
 inputs="'2nd_values.txt','_under.txt','noext','load.a.b.txt','load_blank.txt','load_commas.txt'"
 inputs+=",'load_empty.txt','load_my-data.txt','load_ragged.txt','load_word.txt','load_missing.txt'"
-run_octave "dump_ascii($inputs)" > "$fx/load_ascii.dump"
+run_octave "dump_loads({'-ascii'}, $inputs)" > "$fx/load_ascii.dump"
+run_octave "dump_loads({}, $inputs)" > "$fx/load_detect.dump"
 (cd "$fx" && python3 make_deflate.py)
 
 # The writer test, in record mode, writes zorlib_written.mat; Octave reads it back.

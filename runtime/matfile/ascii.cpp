@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "base/rterror.h"
-#include "matfile/matfile.h"
+#include "matfile/matio.h"
 
 namespace zl {
 namespace {
@@ -80,27 +80,45 @@ void ascii_write(const std::string& path, const mvalue& v, const ascii_options& 
   ascii_write(path, std::vector<named_value>{{ascii_varname(path), v}}, opt);
 }
 
-mvalue ascii_read(const std::string& path) {
+bool ascii_parse(const std::string& path, mvalue& v, std::string& err) {
   std::ifstream f(path, std::ios::binary);
-  if (!f) rt_error("load: unable to find file " + path);
-  mvalue v;
+  if (!f) {
+    err = "load: unable to find file " + path;
+    return false;
+  }
+  v = mvalue();
   std::string line;
   for (int lineno = 1; std::getline(f, line); ++lineno) {
     std::vector<double> row;
-    if (!parse_line(line, row)) rt_error("load: failed to read matrix from file '" + path + "'");
+    if (!parse_line(line, row)) {
+      err = "load: failed to read matrix from file '" + path + "'";
+      return false;
+    }
     if (row.empty()) continue;
-    if (v.rows > 0 && int(row.size()) != v.cols)
-      rt_error("load: " + path + ": inconsistent number of columns near line " + std::to_string(lineno));
+    if (v.rows > 0 && int(row.size()) != v.cols) {
+      err = "load: " + path + ": inconsistent number of columns near line " + std::to_string(lineno);
+      return false;
+    }
     v.cols = int(row.size());
     v.re.insert(v.re.end(), row.begin(), row.end());
     ++v.rows;
   }
-  if (v.rows == 0) rt_error("load: file '" + path + "' seems to be empty!");
+  if (v.rows == 0) {
+    err = "load: file '" + path + "' seems to be empty!";
+    return false;
+  }
   // Rows were gathered one after the other; the value is column-major.
   std::vector<double> rowwise = std::move(v.re);
   v.re.resize(rowwise.size());
   for (int r = 0; r < v.rows; ++r)
     for (int c = 0; c < v.cols; ++c) v.re[size_t(c) * v.rows + r] = rowwise[size_t(r) * v.cols + c];
+  return true;
+}
+
+mvalue ascii_read(const std::string& path) {
+  mvalue v;
+  std::string err;
+  if (!ascii_parse(path, v, err)) rt_error(err);
   return v;
 }
 

@@ -10,7 +10,10 @@
 // Octave reads it. Sparse arrays, objects, arrays of more than two dimensions
 // and version 7.3 (HDF5) files end in rt_error, as do damaged files ("load:
 // trouble reading binary file '...'"). Variables come back in file order under
-// the names stored in the file (Octave does not rename them).
+// the names stored in the file (Octave does not rename them). A file in neither
+// format that holds a numeric text matrix is read as ascii_read reads it, as
+// one variable named by ascii_varname; anything else is "load: unable to
+// determine file format of '...'".
 //
 // ascii_write and ascii_read follow `save -ascii` and `load -ascii`: one text
 // line per row, each element " %.8e"; the imaginary part is dropped with

@@ -43,6 +43,9 @@ size_t storage_size(int type);
 
 std::vector<named_value> mat5_read(const std::vector<uint8_t>& bytes, const std::string& path);
 std::vector<named_value> mat4_read(const std::vector<uint8_t>& bytes, const std::string& path);
+// ascii_read's work without the error: false with the message in err.
+bool ascii_parse(const std::string& path, mvalue& v, std::string& err);
+
 bool is_mat5(const std::vector<uint8_t>& bytes);
 bool is_mat4(const std::vector<uint8_t>& bytes);
 

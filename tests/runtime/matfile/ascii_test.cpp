@@ -44,19 +44,18 @@ TEST(AsciiWrite, WarnsAndSkipsWhatTextCannotHold) {
   std::remove(path.c_str());
 }
 
-// load_ascii.dump holds, per input file, Octave's variable or its error.
-TEST(AsciiRead, ReadsAsOctaveDoes) {
-  std::string expected = zt::read_text(zt::fixture("load_ascii.dump")), ours, line;
-  std::istringstream lines(expected);
+// What loading each text input gives: a variable or an error, as Octave's
+// reading in `dump_file` has it ("file: NAME" then its dump or "error: ...").
+std::string load_each(const std::string& dump_file, std::vector<zl::named_value> (*load)(const std::string&)) {
+  std::istringstream lines(zt::read_text(zt::fixture(dump_file)));
+  std::string ours, line;
   while (std::getline(lines, line)) {
     if (line.rfind("file: ", 0) != 0) continue;
-    std::string name = line.substr(6);
     ours += line + "\n";
-    std::string path = zt::fixture(name);
-    zl::mvalue v;
-    std::string msg = zt::error_of([&] { v = zl::ascii_read(path); });
+    std::vector<zl::named_value> got;
+    std::string msg = zt::error_of([&] { got = load(zt::fixture(line.substr(6))); });
     if (msg.empty()) {
-      ours += zt::dump_value(zl::ascii_varname(path), v);
+      ours += zt::dump_vars(got);
       continue;
     }
     // Octave ran in the fixture folder and names the file as given.
@@ -64,7 +63,20 @@ TEST(AsciiRead, ReadsAsOctaveDoes) {
       msg.erase(at, std::string(FIXTURE_DIR).size());
     ours += "error: " + msg + "\n";
   }
-  EXPECT_EQ(ours, expected);
+  return ours;
+}
+
+std::vector<zl::named_value> load_ascii(const std::string& path) {
+  return {{zl::ascii_varname(path), zl::ascii_read(path)}};
+}
+
+TEST(AsciiRead, ReadsAsOctaveDoes) {
+  EXPECT_EQ(load_each("load_ascii.dump", load_ascii), zt::read_text(zt::fixture("load_ascii.dump")));
+}
+
+// Without -ascii, Octave's load takes a numeric text file when it is no MAT-file.
+TEST(AsciiRead, MatReadDetectsText) {
+  EXPECT_EQ(load_each("load_detect.dump", zl::mat_read), zt::read_text(zt::fixture("load_detect.dump")));
 }
 
 }  // namespace
