@@ -139,9 +139,10 @@ Mat strfind(const Mat& s, const Mat& pattern);
 Mat strtok(const Mat& s); Mat strtok(const Mat& s, const Mat& delim);
 void strtok(const Mat& s, i_o_t, Mat& tok, Mat& rest);
 void strtok(const Mat& s, const Mat& delim, i_o_t, Mat& tok, Mat& rest);
-Mat isspace(const Mat& s);
+// The double overloads keep isspace(32.0) away from the C library's isspace(int).
+Mat isspace(const Mat& s); Mat isspace(double c);
 Mat isletter(const Mat& s);
-Mat isdigit(const Mat& s);
+Mat isdigit(const Mat& s); Mat isdigit(double c);
 
 // ---- conversions between numbers and text (fns/convert.cpp) ----
 Mat num2str(const Mat& x); Mat num2str(const Mat& x, const Mat& arg);
