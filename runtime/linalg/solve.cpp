@@ -1,5 +1,5 @@
-// Linear systems, inverse and determinant as Octave solves them: by the kind of
-// matrix (triangular, Hermitian positive definite, general), with its warnings.
+// Linear systems, inverse and determinant, each by the kind of matrix as Octave solves it.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>

@@ -1,10 +1,10 @@
 // Text matrices as Octave's save -ascii writes them and load -ascii reads them.
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 
 #include "base/rterror.h"
 #include "matfile/matio.h"

@@ -1,4 +1,5 @@
 // Reader of MAT level 5 files: matrix, cell and struct elements, compressed elements.
+#include <algorithm>
 #include <cstring>
 
 #include "base/rterror.h"

@@ -1,4 +1,5 @@
 // Writer of MAT level 5 files, uncompressed and little-endian, laid out as Octave's save -v6.
+#include <algorithm>
 #include <cstring>
 #include <ctime>
 
