@@ -137,6 +137,13 @@ void project_t::unit(const char* name, bool main, symbol_type& caller, bool quer
 void project_t::write_main_glue() {
   std::string glue = glue_name(items.name);
   std::string source = glue + "." + ini.src_ext, object = glue + "." + ini.obj_ext;
+  // A script main is translated into the glue: a newer translation of it makes
+  // the glue new as well.
+  std::string main_cpp = items.name + "." + ini.src_ext;
+  int main_entry = table.lookup(items.name.c_str(), SYM_ANY_FUNCTION);
+  if (main_entry >= 0 && !compiled_separately(table.entry_info(main_entry)) &&
+      mpath_t::out_of_date(main_cpp.c_str(), source.c_str()))
+    std::remove(source.c_str());
   bool written = false;
   rewrite_keeping_time(source, [&] { written = write_glue(items, ini, table, nullptr); });
   if (!written) return;
@@ -167,7 +174,8 @@ void project_t::bring_up_to_date(const char* name, symbol_type& caller, bool que
   std::string cpp = std::string(name) + "." + ini.src_ext;
   if (items.verbose) std::cout << depth << " levels deep, ";
   bool stale = items.force || mpath_t::out_of_date(m_path.c_str(), cpp.c_str()) ||
-               mpath_t::out_of_date(m_path.c_str(), summary_name(name).c_str());
+               mpath_t::out_of_date(m_path.c_str(), summary_name(name).c_str()) ||
+               script_changed(name, cpp);
   if (stale) {
     translate_unit(name, m_path, caller, query);
   } else {
@@ -179,6 +187,30 @@ void project_t::bring_up_to_date(const char* name, symbol_type& caller, bool que
   if (items.verbose) progress_line("Done %s", name);
   depth--;
   finish_unit(name, m_path, query && stale);
+}
+
+// A script is translated into each caller, and only while a caller is translated:
+// a unit is out of date also when a script that its summary names has an M-file
+// newer than the unit's C++ source.
+bool project_t::script_changed(const char* name, const std::string& cpp) {
+  std::ifstream in(summary_name(name));
+  std::string first_line;
+  if (!std::getline(in, first_line)) return false;
+  // The "[called]" sections of every block; the other three are passed over.
+  symbol_type called, rest;
+  for (;;) {
+    if (called.read_section(in, "[called]", SYM_CALLED, false)) break;
+    if (rest.read_section(in, "[feval]", SYM_FEVAL, false)) break;
+    if (rest.read_section(in, "[extern]", SYM_GLOBAL, false)) break;
+    if (rest.read_section(in, "[declare]", SYM_DECLARED, false)) break;
+  }
+  for (int e = 0; e <= called.last_entry(); e++) {
+    const char* callee = called.entry_name(e);
+    if (called.entry_info(e).type_code != datatypes.script_type() || !std::strcmp(callee, name))
+      continue;
+    if (mpath_t::out_of_date(m_path_of(callee).c_str(), cpp.c_str())) return true;
+  }
+  return false;
 }
 
 // Scans the unit when this run has not read its summary yet, then, unless only

@@ -33,6 +33,7 @@ class project_t : public unit_resolver {
 
  private:
   void bring_up_to_date(const char* name, symbol_type& caller, bool query);
+  bool script_changed(const char* name, const std::string& cpp);
   void translate_unit(const char* name, const std::string& m_path, symbol_type& caller,
                       bool query);
   void finish_unit(const char* name, const std::string& m_path, bool scanned_only);

@@ -93,6 +93,8 @@ TEST_F(walk_test, units_whose_files_changed_are_found_and_translated_again) {
          fs::rename("far/faraway.m", "lib/faraway.m");
        },
        {}, "Skipping lib/faraway.m"},
+      {"script changed", [] { set_age("setup.m", 100); },
+       {"Translating helper.m", "Translating setup.m", "Translating other.m"}, ""},
       {"forced", [this] { force = 1; },
        {"Translating main.m", "Translating helper.m", "Translating setup.m", "Translating other.m",
         "Translating far/faraway.m", "Translating private/secret.m", "Translating nargin.m",
@@ -116,6 +118,20 @@ TEST_F(walk_test, units_whose_files_changed_are_found_and_translated_again) {
       EXPECT_NE(std::find(skipped.begin(), skipped.end(), c.skipped), skipped.end()) << r.out;
     }
   }
+}
+
+// A script main is translated into the glue: the glue is compiled again when the
+// script changed, and only then.
+TEST_F(walk_test, glue_of_a_script_main_is_compiled_again_when_the_script_changed) {
+  write_text("main.m", "x = 1;\ndisp(x);\n");
+  std::string first = run_walk().commands;
+  compile_all(first);
+  EXPECT_EQ(run_walk().commands.find(';'), std::string::npos) << "only the link command";
+  compile_all(first);
+  set_age("main.m", 100);
+  run_result r = run_walk();
+  EXPECT_EQ(r.lines_of("Translating"), std::vector<std::string>{"Translating main.m"});
+  EXPECT_NE(r.commands.find("-o g_main.o g_main.cxx;"), std::string::npos) << r.commands;
 }
 
 // A configuration newer than the objects: nothing is translated, everything compiled.
