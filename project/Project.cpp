@@ -267,6 +267,15 @@ static void write_file(const std::string& path, const std::string& text) {
   if (out.fail()) fatal_error("could not write %s", path.c_str());
 }
 
+// The base name of the unit's files: the C++ source name, at most 32 characters,
+// up to its last ".".
+static std::string source_base(const std::string& cpp_path) {
+  std::string base = cpp_path.substr(0, 32);
+  std::size_t dot = base.rfind('.');
+  if (dot == std::string::npos || dot == 0) fatal_error("could not find . in C++ filename");
+  return base.substr(0, dot);
+}
+
 // M-file -> one C++ source with every function of the file, a declaration file
 // per function and the unit summary. In scan mode only the summary is written.
 // The summary is written once the whole file is translated, so that a
@@ -276,10 +285,7 @@ int project_t::translate_file(const std::string& m_path, const std::string& cpp_
   std::string saved_file = current_file;
   int saved_line = current_line;
   std::snprintf(current_file, sizeof current_file, "%s", m_path.c_str());
-  std::string base = cpp_path.substr(0, 32);
-  std::size_t dot = base.rfind('.');
-  if (dot == std::string::npos || dot == 0) fatal_error("could not find . in C++ filename");
-  base.resize(dot);
+  std::string base = source_base(cpp_path);
   std::string summary_path = summary_name(base), var_path = base + ".sym";
   if (!scan) std::remove(cpp_path.c_str());
   std::remove(summary_path.c_str());
@@ -307,8 +313,7 @@ int project_t::translate_file(const std::string& m_path, const std::string& cpp_
   write_file(summary_path, summary.str());
   if (!scan) {
     std::ostringstream text;
-    ctext_type printer;
-    printer.print(text, cpp.str().c_str());
+    ctext_type().print(text, cpp.str().c_str());
     write_file(cpp_path, text.str());
   }
   std::snprintf(current_file, sizeof current_file, "%s", saved_file.c_str());

@@ -24,6 +24,9 @@ class project_t : public unit_resolver {
   // Queues the link command after the walk.
   void link();
 
+  // Without `main`: brings the unit up to date, as the resolver interface says.
+  // With `main`: writes the glue of the main, and before it brings the main up to
+  // date when no walk has (a single-unit run with the main flag).
   void unit(const char* name, bool main, symbol_type& table, bool query) override;
   int default_type() const override { return items.main_type; }
   int library_variant() const override { return items.main_type; }
