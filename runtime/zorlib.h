@@ -31,13 +31,15 @@ using std::abs;
 namespace zl {
 struct semi_t {};
 struct i_o_tag {};
-// junkM: an output (or missing input) for which the caller has no variable.
+// junkM: an output (or missing input) for which the caller has no variable;
+// each use hands out an empty matrix (or 0 for a scalar input).
 struct junk_t {
   template <class T> operator M<T>&() const {
     static M<T> junk;
     junk = M<T>();
     return junk;
   }
+  operator m_type() const { return m_type(); }
 };
 struct out_t {};  // the type of zorlibout
 }  // namespace zl

@@ -278,9 +278,17 @@ template <class T> struct brace_ref {
   }
   brace_ref& operator=(const brace_ref& o) { return *this = T(o); }
   T value() const { return T(static_cast<const T&>(*this)); }
-  // c{i}(j): indexing the element (reading).
-  T operator()(const idx_t& i) const { return value().get(i); }
-  T operator()(const idx_t& i, const idx_t& j) const { return value().get(i, j); }
+  // c{i}(j): indexing an existing element, for reading or assignment.
+  auto operator()(const idx_t& i) { return element()(i); }
+  auto operator()(const idx_t& i, const idx_t& j) { return element()(i, j); }
+  double size() const { return value().size(); }
+  double size(int k) const { return value().size(k); }
+
+ private:
+  T& element() {
+    (void)static_cast<const T&>(*this);  // M's error when the element does not exist
+    return b ? m->elem_for_write(*a, *b) : m->elem_for_write(*a);
+  }
 };
 
 template <class T> T& rpart<T>::ref(std::size_t k) { return self().re_w()[k]; }

@@ -131,6 +131,9 @@ TEST_F(IndexTest, CellsIndexByBracesAndParentheses) {
   Cell part = c(colon(2.0, 1.0, 3.0));
   EXPECT_EQ(part.cols(), 2);
   EXPECT_EQ(show(part.br(1.0)), "1x3 s: 116 119 111");
+  c.br(1.0)(3.0) = 5.0;   // c{1}(3) = 5 grows the element in place
+  EXPECT_EQ(show(c.br(1.0)), "1x3: 1 0 5");
+  EXPECT_EQ(show(c.br(1.0)(2.0)), "1x1: 0");
   c(2.0) = nop_M;
   EXPECT_EQ(show(c[2]), "1x1: 3");
   EXPECT_EQ(error_of([&] { Mat y = c.br(3.0); }), "c(3): out of bound 2 (dimensions are 1x2)");
