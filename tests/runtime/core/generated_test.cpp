@@ -1,5 +1,6 @@
 // A hand-translated program in the shape the translator writes compiles against
-// the installed header and library and prints what Octave printed for its M source.
+// the installed header and library and prints what Octave printed for its M
+// source (expected.txt and the first line of its error, recorded from Octave).
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -24,8 +25,9 @@ std::string root_dir() {
   return exe.substr(0, exe.rfind('/') + 1);
 }
 
-// Runs argv[0] found on PATH; stdout goes to out_path when it is given.
-int run(const std::vector<std::string>& args, const std::string& out_path = "") {
+// Runs argv[0] found on PATH; stdout and stderr go to the files named, if any.
+int run(const std::vector<std::string>& args, const std::string& out_path = "",
+        const std::string& err_path = "") {
   std::vector<char*> argv;
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
@@ -33,6 +35,8 @@ int run(const std::vector<std::string>& args, const std::string& out_path = "") 
   posix_spawn_file_actions_init(&fa);
   if (!out_path.empty())
     posix_spawn_file_actions_addopen(&fa, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (!err_path.empty())
+    posix_spawn_file_actions_addopen(&fa, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   pid_t pid;
   int rc = posix_spawnp(&pid, argv[0], &fa, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&fa);
@@ -61,8 +65,11 @@ TEST(GeneratedProgram, MatchesOctave) {
   ASSERT_EQ(run({"g++", "-o", work + "prog", work + "glue.o", work + "stats.o", work + "sp.o", "-L" + root,
                  "-lzrlib0", "-llapack", "-lblas"}),
             0);
-  ASSERT_EQ(run({work + "prog"}, work + "out.txt"), 0);
+  // The program ends on an index error, as its M source does in Octave: the
+  // output before it, the first line of the message and the status agree.
+  EXPECT_EQ(run({work + "prog"}, work + "out.txt", work + "err.txt"), 1);
   EXPECT_EQ(slurp(work + "out.txt"), slurp(src + "expected.txt"));
+  EXPECT_EQ(slurp(work + "err.txt"), slurp(src + "expected_error.txt"));
 }
 
 }  // namespace
