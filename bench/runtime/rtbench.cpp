@@ -1,5 +1,4 @@
-// Prints the runtime's speed on the shapes of generated code, and the time
-// g++ -O2 takes for a 100-line generated unit against the installed header.
+// Prints the runtime's speed on generated-code shapes and the -O2 compile time of a 100-line unit.
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>

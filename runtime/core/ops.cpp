@@ -1,5 +1,4 @@
-// Arithmetic, comparison and logical operators with M's broadcasting, and the
-// transposes.
+// Arithmetic, comparison and logical operators with M's broadcasting; transposes.
 #include "core/internal.h"
 
 #include <cmath>

@@ -1,5 +1,4 @@
-// The program's side of the world: start and end, the globals of the call
-// protocol, display through zorlibout, errors, system and save/load.
+// Start and end, the call-protocol globals, zorlibout, errors, system, save and load.
 #include "core/internal.h"
 
 #include <spawn.h>

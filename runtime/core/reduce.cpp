@@ -1,5 +1,4 @@
-// Reductions along a dimension (sum, prod, mean, any, all, max, min, cumulative
-// forms) and the shape queries.
+// Reductions along a dimension (sum, prod, mean, any, all, max, min, ...) and sizes.
 #include "core/internal.h"
 
 #include <cmath>

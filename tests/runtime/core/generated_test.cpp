@@ -1,6 +1,4 @@
-// A hand-translated program in the shape the translator writes compiles against
-// the installed header and library and prints what Octave printed for its M
-// source (expected.txt and the first line of its error, recorded from Octave).
+// A hand-translated generated program, built against the installed runtime, prints what Octave did.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -53,6 +51,9 @@ std::string slurp(const std::string& path) {
   return s.str();
 }
 
+// The fixture holds the M sources, their translation in the translator's shapes,
+// and Octave's output for them (expected.txt, and the first line of the error
+// in expected_error.txt).
 TEST(GeneratedProgram, MatchesOctave) {
   std::string root = root_dir(), src = std::string(FIXTURE_DIR) + "generated/";
   std::string work = root + "tests/runtime/core_generated/";
