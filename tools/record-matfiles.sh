@@ -15,6 +15,7 @@ run_octave make_fixtures
 for f in octave_v6 octave_v7 octave_v7_big octave_v4 octave_v6_plain; do
   run_octave "dump_vars('$f.mat')" > "$fx/$f.dump"
 done
+run_octave "dump_vars('octave_text.txt')" > "$fx/octave_text.dump"
 inputs="'2nd_values.txt','_under.txt','noext','load.a.b.txt','load_blank.txt','load_commas.txt'"
 inputs+=",'load_empty.txt','load_my-data.txt','load_ragged.txt','load_word.txt','load_missing.txt'"
 run_octave "dump_loads({'-ascii'}, $inputs)" > "$fx/load_ascii.dump"

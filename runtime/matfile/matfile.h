@@ -10,8 +10,11 @@
 // Octave reads it. Sparse arrays, objects, arrays of more than two dimensions
 // and version 7.3 (HDF5) files end in rt_error, as do damaged files ("load:
 // trouble reading binary file '...'"). Variables come back in file order under
-// the names stored in the file (Octave does not rename them). A file in neither
-// format that holds a numeric text matrix is read as ascii_read reads it, as
+// the names stored in the file (Octave does not rename them). Files in Octave's
+// own text format (its default `save` format) are read too: numbers, strings,
+// logicals, cells, structs, ranges (flagged `range` when not integer) and
+// int and single values as doubles. A file in none of these formats that
+// holds a numeric text matrix is read as ascii_read reads it, as
 // one variable named by ascii_varname; anything else is "load: unable to
 // determine file format of '...'".
 //

@@ -46,6 +46,8 @@ std::vector<named_value> mat4_read(const std::vector<uint8_t>& bytes, const std:
 // ascii_read's work without the error: false with the message in err.
 bool ascii_parse(const std::string& path, mvalue& v, std::string& err);
 
+std::vector<named_value> octave_text_read(const std::vector<uint8_t>& bytes, const std::string& path);
+bool is_octave_text(const std::vector<uint8_t>& bytes);
 bool is_mat5(const std::vector<uint8_t>& bytes);
 bool is_mat4(const std::vector<uint8_t>& bytes);
 

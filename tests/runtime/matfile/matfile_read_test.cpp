@@ -8,16 +8,18 @@
 
 namespace {
 
+// Each file beside the dump of what Octave's load made of it.
 class OctaveFile : public testing::TestWithParam<const char*> {};
 
 TEST_P(OctaveFile, ReadsAsOctaveDoes) {
-  std::string base = zt::fixture(GetParam());
-  EXPECT_EQ(zt::dump_vars(zl::mat_read(base + ".mat")), zt::read_text(base + ".dump"));
+  std::string file = GetParam();
+  std::string dump = zt::fixture(file.substr(0, file.find('.')) + ".dump");
+  EXPECT_EQ(zt::dump_vars(zl::mat_read(zt::fixture(file))), zt::read_text(dump));
 }
 
 INSTANTIATE_TEST_SUITE_P(MatRead, OctaveFile,
-                         testing::Values("octave_v6", "octave_v7", "octave_v7_big", "octave_v4",
-                                         "octave_v6_plain"));
+                         testing::Values("octave_v6.mat", "octave_v7.mat", "octave_v7_big.mat",
+                                         "octave_v4.mat", "octave_v6_plain.mat", "octave_text.txt"));
 
 void write_bytes(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
