@@ -29,6 +29,7 @@ TEST(MatRead, ReportsBadFiles) {
   std::string v6 = zt::read_text(zt::fixture("octave_v6.mat"));
   std::string v7 = zt::read_text(zt::fixture("octave_v7.mat"));
   std::string v4 = zt::read_text(zt::fixture("octave_v4.mat"));
+  std::string text = zt::read_text(zt::fixture("octave_text.txt"));
   std::string damaged_v7 = v7;
   damaged_v7[140] ^= 0x55;  // inside the first compressed element
   // Sizes far beyond the file must fail cleanly, not allocate for them.
@@ -54,6 +55,7 @@ TEST(MatRead, ReportsBadFiles) {
       {huge_v4, "load: trouble reading binary file '"},
       {huge_v6, "load: trouble reading binary file '"},
       {hdf5, "is a version 7.3 (HDF5) MAT-file, which is not supported"},
+      {text.substr(0, 400), "load: trouble reading text file '"},
   };
   std::string path = zt::temp_path("bad.mat");
   for (const bad& b : cases) {
@@ -66,6 +68,8 @@ TEST(MatRead, ReportsBadFiles) {
             "load: unable to find file /nonexistent/none.mat");
   EXPECT_EQ(zt::error_of([] { zl::mat_read(zt::fixture("octave_sparse.mat")); }),
             "load: can not read variable 'sp_value': sparse arrays are not supported");
+  EXPECT_EQ(zt::error_of([] { zl::mat_read(zt::fixture("octave_sparse.txt")); }),
+            "load: can not read variable 'sp_value': values of type 'sparse matrix' are not supported");
 }
 
 }  // namespace
