@@ -11,9 +11,9 @@
 
 namespace zl {
 
-static std::vector<mvalue> mvalues(const Cell& args) {
+static std::vector<mvalue> mvalues(const std::vector<Mat>& args, std::size_t from) {
   std::vector<mvalue> v;
-  for (const Mat& a : elements_of(args)) v.push_back(to_mvalue(a));
+  for (std::size_t k = from; k < args.size(); ++k) v.push_back(to_mvalue(args[k]));
   return v;
 }
 
@@ -84,10 +84,11 @@ Mat mat2str(const Mat& x, const Mat& precision) {
   return from_mvalue(zl::mat2str(to_mvalue(x), int(zl::scalar_of(precision, "mat2str"))));
 }
 
-Mat sprintf(const Mat& fmt) { return sprintf(fmt, cells(0.0)); }
-Mat sprintf(const Mat& fmt, const Cell& args) {
-  if (!fmt.isstr()) zl::rt_error("sprintf: format TEMPLATE must be a string");
-  Mat out = TM(zl::format_printf(zl::text_of(fmt), zl::mvalues(args), "sprintf"));
+Mat sprintf(const Cell& args) {
+  std::vector<Mat> all = zl::elements_of(args);
+  if (all.empty()) zl::rt_error("Invalid call to sprintf");
+  if (!all[0].isstr()) zl::rt_error("sprintf: format TEMPLATE must be a string");
+  Mat out = TM(zl::format_printf(zl::text_of(all[0]), zl::mvalues(all, 1), "sprintf"));
   if (out.isempty()) {
     out = zl::real_mat(1, 0);
     out.setstr(1);

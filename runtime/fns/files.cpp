@@ -85,16 +85,16 @@ static void warn(const Mat& fmt, std::vector<Mat> args) {
 
 }  // namespace zl
 
-void fprintf(const Mat& fmt_or_fid) { fprintf(fmt_or_fid, cells(0.0)); }
-
 // fprintf(fmt, ...) or fprintf(fid, fmt, ...): a first argument that is not a
 // string is the file id.
-void fprintf(const Mat& fmt_or_fid, const Cell& args) {
+void fprintf(const Cell& args) {
   std::vector<Mat> rest = zl::elements_of(args);
+  if (rest.empty()) zl::rt_error("Invalid call to fprintf");
+  Mat fmt = rest.front();
+  rest.erase(rest.begin());
   int fid = 1;
-  Mat fmt = fmt_or_fid;
-  if (!fmt_or_fid.isstr()) {
-    fid = zl::fid_of(fmt_or_fid, "fprintf");
+  if (!fmt.isstr()) {
+    fid = zl::fid_of(fmt, "fprintf");
     if (rest.empty()) return;
     fmt = rest.front();
     rest.erase(rest.begin());
@@ -142,7 +142,17 @@ Mat fclose(const Mat& fid) {
 Mat fgetl(const Mat& fid) { return zl::read_line(fid, false, "fgetl"); }
 Mat fgets(const Mat& fid) { return zl::read_line(fid, true, "fgets"); }
 
-void error(const Mat& fmt, const Cell& args) { error(fmt, zl::elements_of(args)); }
+// error(msg) shows the message as it stands; error(fmt, ...) formats it.
+void error(const Cell& args) {
+  std::vector<Mat> all = zl::elements_of(args);
+  if (all.empty()) zl::rt_error("Invalid call to error");
+  Mat fmt = all[0];
+  if (all.size() == 1) error(fmt);
+  error(fmt, std::vector<Mat>(all.begin() + 1, all.end()));
+}
 
-void warning(const Mat& fmt) { zl::warn(fmt, {}); }
-void warning(const Mat& fmt, const Cell& args) { zl::warn(fmt, zl::elements_of(args)); }
+void warning(const Cell& args) {
+  std::vector<Mat> all = zl::elements_of(args);
+  if (all.empty()) zl::rt_error("Invalid call to warning");
+  zl::warn(all[0], std::vector<Mat>(all.begin() + 1, all.end()));
+}

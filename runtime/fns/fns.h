@@ -7,7 +7,8 @@
 //   one output      Mat f(const Mat& a, const Mat& b)       y = f(a,b)
 //   several outputs void f(const Mat& a, i_o_t, Mat& o1, Mat& o2)
 //                                                           [o1,o2] = f(a) -> f(a,i_o,o1,o2)
-//   varargin        Mat f(const Mat& a, const Cell& rest)   f(a,x,y) -> f(a,(CL(x),y))
+//   varargin        Mat f(const Mat& a, const Cell& rest)   cat(1,a,b) -> cat(1,(CL(a),b))
+//   all in one cell Mat f(const Cell& args)                 sprintf(f,x) -> sprintf((CL(f),x))
 //   fewer inputs or outputs than the longest form: one overload per form.
 // Cell arguments (of the predicates and the string functions) take Cell.
 // Names that are C++ keywords or alternative tokens end in "_" (class_, bitand_).
@@ -150,7 +151,7 @@ Mat int2str(const Mat& x);
 Mat mat2str(const Mat& x); Mat mat2str(const Mat& x, const Mat& precision);
 Mat str2num(const Mat& s);
 Mat str2double(const Mat& s); Mat str2double(const Cell& s);
-Mat sprintf(const Mat& fmt); Mat sprintf(const Mat& fmt, const Cell& args);
+Mat sprintf(const Cell& args);  // sprintf(fmt, ...)
 Mat dec2bin(const Mat& x); Mat dec2bin(const Mat& x, const Mat& len);
 Mat bin2dec(const Mat& s);
 Mat dec2hex(const Mat& x); Mat dec2hex(const Mat& x, const Mat& len);
@@ -159,16 +160,15 @@ Mat hex2dec(const Mat& s);
 // ---- files, messages and time (fns/files.cpp, fns/time.cpp) ----
 // fprintf(fmt, ...) writes to standard output, fprintf(fid, fmt, ...) to a file
 // id from fopen (1 standard output, 2 standard error); both return nothing.
-void fprintf(const Mat& fmt_or_fid);
-void fprintf(const Mat& fmt_or_fid, const Cell& args);
+// These and error and warning take all their arguments as one cell.
+void fprintf(const Cell& args);
 Mat fopen(const Mat& name); Mat fopen(const Mat& name, const Mat& mode);
 void fopen(const Mat& name, const Mat& mode, i_o_t, Mat& fid, Mat& msg);
 Mat fclose(const Mat& fid);
 Mat fgetl(const Mat& fid);
 Mat fgets(const Mat& fid);
-[[noreturn]] void error(const Mat& fmt, const Cell& args);
-void warning(const Mat& fmt);
-void warning(const Mat& fmt, const Cell& args);
+[[noreturn]] void error(const Cell& args);
+void warning(const Cell& args);
 Mat tic();
 Mat toc(); Mat toc(const Mat& id);
 Mat zl_clock();

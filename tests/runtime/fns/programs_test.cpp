@@ -100,8 +100,8 @@ TEST_F(ProgramsTest, BuiltinFiles) {
   Mat fid("fid", 0, 0), a("a", 0, 0), b("b", 0, 0);
   std::string path = testing::TempDir() + "zl_fns_lines.txt";
   fid = fopen(TM(path), TM("w"));
-  fprintf(fid, (CL(TM("first line\n"))));
-  fprintf(fid, (CL(TM("second %d\n")), 2.0));
+  fprintf((CL(fid), TM("first line\n")));
+  fprintf((CL(fid), TM("second %d\n"), 2.0));
   fclose(fid);
   fid = fopen(TM(path), TM("r"));
   a = fgetl(fid);
@@ -109,7 +109,7 @@ TEST_F(ProgramsTest, BuiltinFiles) {
   EXPECT_EQ(rt_test::show(fgetl(fid)), "1x1: -1");
   fclose(fid);
   disp(a);
-  fprintf(TM("%s"), (CL(b)));
+  fprintf((CL(TM("%s")), b));
   disp(length(b));
   std::remove(path.c_str());
   EXPECT_EQ(out.str(), expected("builtin_files"));
@@ -186,7 +186,7 @@ TEST_F(ProgramsTest, BuiltinReductions) {
   disp(min(m));
   disp(max(m, nop_M, 2.0));
   max((BR(4.0), 9.0, 2.0, 9.0), i_o, v, k);
-  fprintf(TM("%d %d\n"), (CL(v), k));
+  fprintf((CL(TM("%d %d\n")), v, k));
   disp(max((BR(1.0), 5.0, 3.0), (BR(4.0), 2.0, 6.0)));
   disp(max(3.0, (BR(1.0), 5.0)));
   disp(mean((BR(1.0), 2.0, 3.0, 4.0)));
@@ -204,7 +204,7 @@ TEST_F(ProgramsTest, BuiltinSizeQueries) {
   m = zeros(3.0, 4.0);
   disp(size(m));
   size(m, i_o, r, c);
-  fprintf(TM("%d %d\n"), (CL(r), c));
+  fprintf((CL(TM("%d %d\n")), r, c));
   disp(size(m, 2.0));
   disp(length(m));
   disp(numel(m));
@@ -290,14 +290,14 @@ TEST_F(ProgramsTest, BuiltinTiming) {
 
 TEST_F(ProgramsTest, PrintfFormatting) {
   Mat s("s", 0, 0);
-  fprintf(TM("%d %s\n"), (CL(5.0), TM("five")));
-  fprintf(TM("%5.2f|%-6d|%e\n"), (CL(pi()), 42.0, 12345.678));
-  fprintf(TM("%g %g\n"), (CL((BR(1.0), 2.0, 3.0))));
-  fprintf(TM("\n"));
-  fprintf(TM("%d\n"), (CL(2.5)));
-  s = sprintf(TM("%03d-"), (CL((BR(7.0), 8.0, 9.0))));
+  fprintf((CL(TM("%d %s\n")), 5.0, TM("five")));
+  fprintf((CL(TM("%5.2f|%-6d|%e\n")), pi(), 42.0, 12345.678));
+  fprintf((CL(TM("%g %g\n")), (BR(1.0), 2.0, 3.0)));
+  fprintf((CL(TM("\n"))));
+  fprintf((CL(TM("%d\n")), 2.5));
+  s = sprintf((CL(TM("%03d-")), (BR(7.0), 8.0, 9.0)));
   disp(s);
-  disp(sprintf(TM("%x %o %c"), (CL(255.0), 8.0, 65.0)));
+  disp(sprintf((CL(TM("%x %o %c")), 255.0, 8.0, 65.0)));
   disp(num2str(pi()));
   disp(num2str(7.0));
   disp(num2str((BR(1.0), 2.0, 3.0)));
@@ -311,7 +311,7 @@ TEST_F(ProgramsTest, StringBuilding) {
   Mat s("s", 0, 0), k("k", 0, 0), n("n", 0, 0), out_("out", 0, 0);
   Cell words("words", 0, 0);
   s = TM("");
-  for (k = 1.0; k.r <= 5.0; k.r += 1.0) s = (BR(s), sprintf(TM("%d,"), (CL(k))));
+  for (k = 1.0; k.r <= 5.0; k.r += 1.0) s = (BR(s), sprintf((CL(TM("%d,")), k)));
   s = s(colon(1.0, 1.0, numel(s) - 1.0)); zorlibout << s;
   n = numel(s); zorlibout << n;
   words = (CL(TM("alpha")), TM("beta"), TM("gamma"));
