@@ -84,12 +84,13 @@ struct mbuild_t {
 };
 struct cbuild_t {
   std::vector<std::vector<Cell> > rows;  // each piece a cell to concatenate
+  bool nest = true;                      // {..}: a cell piece is one element
   operator Cell() const;
 };
 mbuild_t&& operator,(mbuild_t&& b, const Mat& x);
 mbuild_t&& operator,(mbuild_t&& b, semi_t);
 cbuild_t&& operator,(cbuild_t&& b, const Mat& x);   // in {..}: one element
-cbuild_t&& operator,(cbuild_t&& b, const Cell& x);  // in [c1, c2]: concatenated
+cbuild_t&& operator,(cbuild_t&& b, const Cell& x);  // {a, c}: nested; [c1, c2]: concatenated
 cbuild_t&& operator,(cbuild_t&& b, semi_t);
 }  // namespace zl
 zl::mbuild_t BR(const Mat& x);

@@ -3,6 +3,14 @@
 
 namespace zl {
 
+// A 1x1 cell holding x as it is (a matrix that holds a cell stays nested).
+static Cell element(const Mat& x) {
+  Cell c;
+  c.alloc(1, 1);
+  c.re_w()[0] = x;
+  return c;
+}
+
 template <class T> static void place(M<T>& out, const M<T>& x, int r0, int c0) {
   const T* q = x.re();
   T* d = out.re_w();
@@ -102,12 +110,13 @@ mbuild_t&& operator,(mbuild_t&& b, semi_t) {
 }
 
 cbuild_t&& operator,(cbuild_t&& b, const Mat& x) {
-  b.rows.back().push_back(Cell(x));
+  b.rows.back().push_back(element(x));
   return std::move(b);
 }
 
+// Inside {..} a cell is one element (nested); inside [..] cells concatenate.
 cbuild_t&& operator,(cbuild_t&& b, const Cell& x) {
-  b.rows.back().push_back(x);
+  b.rows.back().push_back(b.nest ? element(boxed(x)) : x);
   return std::move(b);
 }
 
@@ -124,12 +133,21 @@ zl::mbuild_t BR(const Mat& x) {
   return b;
 }
 
-zl::cbuild_t BR(const Cell& x) { return CL(x); }
+zl::cbuild_t BR(const Cell& x) {
+  zl::cbuild_t b;
+  b.nest = false;
+  b.rows.emplace_back(1, x);
+  return b;
+}
 
-zl::cbuild_t CL(const Mat& x) { return CL(Cell(x)); }
+zl::cbuild_t CL(const Mat& x) {
+  zl::cbuild_t b;
+  b.rows.emplace_back(1, zl::element(x));
+  return b;
+}
 
 zl::cbuild_t CL(const Cell& x) {
   zl::cbuild_t b;
-  b.rows.emplace_back(1, x);
+  b.rows.emplace_back(1, zl::element(zl::boxed(x)));
   return b;
 }

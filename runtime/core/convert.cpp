@@ -4,6 +4,7 @@
 namespace zl {
 
 mvalue to_mvalue(const Mat& x) {
+  if (x.box_) return to_mvalue(unboxed(x));
   mvalue v;
   v.cls = x.isstr() ? vclass::chr : x.islogical() ? vclass::logical : vclass::dbl;
   v.rows = x.rows();
@@ -45,7 +46,9 @@ Cell cell_from_mvalue(const mvalue& v) {
   Cell c;
   c.alloc(v.rows, v.cols);
   Mat* d = c.re_w();
-  for (std::size_t k = 0; k < c.numel() && k < v.elems.size(); ++k) d[k] = from_mvalue(v.elems[k]);
+  for (std::size_t k = 0; k < c.numel() && k < v.elems.size(); ++k)
+    d[k] = v.elems[k].cls == vclass::cell ? boxed(cell_from_mvalue(v.elems[k]))
+                                           : from_mvalue(v.elems[k]);
   return c;
 }
 

@@ -37,6 +37,14 @@ struct c_p_t {};
 struct nop_t {};
 
 struct idx_t;
+
+// A cell held as one value by a matrix: how a cell becomes an element of
+// another cell ({1, {2}}). Reference counted; the matrix itself stays 0x0.
+struct cellbox_t;
+void box_hold(cellbox_t* b);
+void box_drop(cellbox_t* b);
+Mat boxed(const Cell& c);           // a matrix value that holds c
+const Cell& unboxed(const Mat& x);  // the cell x holds (x.box_ set)
 template <class T> struct sub_ref;
 template <class T> struct brace_ref;
 
@@ -87,13 +95,14 @@ template <class T> class M {
   int m_ = 0, n_ = 0;
   unsigned char fl_ = 0;
   const char* name_ = nullptr;   // the variable's name, kept across assignments
+  zl::cellbox_t* box_ = nullptr; // a cell held as this value (see cellbox_t)
 
   static constexpr int ndims = 2;
 
   M() = default;
   M(const char* name, int rows, int cols);   // a named variable: M<double> x("x",0,0)
   M(int isc, int rows, int cols);            // zeros, complex when isc
-  M(const T& v) { m_ = n_ = 1; r.s = v; }    // a 1x1 value
+  M(const T& v) { assign_element(v); }      // a 1x1 value (a held cell: that cell)
   template <class U = T, std::enable_if_t<std::is_arithmetic<U>::value, int> = 0>
   M(zl::nop_t) {}                            // [] (a matrix; cells take it by assignment)
   // Copies share the heap storage (reference counted) and never carry the name,
@@ -110,8 +119,11 @@ template <class T> class M {
     return *this;
   }
   M& operator=(const T& v) {
+    T keep(v);  // v may live in the storage released here
     release();
-    m_ = n_ = 1; fl_ = 0; r.s = v; si_ = T();
+    fl_ = 0;
+    si_ = T();
+    assign_element(keep);
     return *this;
   }
   M& operator=(zl::nop_t);
@@ -193,14 +205,29 @@ template <class T> class M {
   void release() {
     if (p_ && --p_->refs == 0) delete p_;
     p_ = nullptr;
+    if (box_) zl::box_drop(box_);
+    box_ = nullptr;
   }
   void copy_from(const M& o) {
-    r.s = o.r.s; si_ = o.si_; p_ = o.p_; m_ = o.m_; n_ = o.n_; fl_ = o.fl_;
+    r.s = o.r.s; si_ = o.si_; p_ = o.p_; m_ = o.m_; n_ = o.n_; fl_ = o.fl_; box_ = o.box_;
     if (p_) ++p_->refs;
+    if (box_) zl::box_hold(box_);
   }
   void steal(M& o) {
     r.s = std::move(o.r.s); si_ = std::move(o.si_); p_ = o.p_; m_ = o.m_; n_ = o.n_; fl_ = o.fl_;
-    o.p_ = nullptr; o.m_ = o.n_ = 0; o.fl_ = 0;
+    box_ = o.box_;
+    o.p_ = nullptr; o.m_ = o.n_ = 0; o.fl_ = 0; o.box_ = nullptr;
+  }
+  // A cell built from a matrix that holds a cell is that cell, not a 1x1 wrapper.
+  void assign_element(const T& v) {
+    if constexpr (!std::is_arithmetic<T>::value) {
+      if (v.box_) {
+        copy_from(zl::unboxed(v));
+        return;
+      }
+    }
+    m_ = n_ = 1;
+    r.s = v;
   }
 };
 

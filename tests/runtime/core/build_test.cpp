@@ -48,4 +48,20 @@ TEST_F(BuildTest, CellLiterals) {
   EXPECT_EQ(cells(2.0).numel(), 4u);
 }
 
+TEST_F(BuildTest, CellsInsideBracesNest) {
+  Cell c = (CL(1.0), (CL(2.0), TM("x")), cells(0.0));
+  ASSERT_EQ(c.cols(), 3);
+  zl::mvalue v = zl::to_mvalue(c);
+  ASSERT_EQ(v.elems.size(), 3u);
+  EXPECT_EQ(v.elems[1].cls, zl::vclass::cell);
+  EXPECT_EQ(v.elems[1].cols, 2);
+  EXPECT_EQ(v.elems[2].cls, zl::vclass::cell);
+  Cell inner("inner", 0, 0);
+  inner = c.br(2.0);   // c{2} is the inner cell itself
+  EXPECT_EQ(show(inner.br(2.0)), "1x1 s: 120");
+  Cell again = (CL(c.br(2.0)));   // {c{2}} nests it once more
+  EXPECT_EQ(zl::to_mvalue(again).elems[0].cls, zl::vclass::cell);
+  EXPECT_EQ(zl::to_mvalue(zl::cell_from_mvalue(v)).elems[1].elems[1].cls, zl::vclass::chr);
+}
+
 }  // namespace

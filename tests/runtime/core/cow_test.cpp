@@ -40,6 +40,17 @@ TEST_F(CowTest, CopiesShareUntilWritten) {
   EXPECT_EQ(show(c), "1x3: 1 2 3");
 }
 
+TEST_F(CowTest, AssigningAnElementOfItself) {
+  Mat x("x", 0, 0);
+  x = (BR(5.0), 6.0, 7.0);
+  x = x.r(2);   // the element lives in the storage that the assignment releases
+  EXPECT_EQ(show(x), "1x1: 6");
+  Cell c("c", 0, 0);
+  c = (CL((BR(1.0), 2.0)), 3.0);
+  c = c.br(1.0);
+  EXPECT_EQ(show(c.br(1.0)), "1x2: 1 2");
+}
+
 TEST_F(CowTest, AssignmentKeepsTheNameAndCopiesDoNot) {
   Mat a("a", 0, 0);
   a = (BR(1.0), 2.0);
