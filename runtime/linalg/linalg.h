@@ -9,7 +9,9 @@
 //
 // Square systems, inverses and determinants go by the kind of matrix, as in
 // Octave: triangular (nonzero diagonal) by substitution, Hermitian with a
-// positive diagonal by Cholesky when it succeeds, the rest by LU.
+// positive diagonal by Cholesky when it succeeds and is well conditioned, the
+// rest by LU (an ill-conditioned Hermitian system warns once for Cholesky and
+// once more for LU, as Octave does).
 //
 // Errors go through rt_error with Octave's texts ("operator *: nonconformant
 // arguments (op1 is 1x2, op2 is 1x2)", "chol: input matrix must be positive

@@ -221,42 +221,49 @@ lmat least_squares(const lmat& a, const lmat& b) {
   return result(n, nrhs, out);
 }
 
-// Cholesky factor of av in the triangle uplo; false when av is not positive
-// definite. Octave's solve and det factor the lower triangle, its inverse the
-// upper one, and the last bits of the results follow that choice.
+// Cholesky factor of av in the triangle uplo and its reciprocal condition
+// number; false when av is not positive definite. Octave's solve and det
+// factor the lower triangle, its inverse the upper one, and the last bits of
+// the results follow that choice.
 template <typename T>
-bool cholesky(const char* uplo, const std::vector<T>& av, int n, std::vector<T>& r) {
+bool cholesky(const char* uplo, const std::vector<T>& av, int n, std::vector<T>& r, double& rc) {
   int info;
   r = av;
   potrf(uplo, n, r.data(), &info);
-  return info == 0;
+  if (info != 0) return false;
+  rc = pocon(uplo, n, r, norm1(n, av));
+  return true;
 }
 
 // Octave's A\B for square A; an exactly singular general matrix falls back on
 // least squares, an ill-conditioned one keeps its solution after the warning.
+// An ill-conditioned Hermitian matrix is warned about and then solved by LU,
+// which warns once more.
 template <typename T>
 lmat square_solve(const lmat& a, const lmat& b) {
   int n = a.rows, nrhs = b.cols, info;
   if (n == 0) return lmat(0, nrhs);
   std::vector<T> av = values<T>(a), x = values<T>(b), f;
   kind k = kind_of(av, n);
+  double rc;
   if (k == kind::upper || k == kind::lower) {
     const char* uplo = k == kind::upper ? "U" : "L";
-    double rc = trcon(uplo, n, av);
+    rc = trcon(uplo, n, av);
     if (tiny(rc)) warn_singular(rc);
     trtrs(uplo, n, nrhs, av, x.data());
     return result(n, nrhs, x);
   }
-  if (k == kind::hermitian && cholesky("L", av, n, f)) {
-    double rc = pocon("L", n, f, norm1(n, av));
-    if (tiny(rc)) warn_singular(rc);
-    potrs("L", n, nrhs, f, x.data());
-    return result(n, nrhs, x);
+  if (k == kind::hermitian && cholesky("L", av, n, f, rc)) {
+    if (!tiny(rc)) {
+      potrs("L", n, nrhs, f, x.data());
+      return result(n, nrhs, x);
+    }
+    warn_singular(rc);
   }
   f = av;
   std::vector<int> ipiv(n);
   getrf(n, n, f.data(), ipiv.data(), &info);
-  double rc = info > 0 ? 0 : gecon(n, f, norm1(n, av));
+  rc = info > 0 ? 0 : gecon(n, f, norm1(n, av));
   if (tiny(rc)) warn_singular(rc);
   if (info > 0) return least_squares<T>(a, b);
   getrs(n, nrhs, f, ipiv.data(), x.data());
@@ -270,7 +277,8 @@ void mirror_upper(std::vector<T>& r, int n) {
     for (int i = j + 1; i < n; ++i) r[size_t(j) * n + i] = conj_of(r[size_t(i) * n + j]);
 }
 
-// The inverse by the same kinds as the solve; a zero condition number makes it all Inf.
+// The inverse by the same kinds as the solve (an ill-conditioned Hermitian
+// matrix by LU); a zero condition number makes it all Inf.
 template <typename T>
 lmat inverse(const lmat& a) {
   int n = a.rows, info;
@@ -283,8 +291,7 @@ lmat inverse(const lmat& a) {
     rc = trcon(uplo, n, av);
     f = av;
     trtri(uplo, n, f.data());
-  } else if (k == kind::hermitian && cholesky("U", av, n, f)) {
-    rc = pocon("U", n, f, norm1(n, av));
+  } else if (k == kind::hermitian && cholesky("U", av, n, f, rc) && !tiny(rc)) {
     potri(n, f.data());
     mirror_upper(f, n);
   } else {
@@ -304,13 +311,15 @@ lmat inverse(const lmat& a) {
 }
 
 // The product of the diagonal: of A itself when triangular, of the Cholesky
-// factor squared when that exists, else of U from LU, negated per row swap.
+// factor squared for a well-conditioned Hermitian matrix, else of U from LU,
+// negated per row swap.
 template <typename T>
 lmat determinant(const lmat& a) {
   int n = a.rows, info;
   std::vector<T> av = values<T>(a), f, d(1, T(1));
   kind k = n > 0 ? kind_of(av, n) : kind::full;
-  bool chol = k == kind::hermitian && cholesky("L", av, n, f);
+  double rc;
+  bool chol = k == kind::hermitian && cholesky("L", av, n, f, rc) && !tiny(rc);
   if (k == kind::upper || k == kind::lower) f = av;
   if (k == kind::upper || k == kind::lower || chol) {
     for (int i = 0; i < n; ++i) d[0] *= f[size_t(i) * n + i];

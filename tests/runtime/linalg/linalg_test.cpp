@@ -27,7 +27,8 @@ std::vector<double> parse_numbers(const std::string& line) {
   return v;
 }
 
-// "name: RxC" (or "name: error"), then " warning: ...", " message: ...", " re: ...", " im: ...".
+// "name: RxC" (or "name: error"), then " warning: ..." for each warning printed,
+// " message: ...", " re: ...", " im: ...".
 std::map<std::string, entry> load_expected() {
   std::ifstream in(std::string(FIXTURE_DIR) + "expected.txt");
   std::map<std::string, entry> all;
@@ -38,7 +39,7 @@ std::map<std::string, entry> load_expected() {
       cur = &all[line.substr(0, colon)];
       std::sscanf(line.c_str() + colon + 2, "%dx%d", &cur->value.rows, &cur->value.cols);
     } else if (line.rfind(" warning: ", 0) == 0) {
-      cur->warning = "warning: " + line.substr(10) + "\n";
+      cur->warning += line.substr(1) + "\n";
     } else if (line.rfind(" message: ", 0) == 0) {
       cur->error = line.substr(10);
     } else if (line.rfind(" re:", 0) == 0) {
