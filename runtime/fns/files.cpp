@@ -42,7 +42,7 @@ static std::string c_mode(const Mat& mode) {
   for (char ch : m)
     if (ch != 't' && ch != 'b') c += ch;
   if (c != "r" && c != "w" && c != "a" && c != "r+" && c != "w+" && c != "a+")
-    rt_error("fopen: invalid mode specified");
+    rt_error("invalid mode specified");
   return c;
 }
 
@@ -65,19 +65,26 @@ static Mat read_line(const Mat& fid, bool keep_newline, const char* who) {
 
 static bool warnings_on = true;
 
+// error(id, fmt, ...) and warning(id, fmt, ...): a first argument of several
+// that is one word with a colon is a message identifier, not the message.
+static void drop_identifier(std::vector<Mat>& args) {
+  std::string first = text_of(args[0]);
+  if (args.size() > 1 && first.find(':') != std::string::npos &&
+      first.find_first_of(" \t\n%") == std::string::npos)
+    args.erase(args.begin());
+}
+
 // warning('off', ...) and warning('on', ...) switch the messages off and on;
-// warning(id, fmt, ...) drops the identifier (a word with a colon).
-static void warn(const Mat& fmt, std::vector<Mat> args) {
-  std::string first = text_of(fmt);
+// warning(id, fmt, ...) drops the identifier.
+static void warn(std::vector<Mat> args) {
+  std::string first = text_of(args[0]);
   if (first == "off" || first == "on") {
-    if (args.empty() || text_of(args[0]) == "all") warnings_on = first == "on";
+    if (args.size() == 1 || text_of(args[1]) == "all") warnings_on = first == "on";
     return;
   }
-  Mat f = fmt;
-  if (!args.empty() && first.find(':') != std::string::npos && first.find(' ') == std::string::npos) {
-    f = args[0];
-    args.erase(args.begin());
-  }
+  drop_identifier(args);
+  Mat f = args[0];
+  args.erase(args.begin());
   if (!warnings_on) return;
   zl_stdout().flush();
   std::cerr << "warning: " << format_printf(text_of(f), mvalues(args), "warning") << std::endl;
@@ -146,6 +153,7 @@ Mat fgets(const Mat& fid) { return zl::read_line(fid, true, "fgets"); }
 void error(const Cell& args) {
   std::vector<Mat> all = zl::elements_of(args);
   if (all.empty()) zl::rt_error("Invalid call to error");
+  zl::drop_identifier(all);
   Mat fmt = all[0];
   if (all.size() == 1) error(fmt);
   error(fmt, std::vector<Mat>(all.begin() + 1, all.end()));
@@ -154,5 +162,5 @@ void error(const Cell& args) {
 void warning(const Cell& args) {
   std::vector<Mat> all = zl::elements_of(args);
   if (all.empty()) zl::rt_error("Invalid call to warning");
-  zl::warn(all[0], std::vector<Mat>(all.begin() + 1, all.end()));
+  zl::warn(all);
 }
