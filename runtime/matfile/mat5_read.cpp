@@ -9,11 +9,6 @@
 namespace zl {
 namespace {
 
-enum mx_class { mx_cell = 1, mx_struct, mx_object, mx_char, mx_sparse, mx_double, mx_single,
-                mx_int8, mx_uint8, mx_int16, mx_uint16, mx_int32, mx_uint32, mx_int64, mx_uint64 };
-
-const unsigned flag_complex = 0x800, flag_global = 0x400, flag_logical = 0x200;
-
 struct element {
   int type;
   size_t nbytes;

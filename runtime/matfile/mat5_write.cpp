@@ -9,9 +9,6 @@
 namespace zl {
 namespace {
 
-// Array classes and flags of the array-flags word.
-const unsigned mx_cell = 1, mx_struct = 2, mx_char = 4, mx_double = 6, mx_uint8 = 9;
-const unsigned flag_complex = 0x800, flag_global = 0x400, flag_logical = 0x200;
 // Octave gives every struct field name a slot of this many bytes.
 const size_t field_slot = 64;
 
@@ -34,7 +31,7 @@ struct byte_sink {
     if (n > 0 && n <= 4) {
       u32(uint32_t(n) << 16 | uint32_t(type));
       raw(p, n);
-      while (b.size() % 8) b.push_back(0);
+      pad8();
       return;
     }
     u32(uint32_t(type));

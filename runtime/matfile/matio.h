@@ -16,6 +16,13 @@ enum mi_type {
   mi_double = 9, mi_int64 = 12, mi_uint64, mi_matrix, mi_compressed, mi_utf8, mi_utf16, mi_utf32
 };
 
+// MAT level 5 array classes (byte 0 of the array flags) and flags (byte 1).
+enum mx_class {
+  mx_cell = 1, mx_struct, mx_object, mx_char, mx_sparse, mx_double, mx_single,
+  mx_int8, mx_uint8, mx_int16, mx_uint16, mx_int32, mx_uint32, mx_int64, mx_uint64
+};
+const unsigned flag_complex = 0x800, flag_global = 0x400, flag_logical = 0x200;
+
 std::vector<uint8_t> read_file_bytes(const std::string& path);
 void write_file_bytes(const std::string& path, const std::vector<uint8_t>& bytes);
 
