@@ -100,6 +100,11 @@ struct token {
   int type;
 };
 
+struct token_copy {
+  std::string text;
+  int type;
+};
+
 // Inserts tokens one by one, so that every bracket is a token of its own for
 // the bracket tracking of later scans; returns the position after them.
 int insert_tokens(tokens_t& t, int pos, std::initializer_list<token> list) {
@@ -219,4 +224,113 @@ void pack_varargin(parser_t& p) {
     t.ins(s + 1, "CL", T_OTHER);
     t.ins(s + 2, "(", '(');
   }
+}
+
+namespace {
+
+// The record of the function named at position k, or null for anything else.
+const symbol_info* function_record(const parser_t& p, int k) {
+  const tokens_t& t = p.statement;
+  if (!t.istype(k, T_NAME)) return nullptr;
+  int e = entry_of(*p.table, t.gettext(k));
+  if (e < 0 || is_variable(*p.table, e)) return nullptr;
+  return &p.table->entry_info(e);
+}
+
+// The position of the ")" that closes the "(" at `open`.
+int closing(const tokens_t& t, int open) {
+  int depth = 0;
+  for (int k = open; k < t.gettop(); k++) {
+    if (t.istype(k, '(')) depth++;
+    if (t.istype(k, ')') && --depth == 0) return k;
+  }
+  return -1;
+}
+
+// The output elements between `from` and `to` (exclusive), split at commas
+// outside brackets: their first and last positions.
+std::vector<std::pair<int, int>> output_elements(const tokens_t& t, int from, int to) {
+  std::vector<std::pair<int, int>> list;
+  int depth = 0, start = from;
+  for (int k = from; k <= to; k++) {
+    if (k == to || (depth == 0 && t.istype(k, ','))) {
+      if (k > start) list.push_back({start, k - 1});
+      start = k + 1;
+      continue;
+    }
+    if (t.istype(k, '(') || t.istype(k, '[') || t.istype(k, '{')) depth++;
+    if (t.istype(k, ')') || t.istype(k, ']') || t.istype(k, '}')) depth--;
+  }
+  return list;
+}
+
+// out = cell[i]; for each element taken from the cell, before position `pos`.
+int copy_from_cell(parser_t& p, int pos, const std::vector<std::vector<token_copy>>& outs,
+                   const std::string& cell) {
+  tokens_t& t = p.statement;
+  for (size_t i = 0; i < outs.size(); i++) {
+    t.ins(pos++, " ", T_OTHER);
+    for (const token_copy& c : outs[i]) t.ins(pos++, c.text.c_str(), c.type);
+    t.ins(pos++, "=", '=');
+    pos = insert_element(t, pos, cell, static_cast<long>(i) + 1);
+    t.ins(pos++, ";", ';');
+  }
+  return pos;
+}
+
+}  // namespace
+
+// M: [a,b] = f(x) with function varargout = f(x)
+//   -> {double zv_nargout=nargout_val; nargout_val=2.0; nargout_set=1;
+//       varargout_f=f(x); nargout_val=zv_nargout;}; a=varargout_f[1]; b=varargout_f[2];
+// The outputs past the named ones of a function with varargout come from the
+// cell that it returns in varargout; with one output, p = f(x) takes its first element.
+void distribute_varargout(parser_t& p) {
+  tokens_t& t = p.statement;
+  if (t.is(1, "=") && t.istype(0, T_NAME)) {
+    const symbol_info* r = function_record(p, 2);
+    if (!r || !r->has_varargout || r->n_out != 1) return;
+    int end = t.is(3, "(") ? closing(t, 3) : 2;
+    if (end > 0 && t.is(end + 1, ";"))
+      insert_tokens(t, end + 1, {{"[", '['}, {"1", T_OTHER}, {"]", ']'}});
+    return;
+  }
+  if (!t.is(0, "/*")) return;
+  int call = t.find("*/") + 1;
+  const symbol_info* r = function_record(p, call);
+  int io = t.find("i_o");
+  int close = t.is(call + 1, "(") ? closing(t, call + 1) : -1;
+  if (!r || !r->has_varargout || io < 0 || close < 0) return;
+  auto elements = output_elements(t, io + 2, close);
+  int named = r->n_out - 1, count = static_cast<int>(elements.size());
+  if (count < named) return;
+  std::string cell = std::string("varargout_") + t.gettext(call);
+  p.table->entry_info(declare_variable(p, cell.c_str())).type_code |= CELL_BIT;
+  std::vector<std::vector<token_copy>> outs;
+  for (int i = named; i < count; i++) {
+    outs.emplace_back();
+    for (int k = elements[i].first; k <= elements[i].second; k++)
+      outs.back().push_back({t.gettext(k), t.gettype(k)});
+  }
+  if (named == 0) {  // the cell is the result: f(x,i_o,a,b) -> cell=f(x)
+    int from = t.is(io - 1, ",") ? io - 1 : io;
+    t.del(from, close - from);
+    close = from;
+  } else {  // the cell is the last output: f(x,i_o,a,b,c) -> f(x,i_o,a,cell)
+    int from = elements[named].first;
+    t.del(from, close - from);
+    t.ins(from, cell.c_str(), T_NAME);
+    close = from + 1;
+  }
+  std::string set = "{double zv_nargout=nargout_val; nargout_val=" + std::to_string(count) +
+                    ".0; nargout_set=1; ";
+  t.ins(close + 1, "; nargout_val=zv_nargout;}", T_OTHER);
+  int start = call;
+  if (named == 0) {
+    t.ins(start, "=", '=');
+    t.ins(start, cell.c_str(), T_NAME);
+  }
+  t.ins(start, set.c_str(), T_OTHER);
+  int semicolon = t.find("; nargout_val=zv_nargout;}") + 1;
+  copy_from_cell(p, semicolon + 1, outs, cell);
 }

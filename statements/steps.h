@@ -33,6 +33,8 @@ void translate_save_load(parser_t& p);
 // Identifier resolution with cell expansion, then varargin packing.
 void resolve_identifiers(parser_t& p);
 void pack_varargin(parser_t& p);
+// Results of a function with varargout taken from the cell it returns.
+void distribute_varargout(parser_t& p);
 
 // Helpers over the statement tokens.
 // Inserts a text token (written as it stands) before the final newline.

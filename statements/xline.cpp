@@ -212,4 +212,5 @@ void translate_statement(parser_t& p) {
   if (p.scan_only) return;
   resolve_identifiers(p);
   pack_varargin(p);
+  distribute_varargout(p);
 }

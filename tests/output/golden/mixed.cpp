@@ -9,7 +9,7 @@ M<double> mixed(M<double> x, M<double> n) {
     y("y",0,0); M<double> z("z",0,0); M<double> w("w",0,0); M<double> v("v",\
     0,0); M<double> a("a",0,0); M<double> b("b",0,0); M<double> d("d",0,0)\
     ; M<double> m("m",0,0); M<double> e("e",0,0); M<double> q("q",0,0); M<double> \
-    t("t",0,0); M<double> i("i",0,0); M<double> u("u",0,0); M<double> u_mixed_v0(\
+    t("t",0,0); M<double> jj("jj",0,0); M<double> u("u",0,0); M<double> u_mixed_v0(\
     "u_mixed_v0",0,0); M<double> o("o",0,0); M<double> p1("p1",0,0); M<double> \
     p2("p2",0,0); 
   double old_nargin=nargin_val; if (!nargin_set) nargin_val=2.0;
@@ -36,9 +36,9 @@ M<double> mixed(M<double> x, M<double> n) {
   for (k=1.0;k<=9.0;k+=2.0) {
     y=y+k;
   } if (k>9.0) k-=2.0;
-  for (i=10.0;i.r>=1.0;i.r+=-1.0) {
-    y=y-i;
-  } if (i.r<1.0) i.r-=-1.0;
+  for (jj=10.0;jj.r>=1.0;jj.r+=-1.0) {
+    y=y-jj;
+  } if (jj.r<1.0) jj.r-=-1.0;
   u_mixed_v0=m; int u_mixed_i0;
   for (u_mixed_i0=1;u_mixed_i0<=forsize(u_mixed_v0);u_mixed_i0++) {
     forelem(u,u_mixed_v0,u_mixed_i0);

@@ -20,7 +20,7 @@ m double 0 0 0 0 0 0 0
 e double 0 0 0 0 0 0 0
 q double 0 0 0 0 0 0 0
 t double 0 0 0 0 0 0 0
-i double 0 0 0 0 0 0 0
+jj double 0 0 0 0 0 0 0
 u double 0 0 0 0 0 0 0
 u_mixed_v0 double 0 0 0 0 0 0 0
 u_mixed_i0 double 0 0 0 0 0 0 0

@@ -21,8 +21,8 @@ load data -ascii t
 for k = 1:2:9
   y = y + k;
 end
-for i = 10:-1:1
-  y = y - i;
+for jj = 10:-1:1
+  y = y - jj;
 end
 for u = m
   y = u;
