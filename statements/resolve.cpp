@@ -278,23 +278,39 @@ int copy_from_cell(parser_t& p, int pos, const std::vector<std::vector<token_cop
   return pos;
 }
 
+
+// M: c = f(x) with function varargout = f(x)  ->  c=f(x)[1];
+void first_of_varargout(parser_t& p) {
+  tokens_t& t = p.statement;
+  const symbol_info* r = function_record(p, 2);
+  if (!r || !r->has_varargout || r->n_out != 1) return;
+  int end = t.is(3, "(") ? closing(t, 3) : 2;
+  if (end > 0 && t.is(end + 1, ";"))
+    insert_tokens(t, end + 1, {{"[", '['}, {"1", T_OTHER}, {"]", ']'}});
+}
+
+// The outputs of a multiple assignment past the named outputs of the callee.
+std::vector<std::vector<token_copy>> varargout_elements(
+    const tokens_t& t, const std::vector<std::pair<int, int>>& elements, int named) {
+  std::vector<std::vector<token_copy>> outs;
+  for (size_t i = named; i < elements.size(); i++) {
+    outs.emplace_back();
+    for (int k = elements[i].first; k <= elements[i].second; k++)
+      outs.back().push_back({t.gettext(k), t.gettype(k)});
+  }
+  return outs;
+}
+
 }  // namespace
 
 // M: [a,b] = f(x) with function varargout = f(x)
 //   -> {double zv_nargout=nargout_val; nargout_val=2.0; nargout_set=1;
 //       varargout_f=f(x); nargout_val=zv_nargout;}; a=varargout_f[1]; b=varargout_f[2];
 // The outputs past the named ones of a function with varargout come from the
-// cell that it returns in varargout; with one output, p = f(x) takes its first element.
+// cell that it returns in varargout; with one output, c = f(x) takes its first element.
 void distribute_varargout(parser_t& p) {
   tokens_t& t = p.statement;
-  if (t.is(1, "=") && t.istype(0, T_NAME)) {
-    const symbol_info* r = function_record(p, 2);
-    if (!r || !r->has_varargout || r->n_out != 1) return;
-    int end = t.is(3, "(") ? closing(t, 3) : 2;
-    if (end > 0 && t.is(end + 1, ";"))
-      insert_tokens(t, end + 1, {{"[", '['}, {"1", T_OTHER}, {"]", ']'}});
-    return;
-  }
+  if (t.is(1, "=") && t.istype(0, T_NAME)) first_of_varargout(p);
   if (!t.is(0, "/*")) return;
   int call = t.find("*/") + 1;
   const symbol_info* r = function_record(p, call);
@@ -306,31 +322,16 @@ void distribute_varargout(parser_t& p) {
   if (count < named) return;
   std::string cell = std::string("varargout_") + t.gettext(call);
   p.table->entry_info(declare_variable(p, cell.c_str())).type_code |= CELL_BIT;
-  std::vector<std::vector<token_copy>> outs;
-  for (int i = named; i < count; i++) {
-    outs.emplace_back();
-    for (int k = elements[i].first; k <= elements[i].second; k++)
-      outs.back().push_back({t.gettext(k), t.gettype(k)});
-  }
-  if (named == 0) {  // the cell is the result: f(x,i_o,a,b) -> cell=f(x)
-    int from = t.is(io - 1, ",") ? io - 1 : io;
-    t.del(from, close - from);
-    close = from;
-  } else {  // the cell is the last output: f(x,i_o,a,b,c) -> f(x,i_o,a,cell)
-    int from = elements[named].first;
-    t.del(from, close - from);
-    t.ins(from, cell.c_str(), T_NAME);
-    close = from + 1;
-  }
-  std::string set = "{double zv_nargout=nargout_val; nargout_val=" + std::to_string(count) +
-                    ".0; nargout_set=1; ";
-  t.ins(close + 1, "; nargout_val=zv_nargout;}", T_OTHER);
-  int start = call;
+  auto outs = varargout_elements(t, elements, named);
+  int from = named == 0 ? (t.is(io - 1, ",") ? io - 1 : io) : elements[named].first;
+  t.del(from, close - from);  // f(x,i_o,a,b) -> f(x) or f(x,i_o,a,b,c) -> f(x,i_o,a,cell)
+  if (named > 0) t.ins(from++, cell.c_str(), T_NAME);
+  t.ins(from + 1, "; nargout_val=zv_nargout;}", T_OTHER);
   if (named == 0) {
-    t.ins(start, "=", '=');
-    t.ins(start, cell.c_str(), T_NAME);
+    t.ins(call, "=", '=');
+    t.ins(call, cell.c_str(), T_NAME);
   }
-  t.ins(start, set.c_str(), T_OTHER);
-  int semicolon = t.find("; nargout_val=zv_nargout;}") + 1;
-  copy_from_cell(p, semicolon + 1, outs, cell);
+  t.ins(call, ("{double zv_nargout=nargout_val; nargout_val=" + std::to_string(count) +
+               ".0; nargout_set=1; ").c_str(), T_OTHER);
+  copy_from_cell(p, t.find("; nargout_val=zv_nargout;}") + 2, outs, cell);
 }
