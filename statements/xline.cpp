@@ -110,7 +110,7 @@ void add_display(parser_t& p, std::string& shown, const char* name) {
   shown += " " + code.str();
 }
 
-// M: [a,b] = f(x)  ->  /*[a,b]=*/f(x,i_o,a,b)
+// M: [a,b] = f(x)  ->  /*[a,b]=*/f(x,i_o,a,b)     M: [~,b] = f(x)  ->  /*[~,b]=*/f(x,i_o,junkM,b)
 void multiple_outputs(parser_t& p, int eq, std::string& shown) {
   tokens_t& t = p.statement;
   if (!t.istype(t.gettop() - 1, ')')) {
@@ -123,8 +123,14 @@ void multiple_outputs(parser_t& p, int eq, std::string& shown) {
   t.ins(close++, ",", ',');
   for (int k = 1; k < eq - 1; k++) {
     std::string element = t.gettext(k);
+    bool first = k == 1 || t.istype(k - 1, ',');
+    bool alone = t.istype(k + 1, ',') || k + 1 == eq - 1;
+    if (first && alone && (element == "~" || element == "!")) {
+      t.ins(close++, "junkM", T_OTHER);  // M: [~,i] = max(x): an output nobody takes
+      continue;
+    }
     t.ins(close++, element.c_str(), t.gettype(k));
-    if (t.istype(k, T_NAME) && (k == 1 || t.istype(k - 1, ','))) {
+    if (t.istype(k, T_NAME) && first) {
       declare_variable(p, element.c_str());
       if (p.lex.display) add_display(p, shown, element.c_str());
     }

@@ -18,6 +18,8 @@ const golden_case cases[] = {
      "/*[a,b]=*/size(m,i_o,a,b);\n"},
     {"multiple outputs shown", "%#declare m\n[a,b] = size(m)\n",
      "/*[a,b]=*/size(m,i_o,a,b); zorlibout<<a; zorlibout<<b;\n"},
+    {"ignored outputs", "%#declare m\n[~, b] = size(m);\n[a, ~] = size(m);\n",
+     "/*[~,b]=*/size(m,i_o,junkM,b);\n/*[a,~]=*/size(m,i_o,a,junkM);\n"},
     {"multiple outputs of a call without arguments", "[a,b] = f;\n",
      "/*[a,b]=*/f(i_o,a,b);\n"},
     {"outputs of a function with varargout", "[a,b] = vout(1)\n[c,d,e] = vout2(2);\nc = vout(3);\n",
