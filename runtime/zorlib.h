@@ -145,9 +145,11 @@ ZL_LOGIC(<=, op_le)
 ZL_LOGIC(>, op_gt)
 ZL_LOGIC(>=, op_ge)
 #undef ZL_LOGIC
+// NaN has no truth value: & and | on it are M's error, raised out of line.
 #define ZL_LOGIC(OP, CODE)                                                           \
   inline Mat operator OP(const Mat& a, const Mat& b) {                               \
-    if (zl::both_real_scalars(a, b)) return zl::logical_scalar((ZL_A != 0) OP (ZL_B != 0)); \
+    if (zl::both_real_scalars(a, b) && ZL_A == ZL_A && ZL_B == ZL_B)                 \
+      return zl::logical_scalar((ZL_A != 0) OP (ZL_B != 0));                         \
     return zl::elementwise(zl::CODE, a, b);                                          \
   }                                                                                  \
   inline Mat operator OP(const Mat& a, double y) { return a OP Mat(m_type(y)); }     \

@@ -5,6 +5,7 @@ namespace zl {
 
 bool truth(const Mat& x) {
   if (x.isempty()) return false;
+  no_nan(x);
   const m_type* d = x.re();
   const m_type* di = x.isc() ? x.im() : nullptr;
   for (std::size_t k = 0, n = x.numel(); k < n; ++k)

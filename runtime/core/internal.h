@@ -40,7 +40,11 @@ inline std::size_t bpos(const Mat& x, int i, int j) {
   return std::size_t(x.rows() == 1 ? 0 : i) + std::size_t(x.cols() == 1 ? 0 : j) * x.rows();
 }
 
-// True when x is not empty and every element is nonzero (M's if and while).
+// "invalid conversion from NaN to logical" when x holds a NaN.
+void no_nan(const Mat& x);
+
+// True when x is not empty and every element is nonzero (M's if and while);
+// a NaN is an error.
 bool truth(const Mat& x);
 
 // A real matrix of the given shape whose elements are all v.

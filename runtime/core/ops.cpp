@@ -90,6 +90,12 @@ static void (*const flat_kernels[])(const m_type*, bool, const m_type*, bool, m_
     flat_loop<op_lt>, flat_loop<op_le>, flat_loop<op_gt>, flat_loop<op_ge>,
     flat_loop<op_and>, flat_loop<op_or>};
 
+void no_nan(const Mat& x) {
+  for (std::size_t k = 0, n = x.numel(); k < n; ++k)
+    if (std::isnan(x.re()[k]) || (x.isc() && std::isnan(x.im()[k])))
+      rt_error("invalid conversion from NaN to logical");
+}
+
 static bool needs_complex(binop_t op, const Mat& a, const Mat& b) {
   if (a.isc() || b.isc()) return true;
   if (op != op_pow) return false;
@@ -116,6 +122,10 @@ void broadcast_shape(const char* who, const Mat& a, const Mat& b, int& rows, int
 Mat elementwise(binop_t op, const Mat& a, const Mat& b) {
   int r, c;
   broadcast_shape(op_name(op), a, b, r, c);
+  if (op == op_and || op == op_or) {
+    no_nan(a);
+    no_nan(b);
+  }
   bool cpx = needs_complex(op, a, b);
   Mat out;
   out.alloc(r, c, cpx && !is_logical_op(op));
@@ -179,7 +189,10 @@ template <class T> static M<T> transposed(const M<T>& a, bool conj) {
 
 }  // namespace zl
 
-Mat operator!(const Mat& a) { return zl::elementwise(zl::op_eq, a, Mat(m_type(0))); }
+Mat operator!(const Mat& a) {
+  zl::no_nan(a);
+  return zl::elementwise(zl::op_eq, a, Mat(m_type(0)));
+}
 Mat plus(const Mat& a, const Mat& b) { return a + b; }
 Mat minus(const Mat& a, const Mat& b) { return a - b; }
 Mat times(const Mat& a, const Mat& b) { return zl::elementwise(zl::op_mul, a, b); }

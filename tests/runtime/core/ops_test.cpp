@@ -94,6 +94,10 @@ TEST_F(OpsTest, ConditionsShortCircuit) {
   EXPECT_FALSE(istrue((BR(1.0), 0.0)));
   EXPECT_TRUE(istrue(TM("ab")));
   EXPECT_TRUE(istrue(sqrt(Mat(-1.0))));
+  Mat nan = Mat(0.0) / Mat(0.0);
+  for (std::string e : {error_of([&] { istrue(nan); }), error_of([&] { nan& Mat(1.0); }),
+                        error_of([&] { (BR(1.0), 2.0) | nan; }), error_of([&] { !nan; })})
+    EXPECT_EQ(e, "invalid conversion from NaN to logical");
 }
 
 }  // namespace
