@@ -6,6 +6,11 @@
 #include <vector>
 
 #include "fns/util.h"
+#include "linalg/lapack.h"
+
+// QR with column pivoting, which the linear algebra family does not offer.
+extern "C" void dgeqp3_(const int* m, const int* n, double* a, const int* lda, int* jpvt, double* tau,
+                        double* work, const int* lwork, int* info);
 
 namespace zl {
 
@@ -16,15 +21,20 @@ static void real_vector(const Mat& x, const char* who, const char* what) {
     rt_error(std::string(who) + ": " + what + " must be a vector");
 }
 
-// Direct form II transposed over one signal, coefficients already divided by a(1).
+// Direct form II transposed over one signal, coefficients already divided by
+// a(1), with the operations in M's order so that results agree to the last bit;
+// without feedback (a of length 1) the a terms are left out altogether.
 static vec filtered(const vec& b, const vec& a, const vec& x) {
   std::size_t n = std::max(a.size(), b.size());
+  bool feedback = a.size() > 1;
   vec bb(b), aa(a), z(n, 0.0), y(x.size());
   bb.resize(n, 0.0);
   aa.resize(n, 0.0);
   for (std::size_t k = 0; k < x.size(); ++k) {
-    y[k] = bb[0] * x[k] + z[0];
-    for (std::size_t t = 1; t < n; ++t) z[t - 1] = bb[t] * x[k] + z[t] - aa[t] * y[k];
+    y[k] = z[0] + bb[0] * x[k];
+    for (std::size_t t = 1; t + 1 < n; ++t)
+      z[t - 1] = feedback ? z[t] - aa[t] * y[k] + bb[t] * x[k] : z[t] + bb[t] * x[k];
+    if (n > 1) z[n - 2] = feedback ? bb[n - 1] * x[k] - aa[n - 1] * y[k] : bb[n - 1] * x[k];
   }
   return y;
 }
@@ -47,14 +57,14 @@ static double lookup(const vec& x, const vec& y, double q, bool nearest) {
   if (n == 1) return y[0];
   double t = (q - x[k]) / (x[k + 1] - x[k]);
   if (nearest) return t < 0.5 ? y[k] : y[k + 1];
-  return q == x[k + 1] ? y[k + 1] : y[k] + t * (y[k + 1] - y[k]);
+  return y[k] + (y[k + 1] - y[k]) / (x[k + 1] - x[k]) * (q - x[k]);
 }
 
-// The area under y over x by trapezoids, along the first dimension that is not 1.
+// The area under y over x by trapezoids: half the sum of dx times the pair sums.
 static double trapezoids(const vec& x, const vec& y) {
   double s = 0;
-  for (std::size_t k = 1; k < y.size(); ++k) s += (x[k] - x[k - 1]) * (y[k] + y[k - 1]) / 2;
-  return s;
+  for (std::size_t k = 1; k < y.size(); ++k) s += (x[k] - x[k - 1]) * (y[k] + y[k - 1]);
+  return 0.5 * s;
 }
 
 static Mat trapz_of(const Mat* xs, const Mat& y) {
@@ -72,6 +82,33 @@ static Mat trapz_of(const Mat* xs, const Mat& y) {
   return row_of(out);
 }
 
+// Least squares A*p = y (A is m x n, m >= n) as M's polyfit solves it: QR with
+// column pivoting, p = R \ (Q'*y), then the pivoting undone; the same LAPACK
+// and BLAS routines in the same order, so that the bits agree.
+static vec pivoted_least_squares(vec a, int m, int n, const vec& y) {
+  std::vector<int> jpvt(n, 0);
+  vec tau(n), work(1);
+  int lwork = -1, info = 0, one = 1;
+  dgeqp3_(&m, &n, a.data(), &m, jpvt.data(), tau.data(), work.data(), &lwork, &info);
+  lwork = int(work[0]);
+  work.resize(std::size_t(lwork));
+  dgeqp3_(&m, &n, a.data(), &m, jpvt.data(), tau.data(), work.data(), &lwork, &info);
+  vec r(std::size_t(n) * n, 0.0);
+  for (int j = 0; j < n; ++j)
+    for (int i = 0; i <= j; ++i) r[std::size_t(j) * n + i] = a[std::size_t(j) * m + i];
+  lwork = -1;
+  dorgqr_(&m, &n, &n, a.data(), &m, tau.data(), work.data(), &lwork, &info);
+  lwork = int(work[0]);
+  work.resize(std::size_t(lwork));
+  dorgqr_(&m, &n, &n, a.data(), &m, tau.data(), work.data(), &lwork, &info);
+  double alpha = 1, beta = 0;
+  vec p(n, 0.0), out(n, 0.0);
+  dgemv_("T", &m, &n, &alpha, a.data(), &m, y.data(), &one, &beta, p.data(), &one, 1);
+  dtrtrs_("U", "N", "N", &n, &one, r.data(), &n, p.data(), &n, &info, 1, 1, 1);
+  for (int j = 0; j < n; ++j) out[jpvt[j] - 1] = p[j];
+  return out;
+}
+
 }  // namespace zl
 
 using zl::values_of;
@@ -79,28 +116,35 @@ using zl::values_of;
 Mat polyval(const Mat& p, const Mat& x) {
   zl::real_vector(p, "polyval", "P");
   Mat out = zl::real_mat(x.rows(), x.cols());
+  if (p.isempty()) return out;
   for (std::size_t k = 0; k < x.numel(); ++k) {
-    double v = 0;
-    for (std::size_t t = 0; t < p.numel(); ++t) v = v * x.re()[k] + p.re()[t];
+    double v = p.re()[0];
+    for (std::size_t t = 1; t < p.numel(); ++t) v = v * x.re()[k] + p.re()[t];
     out.re_w()[k] = m_type(v);
   }
   return out;
 }
 
-// Least squares on the Vandermonde matrix of x through its economy QR factors.
+// Least squares on the Vandermonde matrix of x (powers by repeated products).
+// With fewer points than coefficients M warns and fits the lowest powers only.
 Mat polyfit(const Mat& x, const Mat& y, const Mat& n) {
   double deg = zl::scalar_of(n, "polyfit");
-  if (deg < 0 || deg != std::floor(deg)) zl::rt_error("polyfit: N must be a non-negative integer");
-  if (x.numel() != y.numel()) zl::rt_error("polyfit: X and Y must be vectors of the same size");
-  int m = int(x.numel()), d = int(deg);
-  Mat A = zl::real_mat(m, d + 1), b = zl::real_mat(m, 1);
-  for (int i = 0; i < m; ++i) {
-    b.re_w()[i] = y.re()[i];
-    for (int j = 0; j <= d; ++j) A.re_w()[std::size_t(j) * m + i] = m_type(std::pow(double(x.re()[i]), d - j));
+  if (n.numel() != 1 || deg < 0 || std::isinf(deg) || deg != std::floor(deg))
+    zl::rt_error("polyfit: N must be a non-negative integer");
+  if (x.numel() != y.numel()) zl::rt_error("polyfit: X and Y must have the same number of points");
+  int m = int(x.numel()), d = int(deg), cols = d + 1;
+  if (d >= m) {
+    warning(Cell(CL(TM("polyfit: degree of polynomial N is >= number of data points; solution is not unique"))));
+    cols = m;
   }
-  Mat Q, Rf;
-  qr(A, Mat(0.0), i_o, Q, Rf);
-  return transpose(mldivide(Rf, ctranspose(Q) * b));
+  std::vector<double> a(std::size_t(m) * cols);
+  for (int i = 0; i < m; ++i) {
+    double v = 1;
+    for (int j = cols - 1; j >= 0; --j, v *= x.re()[i]) a[std::size_t(j) * m + i] = v;
+  }
+  std::vector<double> p = zl::pivoted_least_squares(a, m, cols, values_of(y));
+  p.insert(p.begin(), std::size_t(d + 1 - cols), 0.0);
+  return zl::row_of(p);
 }
 
 // The eigenvalues of the companion matrix, with a zero root for each trailing zero.
@@ -128,10 +172,12 @@ Mat conv(const Mat& a, const Mat& b) {
   zl::real_vector(a, "conv", "both arguments A and B");
   zl::real_vector(b, "conv", "both arguments A and B");
   if (a.isempty() || b.isempty()) zl::rt_error("conv: both arguments A and B must be vectors");
-  std::vector<double> c(a.numel() + b.numel() - 1, 0.0);
-  for (std::size_t i = 0; i < a.numel(); ++i)
-    for (std::size_t j = 0; j < b.numel(); ++j) c[i + j] += a.re()[i] * b.re()[j];
+  // M filters the longer vector, padded to the full length, by the shorter one.
   const Mat& longer = a.numel() > b.numel() ? a : b;
+  const Mat& shorter = a.numel() > b.numel() ? b : a;
+  std::vector<double> x = values_of(longer);
+  x.resize(a.numel() + b.numel() - 1, 0.0);
+  std::vector<double> c = zl::filtered(values_of(shorter), {1.0}, x);
   return longer.cols() == 1 && longer.numel() > 1 ? zl::col_of(c) : zl::row_of(c);
 }
 

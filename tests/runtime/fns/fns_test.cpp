@@ -16,12 +16,14 @@ static bool is_na(double v) {
   return bits == 0x7FF840F440000000ULL;
 }
 
+static int digits = 10;
+
 static std::string num(double v) {
   if (is_na(v)) return "NA";
   if (std::isnan(v)) return "NaN";
   if (std::isinf(v)) return v > 0 ? "Inf" : "-Inf";
   char b[40];
-  std::snprintf(b, sizeof b, "%.10g", v);
+  std::snprintf(b, sizeof b, "%.*g", digits, v);
   return b;
 }
 
@@ -45,6 +47,13 @@ std::string show(const Mat& x) {
       t += (im[0] == '-' ? "" : "+") + im + "i";
     }
   }
+  return t;
+}
+
+std::string exact(const Mat& x) {
+  digits = 17;
+  std::string t = show(x);
+  digits = 10;
   return t;
 }
 

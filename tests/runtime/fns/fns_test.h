@@ -13,6 +13,8 @@ namespace fns_test {
 // the text that fixtures/record_cases.m writes for a value.
 std::string show(const Mat& x);
 std::string show(const Cell& x);
+// The same with 17 significant digits, for the cases "nx|expression".
+std::string exact(const Mat& x);
 
 // The recorded line for a case "n|expression" of fixtures/cases.txt.
 std::string recorded(const std::string& key);

@@ -83,4 +83,41 @@ const fns_test::row_t linalg_rows[] = {
 
 TEST_F(LinalgTest, MatchOctave) { fns_test::check_rows(linalg_rows); }
 
+using fns_test::exact;
+
+// Results that must agree with Octave's to the last bit.
+const fns_test::row_t exact_rows[] = {
+    R("1x|linspace(0, 1, 10)", exact(linspace(0.0, 1.0, 10.0))),
+    R("1x|linspace(-3.7, 12.1, 9)", exact(linspace(-3.7, 12.1, 9.0))),
+    R("1x|logspace(0, 1, 4)", exact(logspace(0.0, 1.0, 4.0))),
+    R("1x|std([0.1 0.7 2.9 3.3])", exact(std((BR(0.1), 0.7, 2.9, 3.3)))),
+    R("1x|var([0.1 0.7 2.9 3.3], 1)", exact(var((BR(0.1), 0.7, 2.9, 3.3), 1.0))),
+    R("1x|median([0.1 0.7 2.9 3.3])", exact(median((BR(0.1), 0.7, 2.9, 3.3)))),
+    R("1x|polyval([0.3 -1.7 2.2], [0.1 1.9 -3.3])", exact(polyval((BR(0.3), -1.7, 2.2), (BR(0.1), 1.9, -3.3)))),
+    R("1x|polyfit([0.1 0.5 1.3 2.2], [1.1 0.3 2.9 4.7], 2)",
+      exact(polyfit((BR(0.1), 0.5, 1.3, 2.2), (BR(1.1), 0.3, 2.9, 4.7), 2.0))),
+    R("1x|polyfit([0.5 2], [3 5], 2)", exact(polyfit((BR(0.5), 2.0), (BR(3.0), 5.0), 2.0))),
+    R("1x|conv([0.1 0.2 0.3], [0.7 1.1 1.3 1.7])", exact(conv((BR(0.1), 0.2, 0.3), (BR(0.7), 1.1, 1.3, 1.7)))),
+    R("1x|filter([0.2 0.3], [1.1 -0.4 0.1], [0.5 1.5 -0.7 2.2 0.9])",
+      exact(filter((BR(0.2), 0.3), (BR(1.1), -0.4, 0.1), (BR(0.5), 1.5, -0.7, 2.2, 0.9)))),
+    R("1x|trapz([0.1 0.4 1.3], [0.7 1.9 0.3])", exact(trapz((BR(0.1), 0.4, 1.3), (BR(0.7), 1.9, 0.3)))),
+    R("1x|trapz([0.7 1.9 0.3 2.1])", exact(trapz((BR(0.7), 1.9, 0.3, 2.1)))),
+    R("1x|interp1([0.1 0.4 1.3], [0.7 1.9 0.3], [0.2 0.4 1.1 1.3])",
+      exact(interp1((BR(0.1), 0.4, 1.3), (BR(0.7), 1.9, 0.3), (BR(0.2), 0.4, 1.1, 1.3)))),
+    R("1x|roots([1 -6 11 -6])", exact(roots((BR(1.0), -6.0, 11.0, -6.0)))),
+    R("1x|dot([0.1 0.2 0.3], [0.7 1.1 1.3])", exact(dot((BR(0.1), 0.2, 0.3), (BR(0.7), 1.1, 1.3)))),
+    R("1x|norm([0.1 0.2 0.3])", exact(norm((BR(0.1), 0.2, 0.3)))),
+    R("1x|det([0.1 0.2; 0.3 0.7])", exact(det((BR(0.1), 0.2, semi, 0.3, 0.7)))),
+    R("1x|inv([0.1 0.2; 0.3 0.7])", exact(inv((BR(0.1), 0.2, semi, 0.3, 0.7)))),
+    R("1x|cross([0.1 0.2 0.3], [0.7 1.1 1.3])", exact(cross((BR(0.1), 0.2, 0.3), (BR(0.7), 1.1, 1.3)))),
+    R("1x|kron([0.1 0.3], [0.7; 1.1])", exact(kron((BR(0.1), 0.3), (BR(0.7), semi, 1.1)))),
+    R("1x|gamma([0.5 4.5 7.1])", exact(gamma((BR(0.5), 4.5, 7.1)))),
+    R("1x|nchoosek(40, 20)", exact(nchoosek(40.0, 20.0))),
+    R("1x|str2double('0.1e-2')", exact(str2double(TM("0.1e-2")))),
+    R("1x|str2num('0.1*3 2^0.5')", exact(str2num(TM("0.1*3 2^0.5")))),
+    R("1x|eps([1 1000 0])", exact(eps((BR(1.0), 1000.0, 0.0)))),
+};
+
+TEST_F(LinalgTest, MatchOctaveToTheLastBit) { fns_test::check_rows(exact_rows); }
+
 }  // namespace
