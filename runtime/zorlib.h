@@ -199,6 +199,7 @@ int forsize(const Mat& v);                      // the loop runs over the column
 int forsize(const Cell& v);
 void forelem(Mat& x, const Mat& v, int k);      // x = v(:,k)
 void forelem(Cell& x, const Cell& v, int k);
+void forelem(Mat& x, const Cell& v, int k);     // x holds the 1x1 cell
 
 // switch: mswitch (e) { beginmswitch mcase (v) { ... break; } otherwise { ... break; } } endmswitch;
 namespace zl {

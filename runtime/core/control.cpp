@@ -47,6 +47,7 @@ void forelem(Mat& x, const Mat& v, int k) {
 }
 
 void forelem(Cell& x, const Cell& v, int k) { x = v.get(c_p, double(k)); }
+void forelem(Mat& x, const Cell& v, int k) { x = zl::boxed(v.get(c_p, double(k))); }
 
 // Without a thread pool the calls run at once, in order; par_sync then has
 // nothing to wait for.

@@ -105,6 +105,10 @@ template <class T> class M {
   M(const T& v) { assign_element(v); }      // a 1x1 value (a held cell: that cell)
   template <class U = T, std::enable_if_t<std::is_arithmetic<U>::value, int> = 0>
   M(zl::nop_t) {}                            // [] (a matrix; cells take it by assignment)
+  // A cell that lands in a matrix variable or parameter is held whole
+  // (boxed); a cell variable that receives it later gets the cell back.
+  template <class U = T, std::enable_if_t<std::is_arithmetic<U>::value, int> = 0>
+  M(const M<M<U> >& c) : M(zl::boxed(c)) {}
   // Copies share the heap storage (reference counted) and never carry the name,
   // so a returned or passed value displays as ans unless it lands in a variable.
   M(const M& o) { copy_from(o); }

@@ -64,4 +64,17 @@ TEST_F(BuildTest, CellsInsideBracesNest) {
   EXPECT_EQ(zl::to_mvalue(zl::cell_from_mvalue(v)).elems[1].elems[1].cls, zl::vclass::chr);
 }
 
+TEST_F(BuildTest, CellsPassThroughMatrixVariables) {
+  Cell c = (CL(1.0), TM("two"));
+  Mat held("held", 0, 0);
+  held = c;                       // a matrix variable holds the cell whole
+  EXPECT_EQ(zl::to_mvalue(held).cls, zl::vclass::cell);
+  Cell back("back", 0, 0);
+  back = held;                    // and a cell variable gets it back
+  EXPECT_EQ(back.cols(), 2);
+  EXPECT_EQ(show(back.br(2.0)), "1x3 s: 116 119 111");
+  forelem(held, c, 2);
+  EXPECT_EQ(zl::to_mvalue(held).elems.at(0).cls, zl::vclass::chr);
+}
+
 }  // namespace
