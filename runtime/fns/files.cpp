@@ -1,5 +1,6 @@
-// Files and messages: fopen, fclose, fgetl, fgets, fprintf to standard output
-// or a file id, error with format arguments, and warning.
+// Files and messages: fopen, fclose, fgetl, fgets, fprintf, printf, puts,
+// fputs, fdisp and fflush on standard output or a file id, error with format
+// arguments, and warning.
 #include <cstdio>
 #include <iostream>
 #include <map>
@@ -143,6 +144,27 @@ Mat fclose(const Mat& fid) {
     std::fclose(zl::open_files()[id]);
     zl::open_files().erase(id);
   }
+  return Mat(0.0);
+}
+
+void printf(const Cell& args) {
+  std::vector<Mat> all = zl::elements_of(args);
+  if (all.empty()) zl::rt_error("Invalid call to printf");
+  if (!all[0].isstr()) zl::rt_error("printf: format TEMPLATE must be a string");
+  zl::write_to(1, zl::format_printf(zl::text_of(all[0]), zl::mvalues(std::vector<Mat>(all.begin() + 1, all.end())),
+                                    "printf"));
+}
+
+void puts(const Mat& s) { fputs(Mat(1.0), s); }
+void fputs(const Mat& fid, const Mat& s) { zl::write_to(zl::fid_of(fid, "fputs"), zl::text_of(s)); }
+void fdisp(const Mat& fid, const Mat& x) { zl::write_to(zl::fid_of(fid, "fdisp"), zl::display_disp(zl::to_mvalue(x))); }
+void fdisp(const Mat& fid, const Cell& x) { zl::write_to(zl::fid_of(fid, "fdisp"), zl::display_disp(zl::to_mvalue(x))); }
+
+Mat fflush(const Mat& fid) {
+  int id = zl::fid_of(fid, "fflush");
+  if (id == 1) zl_stdout().flush();
+  else if (id == 2) std::cerr.flush();
+  else if (id > 2) std::fflush(zl::open_files()[id]);
   return Mat(0.0);
 }
 

@@ -51,6 +51,11 @@ Mat isequal(const Mat& a, const Mat& b); Mat isequal(const Cell& a, const Cell& 
 Mat isequal(const Mat& a, const Cell& b); Mat isequal(const Cell& a, const Mat& b);
 Mat class_(const Mat& x); Mat class_(const Cell& x);
 Mat exist(const Mat& name); Mat exist(const Mat& name, const Mat& type);
+Mat isa(const Mat& x, const Mat& cls); Mat isa(const Cell& x, const Mat& cls);
+Mat iscellstr(const Mat& x); Mat iscellstr(const Cell& x);
+Mat rows(const Mat& x); Mat rows(const Cell& x);
+Mat columns(const Mat& x); Mat columns(const Cell& x);
+Mat nnz(const Mat& x);
 
 // ---- number theory and special functions (fns/numtheory.cpp) ----
 Mat zl_gamma(const Mat& x);
@@ -80,6 +85,13 @@ void unique(const Mat& x, i_o_t, Mat& u, Mat& i, Mat& j);
 Cell unique(const Cell& x);
 Mat diff(const Mat& x); Mat diff(const Mat& x, const Mat& k);
 Mat fliplr(const Mat& x); Mat flipud(const Mat& x);
+Cell fliplr(const Cell& x); Cell flipud(const Cell& x);
+Mat circshift(const Mat& x, const Mat& n); Mat circshift(const Mat& x, const Mat& n, const Mat& dim);
+Mat ismember(const Mat& a, const Mat& s);
+void ismember(const Mat& a, const Mat& s, i_o_t, Mat& tf, Mat& loc);
+Mat ismember(const Mat& a, const Cell& s); Mat ismember(const Cell& a, const Cell& s);
+void ismember(const Mat& a, const Cell& s, i_o_t, Mat& tf, Mat& loc);
+void ismember(const Cell& a, const Cell& s, i_o_t, Mat& tf, Mat& loc);
 Mat rot90(const Mat& x); Mat rot90(const Mat& x, const Mat& k);
 Mat triu(const Mat& x); Mat triu(const Mat& x, const Mat& k);
 Mat tril(const Mat& x); Mat tril(const Mat& x, const Mat& k);
@@ -141,6 +153,10 @@ Mat strtok(const Mat& s); Mat strtok(const Mat& s, const Mat& delim);
 void strtok(const Mat& s, i_o_t, Mat& tok, Mat& rest);
 void strtok(const Mat& s, const Mat& delim, i_o_t, Mat& tok, Mat& rest);
 // The double overloads keep isspace(32.0) away from the C library's isspace(int).
+Cell strsplit(const Mat& s); Cell strsplit(const Mat& s, const Mat& delim);
+Cell strsplit(const Mat& s, const Cell& delims);
+Mat strjoin(const Cell& c); Mat strjoin(const Cell& c, const Mat& delim);
+Cell num2cell(const Mat& x);
 Mat isspace(const Mat& s); Mat isspace(double c);
 Mat isletter(const Mat& s);
 Mat isdigit(const Mat& s); Mat isdigit(double c);
@@ -167,6 +183,11 @@ void fopen(const Mat& name, const Mat& mode, i_o_t, Mat& fid, Mat& msg);
 Mat fclose(const Mat& fid);
 Mat fgetl(const Mat& fid);
 Mat fgets(const Mat& fid);
+void printf(const Cell& args);   // printf(fmt, ...): fprintf to standard output
+void puts(const Mat& s);         // the text as it stands, no format
+void fputs(const Mat& fid, const Mat& s);
+void fdisp(const Mat& fid, const Mat& x); void fdisp(const Mat& fid, const Cell& x);
+Mat fflush(const Mat& fid);
 [[noreturn]] void error(const Cell& args);
 void warning(const Cell& args);
 Mat tic();

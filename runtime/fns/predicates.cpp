@@ -1,4 +1,5 @@
-// Predicates on the kind and shape of values, isequal, class and exist.
+// Predicates on the kind and shape of values, isequal, class, isa, exist, rows,
+// columns and nnz.
 #include <sys/stat.h>
 
 #include "fns/util.h"
@@ -59,6 +60,32 @@ Mat isequal(const Cell&, const Mat&) { return bool_scalar(false); }
 
 Mat class_(const Mat& x) { return TM(zl::class_name(x)); }
 Mat class_(const Cell&) { return TM("cell"); }
+
+// isa(x, 'numeric') and 'float' take the numeric values; otherwise the class name.
+Mat isa(const Mat& x, const Mat& cls) {
+  std::string c = zl::text_of(cls);
+  if (c == "numeric" || c == "float") return isnumeric(x);
+  return bool_scalar(c == zl::class_name(x));
+}
+Mat isa(const Cell&, const Mat& cls) { return bool_scalar(zl::text_of(cls) == "cell"); }
+
+Mat iscellstr(const Mat&) { return bool_scalar(false); }
+Mat iscellstr(const Cell& x) {
+  for (std::size_t k = 0; k < x.numel(); ++k)
+    if (!x.re()[k].isstr()) return bool_scalar(false);
+  return bool_scalar(true);
+}
+
+Mat rows(const Mat& x) { return Mat(double(x.rows())); }
+Mat rows(const Cell& x) { return Mat(double(x.rows())); }
+Mat columns(const Mat& x) { return Mat(double(x.cols())); }
+Mat columns(const Cell& x) { return Mat(double(x.cols())); }
+
+Mat nnz(const Mat& x) {
+  double n = 0;
+  for (std::size_t k = 0; k < x.numel(); ++k) n += x.re()[k] != 0 || (x.isc() && x.im()[k] != 0);
+  return Mat(n);
+}
 
 // A compiled program has no workspace to search: exist finds files (2) and
 // directories (7) by name, and name.m as a function file (2).

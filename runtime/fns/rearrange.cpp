@@ -1,5 +1,5 @@
-// Rearranging elements: unique, flips, rotation, triangular parts and the
-// Kronecker product.
+// Rearranging elements: unique, flips, circular shifts, rotation, triangular
+// parts and the Kronecker product.
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -10,8 +10,8 @@
 namespace zl {
 
 // Element (i,j) of out is element (src_i, src_j) of x, real and imaginary parts.
-template <class F> static Mat remap(const Mat& x, int rows, int cols, F src) {
-  Mat out(x.isc() ? 1 : 0, rows, cols);
+template <class T, class F> static M<T> remap(const M<T>& x, int rows, int cols, F src) {
+  M<T> out(x.isc() ? 1 : 0, rows, cols);
   for (int j = 0; j < cols; ++j)
     for (int i = 0; i < rows; ++i) {
       int si, sj;
@@ -98,11 +98,33 @@ Cell unique(const Cell& x) {
   return zl::cell_of(row ? 1 : int(out.size()), row ? int(out.size()) : 1, out);
 }
 
-Mat fliplr(const Mat& x) {
+template <class T> static M<T> flipped_lr(const M<T>& x) {
   return zl::remap(x, x.rows(), x.cols(), [&](int i, int j, int& si, int& sj) { si = i; sj = x.cols() - 1 - j; });
 }
-Mat flipud(const Mat& x) {
+template <class T> static M<T> flipped_ud(const M<T>& x) {
   return zl::remap(x, x.rows(), x.cols(), [&](int i, int j, int& si, int& sj) { si = x.rows() - 1 - i; sj = j; });
+}
+Mat fliplr(const Mat& x) { return flipped_lr(x); }
+Mat flipud(const Mat& x) { return flipped_ud(x); }
+Cell fliplr(const Cell& x) { return flipped_lr(x); }
+Cell flipud(const Cell& x) { return flipped_ud(x); }
+
+// Moves the elements n places down (along dim 1) or right (dim 2), wrapping
+// around; n = [r c] shifts along both. A vector shifts along its length.
+Mat circshift(const Mat& x, const Mat& n) {
+  if (n.numel() >= 2) return circshift(circshift(x, Mat(n.re()[0]), Mat(1.0)), Mat(n.re()[1]), Mat(2.0));
+  return circshift(x, n, Mat(x.rows() == 1 ? 2.0 : 1.0));
+}
+Mat circshift(const Mat& x, const Mat& n, const Mat& dim) {
+  double d = zl::scalar_of(dim, "circshift");
+  if (d != 1 && d != 2) zl::rt_error("circshift: DIM must be a valid dimension");
+  int len = d == 1 ? x.rows() : x.cols();
+  if (len == 0) return x;
+  int k = int(std::fmod(zl::scalar_of(n, "circshift"), double(len)));
+  if (k < 0) k += len;
+  if (d == 1)
+    return zl::remap(x, x.rows(), x.cols(), [&](int i, int j, int& si, int& sj) { si = (i - k + len) % len; sj = j; });
+  return zl::remap(x, x.rows(), x.cols(), [&](int i, int j, int& si, int& sj) { si = i; sj = (j - k + len) % len; });
 }
 
 Mat rot90(const Mat& x) { return rot90(x, Mat(1.0)); }

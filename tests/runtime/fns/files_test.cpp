@@ -1,4 +1,5 @@
 // Files, messages and time: file ids and their errors, error and warning texts.
+#include <fstream>
 #include <sstream>
 
 #include "fns_test.h"
@@ -74,6 +75,27 @@ TEST_F(FilesTest, FileIdsWriteAndAppend) {
   EXPECT_EQ(show(fgetl(f)), "double 1x1: -1");
   fclose(f);
   std::remove(path.c_str());
+}
+
+// fixtures/printing.m as generated code writes it (stdout is replaced by 1).
+TEST_F(FilesTest, PrintingBuiltinsMatchOctave) {
+  std::ostringstream out;
+  initM(std::cin, out, std::cerr);
+  printf((CL(s("%d|%s\n")), 5.0, s("five")));
+  printf(Cell(CL(s("no args\n"))));
+  puts(s("as it stands\\n"));
+  fputs(1.0, s("to stdout"));
+  fputs(1.0, sprintf(Cell(CL(s("\n")))));
+  fdisp(1.0, (BR(1.0), 2.0, semi, 3.0, 4.0));
+  fdisp(1.0, Cell((CL(1.0), s("a"))));
+  fprintf((CL(1.0), s("%5.2f\n"), pi()));
+  fprintf((CL(s("%s-%d\n")), s("ab"), 3.0, s("cd"), 4.0));
+  EXPECT_EQ(double(fflush(1.0)), 0.0);
+  initM(std::cin, std::cout, std::cerr);
+  std::ifstream in(FIXTURE_DIR "printing.out");
+  std::stringstream want;
+  want << in.rdbuf();
+  EXPECT_EQ(out.str(), want.str());
 }
 
 }  // namespace

@@ -50,6 +50,18 @@ const fns_test::row_t predicate_rows[] = {
     R("1|class({})", show(class_(cells(0.0)))),
     R("1|class(1+2i)", show(class_(sqrt(-4.0)))),
     R("1|exist('record_cases.m')", show(exist(TM(FIXTURE_DIR "record_cases.m"))) ),
+    R("1|isa(5, 'numeric')", show(isa(5.0, TM("numeric")))),
+    R("1|isa(5, 'float')", show(isa(5.0, TM("float")))),
+    R("1|isa('a', 'numeric')", show(isa(TM("a"), TM("numeric")))),
+    R("1|isa(true, 'logical')", show(isa(true_(), TM("logical")))),
+    R("1|isa({}, 'cell')", show(isa(cells(0.0), TM("cell")))),
+    R("1|iscellstr({'a', 1})", show(iscellstr(Cell((CL(TM("a")), 1.0))))),
+    R("1|iscellstr({'a', 'b'})", show(iscellstr(Cell((CL(TM("a")), TM("b")))))),
+    R("1|iscellstr({})", show(iscellstr(cells(0.0)))),
+    R("1|iscellstr('a')", show(iscellstr(TM("a")))),
+    R("1|rows([1 2; 3 4; 5 6])", show(rows((BR(1.0), 2.0, semi, 3.0, 4.0, semi, 5.0, 6.0)))),
+    R("1|columns({1, 2, 3})", show(columns(Cell((CL(1.0), 2.0, 3.0))))),
+    R("1|nnz([1 0 2; 0 0 3])", show(nnz((BR(1.0), 0.0, 2.0, semi, 0.0, 0.0, 3.0)))),
     R("1|exist('no_such_file_here')", show(exist(TM("no_such_file_here")))),
 };
 

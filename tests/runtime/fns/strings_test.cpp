@@ -121,6 +121,15 @@ const fns_test::row_t string_rows[] = {
     R("1|hex2dec('FF')", show(hex2dec(s("FF")))),
     R("1|hex2dec('ff')", show(hex2dec(s("ff")))),
     R("1|hex2dec('fg')", show(hex2dec(s("fg")))),
+    R("1|strsplit('a,b,,c', ',')", show(strsplit(s("a,b,,c"), s(",")))),
+    R("1|strsplit(',a,', ',')", show(strsplit(s(",a,"), s(",")))),
+    R("1|strsplit('a b  c')", show(strsplit(s("a b  c")))),
+    R("1|strsplit('a1b22c', {'1', '22'})", show(strsplit(s("a1b22c"), Cell((CL(s("1")), s("22")))))),
+    R("1|strsplit('', ',')", show(strsplit(s(""), s(",")))),
+    R("1|strjoin({'a', 'b', 'c'}, '-')", show(strjoin(Cell((CL(s("a")), s("b"), s("c"))), s("-")))),
+    R("1|strjoin({'a', 'b'})", show(strjoin(Cell((CL(s("a")), s("b")))))),
+    R("1|num2cell([1 2; 3 4])", show(num2cell((BR(1.0), 2.0, semi, 3.0, 4.0)))),
+    R("1|num2cell('ab')", show(num2cell(s("ab")))),
 };
 
 TEST_F(StringsTest, MatchOctave) { fns_test::check_rows(string_rows); }
