@@ -47,6 +47,9 @@ void no_nan(const Mat& x);
 // a NaN is an error.
 bool truth(const Mat& x);
 
+// A^p for a non-integer scalar p (base_is_scalar false) or s^A (true, with a = s).
+Mat eig_power(const Mat& a, const Mat& p, bool base_is_scalar);
+
 // A real matrix of the given shape whose elements are all v.
 Mat filled(int rows, int cols, m_type v);
 

@@ -216,16 +216,18 @@ Mat gt(const Mat& a, const Mat& b) { return a > b; }
 Mat ge(const Mat& a, const Mat& b) { return a >= b; }
 Mat uminus(const Mat& a) { return -a; }
 
-// x^y: a scalar power of a square matrix by repeated squaring (an inverse for
-// negative powers); other non-scalar cases are M's errors.
+// x^y: an integer power of a square matrix by repeated squaring (an inverse for
+// negative powers); other powers through the eigenvalues; the rest are M's errors.
 Mat mpower(const Mat& a, const Mat& b) {
   if (a.numel() == 1 && b.numel() == 1) return power(a, b);
   if (a.numel() != 1 && b.numel() != 1) zl::rt_error("can't do A ^ B for A and B both matrices");
-  if (b.numel() != 1 || a.rows() != a.cols())
+  const Mat& sq = a.numel() == 1 ? b : a;
+  if (sq.rows() != sq.cols())
     zl::rt_error("for x^y, only square matrix arguments are permitted and one argument must be "
                  "scalar.  Use .^ for elementwise power.");
+  if (a.numel() == 1) return zl::eig_power(a, b, true);
   double p = b.re()[0];
-  if (b.isc() || p != std::floor(p)) zl::rt_error("mpower: only integer powers of a matrix are supported");
+  if (b.isc() || p != std::floor(p)) return zl::eig_power(a, b, false);
   Mat base = p < 0 ? mldivide(a, eye(Mat(m_type(a.rows())))) : a;
   unsigned long long e = (unsigned long long)std::fabs(p);
   Mat out = eye(Mat(m_type(a.rows())));

@@ -1,4 +1,4 @@
-// Matrix products and divisions (A*B, A\B, A/B) through the linear algebra family.
+// Matrix products, divisions and powers (A*B, A\B, A/B, A^p) through the linear algebra family.
 #include "core/internal.h"
 
 #include "linalg/linalg.h"
@@ -44,4 +44,20 @@ Mat mldivide(const Mat& a, const Mat& b) {
 Mat mrdivide(const Mat& a, const Mat& b) {
   if (b.numel() == 1) return rdivide(a, b);
   return zl::from_lmat(zl::mrdivide(zl::to_lmat(a), zl::to_lmat(b)));
+}
+
+// A^p for a non-integer p, and s^A: through the eigen-decomposition A = V*D/V,
+// raising the eigenvalues (or s to them).
+Mat zl::eig_power(const Mat& a, const Mat& p, bool base_is_scalar) {
+  const Mat& sq = base_is_scalar ? p : a;
+  if (sq.isc()) rt_error("mpower: complex matrices are not supported");
+  eig_result e = eig_vectors(to_lmat(sq));
+  Mat v = from_lmat(e.V), d = from_lmat(e.D);
+  int n = sq.rows();
+  Mat dg = zeros(Mat(m_type(n)));
+  for (int k = 1; k <= n; ++k) {
+    Mat lambda = d.get(double(k), double(k));
+    dg(double(k), double(k)) = base_is_scalar ? power(a, lambda) : power(lambda, p);
+  }
+  return ::mrdivide(v * dg, v);
 }

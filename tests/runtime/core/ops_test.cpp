@@ -51,6 +51,9 @@ TEST_F(OpsTest, MatrixProductsAndDivision) {
   EXPECT_EQ(show(mpower(a, 2.0)), "2x2: 7 15 10 22");
   EXPECT_EQ(show(mldivide(a, (BR(5.0), semi, 6.0))), "2x1: -4 4.5");
   EXPECT_EQ(show(mpower(a, -1.0)), "2x2: -2 1.5 1 -0.5");
+  Mat d = (BR(4.0), 0.0, semi, 0.0, 9.0);
+  EXPECT_EQ(show(mpower(d, 0.5)), "2x2: 2 0 0 3");             // through the eigenvalues
+  EXPECT_EQ(show(mpower(2.0, (BR(1.0), 0.0, semi, 0.0, 2.0))), "2x2: 2 0 0 4");
   EXPECT_EQ(show((BR(1.0), 2.0) / (BR(3.0), 4.0)), "1x1: 0.44");
   EXPECT_EQ(show(mldivide((BR(1.0), semi, 2.0), (BR(1.0), semi, 2.0))), "1x1: 1");  // least squares
   // A product big enough for BLAS agrees with the direct sum.
