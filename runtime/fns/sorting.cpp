@@ -65,14 +65,31 @@ static Mat variance(const Mat& x, const Mat& opt, const Mat* dim, const char* wh
   return along(x, dim ? dim_of(*dim, who) : default_dim(x), [o](const vec& v) { return var_of(v, int(o)); });
 }
 
-// Stable order of v: NaN last when ascending, first when descending.
-static std::vector<int> order(const vec& v, bool descend) {
-  std::vector<int> p(v.size());
+// The linear positions of x's elements, shaped like x: along() over it hands
+// each vector's positions to the function, which can then read x's parts.
+static Mat positions(const Mat& x) {
+  Mat p = real_mat(x.rows(), x.cols());
+  for (std::size_t k = 0; k < x.numel(); ++k) p.re_w()[k] = m_type(k);
+  return p;
+}
+
+// The sort key of element k: the value, or for complex values the magnitude
+// and then the angle, as M orders them.
+static std::pair<double, double> sort_key(const Mat& x, std::size_t k) {
+  if (!x.isc()) return {x.re()[k], 0};
+  return {std::hypot(x.re()[k], x.im()[k]), std::atan2(x.im()[k], x.re()[k])};
+}
+
+// The places (0-based) of one vector's elements in stable sorted order: NaN
+// last when ascending, first when descending.
+static std::vector<int> order(const Mat& x, const vec& pos, bool descend) {
+  std::vector<int> p(pos.size());
   std::iota(p.begin(), p.end(), 0);
   std::stable_sort(p.begin(), p.end(), [&](int a, int b) {
-    double x = v[a], y = v[b];
-    if (std::isnan(x) || std::isnan(y)) return descend ? std::isnan(x) && !std::isnan(y) : !std::isnan(x) && std::isnan(y);
-    return descend ? x > y : x < y;
+    std::pair<double, double> u = sort_key(x, std::size_t(pos[a])), v = sort_key(x, std::size_t(pos[b]));
+    bool nu = std::isnan(u.first), nv = std::isnan(v.first);
+    if (nu || nv) return descend ? nu && !nv : !nu && nv;
+    return descend ? v < u : u < v;
   });
   return p;
 }
@@ -87,16 +104,22 @@ static void sorted(const Mat& x, const Mat* mode, Mat& s, Mat& k) {
   } else if (mode) {
     dim = dim_of(*mode, "sort");
   }
-  s = along(x, dim, [&](const vec& v) {
+  Mat from = along(positions(x), dim, [&](const vec& pos) {
     vec r;
-    for (int t : order(v, descend)) r.push_back(v[t]);
+    for (int t : order(x, pos, descend)) r.push_back(pos[t]);
     return r;
   });
-  k = along(x, dim, [&](const vec& v) {
+  k = along(positions(x), dim, [&](const vec& pos) {
     vec r;
-    for (int t : order(v, descend)) r.push_back(t + 1);
+    for (int t : order(x, pos, descend)) r.push_back(t + 1);
     return r;
   });
+  s = Mat(x.isc() ? 1 : 0, x.rows(), x.cols());
+  for (std::size_t t = 0; t < x.numel(); ++t) {
+    std::size_t f = std::size_t(from.re()[t]);
+    s.re_w()[t] = x.re()[f];
+    if (x.isc()) s.im_w()[t] = x.im()[f];
+  }
   s.setstr(x.isstr());
   s.setlogical(x.islogical());
 }

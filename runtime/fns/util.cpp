@@ -44,10 +44,6 @@ Mat col_of(const std::vector<double>& v) {
   return x;
 }
 
-Mat shaped_like(const Mat& x, const std::vector<double>& v) {
-  return x.rows() == 1 ? row_of(v) : col_of(v);
-}
-
 std::string text_of(const Mat& s) {
   std::string t;
   t.reserve(s.numel());
@@ -68,7 +64,7 @@ int count_of(const Mat& x, const char* who) {
   return v < 0 ? 0 : int(v);
 }
 
-std::string size_text(const Mat& x) {
+static std::string size_text(const Mat& x) {
   return std::to_string(x.rows()) + "x" + std::to_string(x.cols());
 }
 

@@ -16,8 +16,6 @@ Mat filled_with(int rows, int cols, m_type v);
 // A row (or column) holding the values.
 Mat row_of(const std::vector<double>& v);
 Mat col_of(const std::vector<double>& v);
-// Row or column as the orientation of x asks: a row stays a row, else a column.
-Mat shaped_like(const Mat& x, const std::vector<double>& v);
 
 // The characters of a string (a char matrix read row by row).
 std::string text_of(const Mat& s);
@@ -25,8 +23,6 @@ std::string text_of(const Mat& s);
 double scalar_of(const Mat& x, const char* who);
 // A nonnegative integer count argument (sizes, lengths).
 int count_of(const Mat& x, const char* who);
-// "r x c" as M prints sizes: "2x3".
-std::string size_text(const Mat& x);
 
 // The shape of an element-wise operation on a and b (equal sizes, or 1 on one
 // side); who names the function in the nonconformant error.

@@ -47,6 +47,8 @@ const fns_test::row_t sorting_rows[] = {
     R("1|sort([3 NaN 1 2], 'descend')", show(sort((BR(3.0), nan_(), 1.0, 2.0), TM("descend")))),
     R("1|sort([3 1 4; 1 5 9; 2 6 5])", show(sort(m33()))),
     R("1|sort([3 1 4; 1 5 9; 2 6 5], 2)", show(sort(m33(), 2.0))),
+    R("1|sort([1+2i, -3, 2i, 1-2i])", show(sort((BR(1.0 + 2.0 * i()), -3.0, 2.0 * i(), 1.0 - 2.0 * i())))),
+    R("2|sort([1+2i, -3, 2i, 1-2i], 'descend')", two([](Mat& s, Mat& k) { sort((BR(1.0 + 2.0 * i()), -3.0, 2.0 * i(), 1.0 - 2.0 * i()), TM("descend"), i_o, s, k); })),
     R("1|sort('hello')", show(sort(TM("hello")))),
     R("1|sort([3 1], 'up')", show(sort((BR(3.0), 1.0), TM("up")))),
     R("1|sort({'pear', 'apple', 'fig'})", show(sort(Cell((CL(TM("pear")), TM("apple"), TM("fig")))))),
