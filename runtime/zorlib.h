@@ -259,11 +259,17 @@ struct var_ref {
 void save_vars(const Mat& file, const std::vector<var_ref>& vars, bool ascii);
 void load_vars(const Mat& file, const std::vector<var_ref>& vars, bool ascii, bool if_exists);
 }  // namespace zl
+// save(TM("f"),&a,&b) and the forms with a plain file name, save("a",&a).
 template <class... P> void save(const Mat& file, P... v) { zl::save_vars(file, {v...}, false); }
 template <class... P> void load(const Mat& file, P... v) { zl::load_vars(file, {v...}, false, false); }
 template <class... P> void loadif(const Mat& file, P... v) { zl::load_vars(file, {v...}, false, true); }
 template <class... P> void saveascii(const Mat& file, P... v) { zl::save_vars(file, {v...}, true); }
 template <class... P> void loadascii(const Mat& file, P... v) { zl::load_vars(file, {v...}, true, false); }
+template <class... P> void save(const char* file, P... v) { save(TM(file), v...); }
+template <class... P> void load(const char* file, P... v) { load(TM(file), v...); }
+template <class... P> void loadif(const char* file, P... v) { loadif(TM(file), v...); }
+template <class... P> void saveascii(const char* file, P... v) { saveascii(TM(file), v...); }
+template <class... P> void loadascii(const char* file, P... v) { loadascii(TM(file), v...); }
 
 // ---- element-wise math (core/elmath.cpp) ----
 Mat abs(const Mat& x);

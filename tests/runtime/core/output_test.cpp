@@ -79,6 +79,12 @@ TEST_F(OutputTest, SaveAndLoadByName) {
   EXPECT_EQ(show(other), "1x1: 7");
   loadif(TM(path + ".missing"), &a);
   EXPECT_EQ(show(a), "2x2: 1 3 2 4");
+  std::string plain = testing::TempDir() + "zl_core_a";
+  save(plain.c_str(), &a);                   // the workspace forms name the file directly
+  a = 0.0;
+  loadif((plain + ".mat").c_str(), &a);      // missing: a stays
+  loadif(plain.c_str(), &a);
+  EXPECT_EQ(show(a), "2x2: 1 3 2 4");
   EXPECT_EQ(error_of([&] { load(TM("nofile"), &a); }), "load: unable to find file nofile");
   std::string text = testing::TempDir() + "zl_core_vars.txt";
   saveascii(TM(text), &a);
