@@ -18,22 +18,22 @@ static int dim_arg(const Mat& d) {
   return int(v);
 }
 
-// Walks x along dim: for each of `count` lines, f(line, positions).
+// The lines of x along dim: `count` lines of n elements; line t starts at
+// t*jump and its elements are stride apart. Along a third dimension every
+// element is a line of its own.
 struct lines_t {
-  int n = 0, count = 0, stride = 1, rows_out = 0, cols_out = 0;
-  std::size_t start(int t, int rows) const {
-    return stride == 1 ? std::size_t(t) * rows : std::size_t(t);
-  }
+  int n = 0, count = 0, stride = 1, jump = 1, rows_out = 0, cols_out = 0;
+  std::size_t start(int t) const { return std::size_t(t) * jump; }
 };
 
 static lines_t lines_of(const Mat& x, int dim) {
   lines_t l;
   if (dim == 1) {
-    l.n = x.rows(), l.count = x.cols(), l.stride = 1, l.rows_out = 1, l.cols_out = x.cols();
+    l.n = x.rows(), l.count = x.cols(), l.jump = x.rows(), l.rows_out = 1, l.cols_out = x.cols();
   } else if (dim == 2) {
     l.n = x.cols(), l.count = x.rows(), l.stride = x.rows(), l.rows_out = x.rows(), l.cols_out = 1;
   } else {
-    l.n = 1, l.count = int(x.numel()), l.stride = 1, l.rows_out = x.rows(), l.cols_out = x.cols();
+    l.n = 1, l.count = int(x.numel()), l.rows_out = x.rows(), l.cols_out = x.cols();
   }
   return l;
 }
@@ -49,7 +49,7 @@ template <class F> static Mat fold(const Mat& x, int dim, cplx init, F f) {
   out.alloc(l.rows_out, l.cols_out, x.isc());
   const m_type* d = x.re();
   for (int t = 0; t < l.count; ++t) {
-    std::size_t s = l.start(t, x.rows());
+    std::size_t s = l.start(t);
     if (!x.isc()) {  // real data: the same fold on doubles
       double acc = init.real();
       for (int e = 0; e < l.n && x.numel(); ++e) acc = f(acc, double(d[s + std::size_t(e) * l.stride]));
@@ -71,7 +71,7 @@ template <class F> static Mat running(const Mat& x, int dim, F f) {
   Mat out;
   out.alloc(x.rows(), x.cols(), x.isc());
   for (int t = 0; t < l.count; ++t) {
-    std::size_t s = l.start(t, x.rows());
+    std::size_t s = l.start(t);
     cplx acc;
     for (int e = 0; e < l.n; ++e) {
       std::size_t k = s + std::size_t(e) * l.stride;
@@ -98,10 +98,14 @@ static void extreme(const Mat& x, int dim, bool want_max, Mat& m, Mat& k) {
   }
   if (dim == 0) dim = pick_dim(x);
   lines_t l = lines_of(x, dim);
+  if (l.n == 0) {  // an empty dimension stays empty: max(zeros(0,3)) is 0x3
+    m.alloc(x.rows(), x.cols()), k.alloc(x.rows(), x.cols());
+    return;
+  }
   m.alloc(l.rows_out, l.cols_out, x.isc());
   k.alloc(l.rows_out, l.cols_out);
   for (int t = 0; t < l.count; ++t) {
-    std::size_t s = l.start(t, x.rows()), best = s;
+    std::size_t s = l.start(t), best = s;
     bool found = false;
     for (int e = 0; e < l.n; ++e) {
       std::size_t p = s + std::size_t(e) * l.stride;
