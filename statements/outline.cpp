@@ -97,8 +97,17 @@ void write_tokens(parser_t& p, std::ostream& out) {
   if (!p.scan_only && last == 1 && t.istype(0, T_NAME) && write_single_name(p, out)) return;
   bool shown = p.lex.display && !call_without_result(p);
   if (shown) out << "zorlibout<<( ";
-  if (!p.scan_only)
-    for (int k = 0; k < last; k++) write_token(p, out, k);
+  if (!p.scan_only) {
+    for (int k = 0; k < last; k++) {
+      // M: a - -b: the two signs stay apart, "a--b" would decrement.
+      const char* text = t.gettext(k);
+      if (k > 0 && (*text == '+' || *text == '-') && !t.istype(k - 1, T_NAME)) {
+        const char* before = t.gettext(k - 1);
+        if (*before && before[std::strlen(before) - 1] == *text) out << ' ';
+      }
+      write_token(p, out, k);
+    }
+  }
   if (shown) out << " )";
   if (p.terminator) out << ";";
   out << "\n";

@@ -139,12 +139,29 @@ void multiple_outputs(parser_t& p, int eq, std::string& shown) {
   t.ins(0, "/*", T_OTHER);
 }
 
+// The right side from `pos` is a cell variable, whole or indexed with ( ):
+// M: d = c  or  d = c(2:3)  copy cells.
+bool cell_variable_value(parser_t& p, int pos) {
+  tokens_t& t = p.statement;
+  int v = t.istype(pos, T_NAME) ? p.table->lookup(t.gettext(pos), SYM_ANY_VARIABLE) : -1;
+  if (v < 0 || !(p.table->entry_info(v).type_code & CELL_BIT)) return false;
+  if (pos + 1 == t.gettop()) return true;
+  if (!t.istype(pos + 1, '(')) return false;
+  int depth = 0, k = pos + 1;
+  for (; k < t.gettop(); k++) {
+    if (t.istype(k, '(')) depth++;
+    if (t.istype(k, ')') && --depth == 0) break;
+  }
+  return k == t.gettop() - 1;
+}
+
 void single_output(parser_t& p, int eq, std::string& shown) {
   tokens_t& t = p.statement;
-  int e = declare_variable(p, t.gettext(0));
   bool cell = (is_name(t, eq + 1, "cell") || is_name(t, eq + 1, "cells")) && t.istype(eq + 2, '(');
-  if (cell || std::strncmp(t.gettext(eq + 1), "cells(", 6) == 0)
-    p.table->entry_info(e).type_code |= CELL_BIT;
+  cell = cell || std::strncmp(t.gettext(eq + 1), "cells(", 6) == 0 ||
+         (eq == 1 && cell_variable_value(p, eq + 1));
+  int e = declare_variable(p, t.gettext(0));
+  if (cell) p.table->entry_info(e).type_code |= CELL_BIT;
   if (p.lex.display) add_display(p, shown, t.gettext(0));
 }
 

@@ -78,6 +78,8 @@ const golden_case cases[] = {
      "y=mpower(mpower(a,b),c);\n"},
     {"mixed operators", "%#declare a b c\ny = a+b.*c';\n",
      "y=a+times(b,ctranspose(c));\n"},
+    {"signs side by side", "%#declare a b\ny = a - -b;\ny = a+ +b;\ny = a - -1;\n",
+     "y=a- -b;\ny=a+ +b;\ny=a- -1.0;\n"},
     {"matrix literal", "z = [1 2]\n",
      "z=(BR(1.0),2.0); zorlibout<<z;\n"},
     {"empty matrix", "z = [];\n",

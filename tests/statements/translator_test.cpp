@@ -118,6 +118,14 @@ TEST_F(translator, a_loop_over_a_cell_visits_cells) {
     EXPECT_FALSE(table.entry_info(table.lookup(name, SYM_LOCAL)).type_code & CELL_BIT) << name;
 }
 
+TEST_F(translator, copies_of_cells_are_cells) {
+  run("c = {1, 2};\nd = c(2);\ne = c;\nf = c{1};\ng = c(1) + 1;\n");
+  for (const char* name : {"c", "d", "e"})
+    EXPECT_TRUE(table.entry_info(table.lookup(name, SYM_LOCAL)).type_code & CELL_BIT) << name;
+  for (const char* name : {"f", "g"})
+    EXPECT_FALSE(table.entry_info(table.lookup(name, SYM_LOCAL)).type_code & CELL_BIT) << name;
+}
+
 TEST_F(translator, script_takes_over_the_workspace_of_its_caller) {
   symbol_type caller;
   symbol_info d;
