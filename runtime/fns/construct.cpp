@@ -1,5 +1,6 @@
-// Constructors: random matrices, spaced vectors, tiling, reshaping, diagonals,
+// Constructors: random matrices and permutations, spaced vectors, tiling, reshaping, diagonals,
 // magic squares, grids, concatenation, cells and complex values.
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -7,11 +8,34 @@
 
 namespace zl {
 
-// One generator for rand and randn, seeded the same on every run so that a
-// program's output can be compared from run to run.
+// One generator for rand, randn, randi and randperm, seeded the same on every
+// run so that a program's output can be compared from run to run.
+static const unsigned long long default_seed = 42;
 static std::mt19937_64& generator() {
-  static std::mt19937_64 g(42);
+  static std::mt19937_64 g(default_seed);
   return g;
+}
+
+// rand('seed', x), rand('state', x) and rand('twister', x) restart the generator.
+static bool reseeded(const Mat& kind, const Mat& value) {
+  if (!kind.isstr()) return false;
+  generator().seed(value.isempty() ? default_seed : (unsigned long long)(value.re()[0]));
+  return true;
+}
+
+static Mat integers(double lo, double hi, int rows, int cols) {
+  if (hi < lo) rt_error("randi: require IMIN <= IMAX");
+  Mat x = real_mat(rows, cols);
+  std::uniform_int_distribution<long long> d((long long)lo, (long long)hi);
+  for (std::size_t k = 0; k < x.numel(); ++k) x.re_w()[k] = m_type(d(generator()));
+  return x;
+}
+
+static void integer_range(const Mat& imax, double& lo, double& hi) {
+  lo = imax.numel() >= 2 ? imax.re()[0] : 1;
+  hi = imax.numel() >= 2 ? imax.re()[1] : scalar_of(imax, "randi");
+  if (lo != std::floor(lo) || hi != std::floor(hi) || hi < 1)
+    rt_error("randi: require IMAX >= 1");
 }
 
 static Mat random_fill(int rows, int cols, bool normal) {
@@ -160,21 +184,54 @@ using zl::real_mat;
 
 Mat zl_rand() { return zl::random_fill(1, 1, false); }
 Mat zl_rand(const Mat& n) {
+  if (zl::reseeded(n, Mat())) return Mat(zl::nop_t());
   int r, c;
   zl::size_args(n, r, c, "rand");
   return zl::random_fill(r, c, false);
 }
 Mat zl_rand(const Mat& r, const Mat& c) {
+  if (zl::reseeded(r, c)) return Mat(zl::nop_t());
   return zl::random_fill(count_of(r, "rand"), count_of(c, "rand"), false);
 }
 Mat randn() { return zl::random_fill(1, 1, true); }
 Mat randn(const Mat& n) {
+  if (zl::reseeded(n, Mat())) return Mat(zl::nop_t());
   int r, c;
   zl::size_args(n, r, c, "randn");
   return zl::random_fill(r, c, true);
 }
 Mat randn(const Mat& r, const Mat& c) {
+  if (zl::reseeded(r, c)) return Mat(zl::nop_t());
   return zl::random_fill(count_of(r, "randn"), count_of(c, "randn"), true);
+}
+
+Mat randi(const Mat& imax) { return randi(imax, Mat(1.0), Mat(1.0)); }
+Mat randi(const Mat& imax, const Mat& n) {
+  int r, c;
+  zl::size_args(n, r, c, "randi");
+  return randi(imax, Mat(double(r)), Mat(double(c)));
+}
+Mat randi(const Mat& imax, const Mat& r, const Mat& c) {
+  double lo, hi;
+  zl::integer_range(imax, lo, hi);
+  return zl::integers(lo, hi, count_of(r, "randi"), count_of(c, "randi"));
+}
+
+// A random order of 1..n (a shuffle of the generator's numbers).
+Mat randperm(const Mat& n) {
+  int m = count_of(n, "randperm");
+  std::vector<double> v(m);
+  for (int k = 0; k < m; ++k) v[k] = k + 1;
+  std::shuffle(v.begin(), v.end(), zl::generator());
+  return zl::row_of(v);
+}
+
+void rng(const Mat& seed) {
+  if (seed.isstr() && zl::text_of(seed) == "shuffle") {
+    zl::generator().seed(std::random_device{}());
+    return;
+  }
+  zl::generator().seed(seed.isstr() ? zl::default_seed : (unsigned long long)(zl::scalar_of(seed, "rng")));
 }
 
 Mat linspace(const Mat& a, const Mat& b) { return linspace(a, b, Mat(100.0)); }

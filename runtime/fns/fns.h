@@ -17,6 +17,10 @@
 // ---- constructors (fns/construct.cpp) ----
 Mat zl_rand(); Mat zl_rand(const Mat& n); Mat zl_rand(const Mat& r, const Mat& c);
 Mat randn(); Mat randn(const Mat& n); Mat randn(const Mat& r, const Mat& c);
+Mat randi(const Mat& imax); Mat randi(const Mat& imax, const Mat& n);
+Mat randi(const Mat& imax, const Mat& r, const Mat& c);
+Mat randperm(const Mat& n);
+void rng(const Mat& seed);       // rng(seed) and rng('default') restart the generator
 Mat linspace(const Mat& a, const Mat& b); Mat linspace(const Mat& a, const Mat& b, const Mat& n);
 Mat logspace(const Mat& a, const Mat& b); Mat logspace(const Mat& a, const Mat& b, const Mat& n);
 Mat repmat(const Mat& x, const Mat& m); Mat repmat(const Mat& x, const Mat& m, const Mat& n);
@@ -65,9 +69,11 @@ Mat gcd(const Mat& a, const Mat& b);
 Mat lcm(const Mat& a, const Mat& b);
 Mat primes(const Mat& n);
 Mat isprime(const Mat& x);
+Mat nthroot(const Mat& x, const Mat& n);
 
 // ---- statistics, sorting, searching and rearranging (fns/sorting.cpp, fns/rearrange.cpp) ----
 Mat median(const Mat& x); Mat median(const Mat& x, const Mat& dim);
+Mat mode(const Mat& x); Mat mode(const Mat& x, const Mat& dim);
 Mat zl_std(const Mat& x); Mat zl_std(const Mat& x, const Mat& opt); Mat zl_std(const Mat& x, const Mat& opt, const Mat& dim);
 Mat var(const Mat& x); Mat var(const Mat& x, const Mat& opt); Mat var(const Mat& x, const Mat& opt, const Mat& dim);
 Mat sort(const Mat& x); Mat sort(const Mat& x, const Mat& mode);
@@ -92,6 +98,9 @@ void ismember(const Mat& a, const Mat& s, i_o_t, Mat& tf, Mat& loc);
 Mat ismember(const Mat& a, const Cell& s); Mat ismember(const Cell& a, const Cell& s);
 void ismember(const Mat& a, const Cell& s, i_o_t, Mat& tf, Mat& loc);
 void ismember(const Cell& a, const Cell& s, i_o_t, Mat& tf, Mat& loc);
+Mat union_(const Mat& a, const Mat& b); Cell union_(const Cell& a, const Cell& b);
+Mat intersect(const Mat& a, const Mat& b); Cell intersect(const Cell& a, const Cell& b);
+Mat setdiff(const Mat& a, const Mat& b); Cell setdiff(const Cell& a, const Cell& b);
 Mat rot90(const Mat& x); Mat rot90(const Mat& x, const Mat& k);
 Mat triu(const Mat& x); Mat triu(const Mat& x, const Mat& k);
 Mat tril(const Mat& x); Mat tril(const Mat& x, const Mat& k);

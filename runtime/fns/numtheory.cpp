@@ -1,5 +1,5 @@
 // Number theory and special functions: gamma, factorial, binomial
-// coefficients and combinations, gcd, lcm, primes and isprime.
+// coefficients and combinations, gcd, lcm, primes, isprime and nthroot.
 #include <cmath>
 #include <vector>
 
@@ -66,6 +66,15 @@ static bool prime(double v) {
   return true;
 }
 
+// M's x.^e: on a matrix an integer power 2 or 3 is repeated multiplication
+// and -1 a reciprocal; a scalar and every other power go through pow.
+static double elem_pow(double x, double e, bool array) {
+  if (array && e == 2) return x * x;
+  if (array && e == 3) return x * x * x;
+  if (array && e == -1) return 1 / x;
+  return std::pow(x, e);
+}
+
 }  // namespace zl
 
 using zl::real_mat;
@@ -126,6 +135,34 @@ Mat primes(const Mat& n) {
     for (long q = long(p) * p; q <= m; q += p) composite[q] = 1;
   }
   return zl::row_of(out);
+}
+
+
+// The real n-th root, refined by one Newton step for integer n as M does it.
+Mat nthroot(const Mat& x, const Mat& n) {
+  if (x.isc()) zl::rt_error("nthroot: X must not contain complex values");
+  if (n.isc() || n.numel() != 1 || n.re()[0] == 0) zl::rt_error("nthroot: N must be a real nonzero scalar");
+  double k = n.re()[0];
+  if (k < 0 && k != -3) return rdivide(Mat(1.0), nthroot(x, Mat(-k)));
+  bool integer_n = k == std::floor(k), odd = integer_n && std::fmod(k, 2) != 0;
+  for (std::size_t t = 0; t < x.numel() && !odd && std::fabs(k) != 3; ++t)
+    if (x.re()[t] < 0) zl::rt_error("nthroot: N must be an odd integer if X contains negative values");
+  Mat out = real_mat(x.rows(), x.cols());
+  for (std::size_t t = 0; t < x.numel(); ++t) {
+    double v = x.re()[t], y;
+    if (std::fabs(k) == 3) {
+      out.re_w()[t] = k == 3 ? std::cbrt(v) : 1 / std::cbrt(v);
+      continue;
+    }
+    bool array = x.numel() != 1;
+    y = odd ? zl::elem_pow(std::fabs(v), 1 / k, array) * (v > 0 ? 1 : v < 0 ? -1 : 0) : zl::elem_pow(v, 1 / k, array);
+    if (integer_n && std::isfinite(k) && !(x.numel() == 1 && y == 0)) {
+      y = ((k - 1) * y + v / zl::elem_pow(y, k - 1, array)) / k;
+      if (!std::isfinite(y)) y = v;
+    }
+    out.re_w()[t] = y;
+  }
+  return out;
 }
 
 Mat isprime(const Mat& x) {

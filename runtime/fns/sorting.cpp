@@ -1,4 +1,4 @@
-// Statistics and ordering along a dimension: median, std, var, sort, diff,
+// Statistics and ordering along a dimension: median, mode, std, var, sort, diff,
 // and the searches find and unique.
 #include <algorithm>
 #include <cmath>
@@ -46,6 +46,21 @@ static vec median_of(vec v) {
   std::sort(v.begin(), v.end());
   std::size_t n = v.size();
   return {n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2};
+}
+
+// The most frequent value, the smallest of equally frequent ones; NaN for none.
+static vec mode_of(vec v) {
+  if (v.empty()) return {NAN};
+  std::sort(v.begin(), v.end());
+  double best = v[0];
+  std::size_t best_run = 0;
+  for (std::size_t k = 0; k < v.size();) {
+    std::size_t e = k;
+    while (e < v.size() && v[e] == v[k]) ++e;
+    if (e - k > best_run) best = v[k], best_run = e - k;
+    k = e > k ? e : k + 1;
+  }
+  return {best};
 }
 
 static vec var_of(const vec& v, int opt) {
@@ -176,6 +191,12 @@ Mat median(const Mat& x, const Mat& dim) {
   if (x.isempty()) zl::rt_error("median: X cannot be an empty matrix");
   return zl::along(x, zl::dim_of(dim, "median"), zl::median_of);
 }
+
+Mat mode(const Mat& x) {
+  if (x.isstr() || x.isc()) zl::rt_error("mode: X must be a numeric vector or matrix");
+  return zl::along(x, zl::default_dim(x), zl::mode_of);
+}
+Mat mode(const Mat& x, const Mat& dim) { return zl::along(x, zl::dim_of(dim, "mode"), zl::mode_of); }
 
 Mat var(const Mat& x) { return zl::variance(x, Mat(), nullptr, "var"); }
 Mat var(const Mat& x, const Mat& opt) { return zl::variance(x, opt, nullptr, "var"); }

@@ -65,6 +65,8 @@ const fns_test::row_t construct_rows[] = {
     R("1|complex(1, 0)", show(complex(1.0, 0.0))),
     R("1|complex([1 2], 3)", show(complex((BR(1.0), 2.0), 3.0))),
     R("1|complex(2)", show(complex(2.0))),
+    R("1|randi(0)", show(randi(0.0))),
+    R("1|randi([5 2])", show(randi((BR(5.0), 2.0)))),
 };
 
 TEST_F(ConstructTest, MatchOctave) { fns_test::check_rows(construct_rows); }
@@ -84,6 +86,22 @@ TEST_F(ConstructTest, RandomShapesAndRanges) {
   EXPECT_NE(double(rand()), double(rand()));
   double m = mean(randn(1.0, 4000.0)).re()[0];
   EXPECT_LT(std::abs(m), 0.1);
+  Mat k = randi((BR(3.0), 5.0), 1.0, 300.0);
+  EXPECT_EQ(show(unique(k)), "double 1x3: 3 4 5");
+  EXPECT_EQ(show(size(randi(6.0, (BR(2.0), 3.0)))), "double 1x2: 2 3");
+  EXPECT_EQ(show(sort(randperm(6.0))), "double 1x6: 1 2 3 4 5 6");
+}
+
+// Seeding restarts the sequence: rand('seed', x) and rng(x) repeat what follows them.
+TEST_F(ConstructTest, SeedingRepeatsTheSequence) {
+  EXPECT_EQ(show(rand(TM("seed"), 7.0)), "double 0x0:");
+  Mat first = rand(1.0, 5.0);
+  rand(TM("state"), 7.0);
+  EXPECT_EQ(show(rand(1.0, 5.0)), show(first));
+  rng(3.0);
+  Mat p = randperm(8.0);
+  rng(3.0);
+  EXPECT_EQ(show(randperm(8.0)), show(p));
 }
 
 }  // namespace
