@@ -34,7 +34,8 @@ void statement_loop(parser_t& p, std::istream& m_file, std::string& text) {
 
 // The function text with the marker line replaced: the function's head (for
 // a function) and the local declarations go before the line after it.
-void copy_function_text(parser_t& p, const std::string& text, std::ostream& cpp) {
+void copy_function_text(parser_t& p, const std::string& text, const std::string& head,
+                        std::ostream& cpp) {
   std::istringstream lines(text);
   std::string line;
   bool marker_seen = false, insert = false;
@@ -44,7 +45,7 @@ void copy_function_text(parser_t& p, const std::string& text, std::ostream& cpp)
       continue;
     }
     if (insert) {
-      if (is_function(p)) write_wrappers(p, cpp, p.name);
+      cpp << head;
       int first = 1;
       if (print_list(*p.table, cpp, first, none, none, SYM_LOCAL, 1, -1, false)) cpp << "\n";
       insert = false;
@@ -53,7 +54,8 @@ void copy_function_text(parser_t& p, const std::string& text, std::ostream& cpp)
   }
 }
 
-void write_cpp(parser_t& p, int ordinal, const std::string& text, std::ostream& cpp) {
+void write_cpp(parser_t& p, int ordinal, const std::string& text, const std::string& head,
+               std::ostream& cpp) {
   symbol_type& table = *p.table;
   int first = 1;
   if (is_function(p)) {
@@ -66,10 +68,11 @@ void write_cpp(parser_t& p, int ordinal, const std::string& text, std::ostream& 
     print_list(table, cpp, first, none, none, SYM_GLOBAL, 17, -1, false);
     cpp << "\n\n";
   }
-  copy_function_text(p, text, cpp);
+  copy_function_text(p, text, head, cpp);
 }
 
-void write_header(parser_t& p, const std::string& name, std::ostream& header) {
+void write_header(parser_t& p, const std::string& name, const std::string& head,
+                  std::ostream& header) {
   symbol_type& table = *p.table;
   header << "#ifndef __" << name << "_h\n#define __" << name << "_h\n\n";
   std::ostringstream structs;
@@ -81,9 +84,7 @@ void write_header(parser_t& p, const std::string& name, std::ostream& header) {
   if (!is_function(p)) {
     if (print_list(table, header, first, none, none, SYM_CALLED, 14, -1, false)) header << "\n";
   } else {
-    std::ostringstream head;
-    write_wrappers(p, head, p.name);
-    extract_prototypes(head.str(), header);
+    extract_prototypes(head, header);
   }
   header << "\n#endif // __" << name << "_h\n\n";
 }
@@ -128,9 +129,12 @@ int translate_function(parser_t& p, int ordinal, const char* base, std::istream&
   p.table->entry_kind(own) = SYM_CALLED;
   p.table->entry_info(own) = p.info;
   if (!p.scan_only) {
-    write_cpp(p, ordinal, text, cpp);
+    // The overloads and the head of a function, for its text and its prototypes.
+    std::ostringstream head;
+    if (is_function(p)) write_wrappers(p, head, p.name);
+    write_cpp(p, ordinal, text, head.str(), cpp);
     header_name = name + ".h";
-    write_header(p, name, header);
+    write_header(p, name, head.str(), header);
   }
   write_summary(p, own, summary);
   return p.more_functions;
