@@ -269,7 +269,18 @@ template <class T> struct sub_ref {
   M<T>* m;
   const idx_t* a;
   const idx_t* b;  // null for x(i)
-  operator M<T>() const { return b ? m->get(*a, *b) : m->get(*a); }
+  operator M<T>() const {
+    if constexpr (std::is_arithmetic<T>::value) {
+      // x(k) for one existing element of a real matrix: read inline.
+      if (!b && a->kind == idx_t::num && !m->isc() && a->v >= 1 &&
+          a->v <= double(m->numel()) && a->v == double(std::size_t(a->v))) {
+        M<T> out(m->re()[std::size_t(a->v) - 1]);
+        out.fl_ = m->fl_ & (F_STR | F_LOG);
+        return out;
+      }
+    }
+    return b ? m->get(*a, *b) : m->get(*a);
+  }
   sub_ref& operator=(const M<T>& v) {
     if constexpr (std::is_arithmetic<T>::value) {
       // A real number into an element of a real, non-empty, non-logical matrix:
