@@ -4,6 +4,9 @@
 
 #include "statements/parser_t.h"
 
+// Assignment: the statement holds an "=".
+void translate_assignment(parser_t& p);
+
 // Function header: signature into the unit record and the symbol table.
 void translate_header(parser_t& p);
 

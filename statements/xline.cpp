@@ -3,14 +3,12 @@
 
 #include <cstdio>
 #include <cstring>
-#include <sstream>
 #include <string>
 
 #include "driver/base/messages.h"
 #include "expressions/command_forms.h"
 #include "expressions/expr.h"
 #include "statements/steps.h"
-#include "symbols/listings.h"
 
 void set_function_name(parser_t& p, const char* text, int line) {
   if (std::strlen(text) > static_cast<size_t>(parser_t::MAX_FUNCTION_NAME)) {
@@ -101,80 +99,6 @@ void case_literal_pass(parser_t& p) {
   t.del(0, 1);
   literal_pass(p);
   t.ins(0, "case", T_NAME);
-}
-
-// The display code of one variable, after a blank.
-void add_display(parser_t& p, std::string& shown, const char* name) {
-  std::ostringstream code;
-  print_display(*p.table, code, name);
-  shown += " " + code.str();
-}
-
-// M: [a,b] = f(x)  ->  /*[a,b]=*/f(x,i_o,a,b)     M: [~,b] = f(x)  ->  /*[~,b]=*/f(x,i_o,junkM,b)
-void multiple_outputs(parser_t& p, int eq, std::string& shown) {
-  tokens_t& t = p.statement;
-  if (!t.istype(t.gettop() - 1, ')')) {
-    t.ins_before_last("(", '(');
-    t.ins_before_last(")", ')');
-  }
-  int close = t.gettop() - 1;
-  if (!t.istype(close - 1, '(')) t.ins(close++, ",", ',');
-  t.ins(close++, "i_o", T_NAME);
-  t.ins(close++, ",", ',');
-  for (int k = 1; k < eq - 1; k++) {
-    std::string element = t.gettext(k);
-    bool first = k == 1 || t.istype(k - 1, ',');
-    bool alone = t.istype(k + 1, ',') || k + 1 == eq - 1;
-    if (first && alone && (element == "~" || element == "!")) {
-      t.ins(close++, "junkM", T_OTHER);  // M: [~,i] = max(x): an output nobody takes
-      continue;
-    }
-    t.ins(close++, element.c_str(), t.gettype(k));
-    if (t.istype(k, T_NAME) && first) {
-      declare_variable(p, element.c_str());
-      if (p.lex.display) add_display(p, shown, element.c_str());
-    }
-  }
-  t.ins(eq + 1, "*/", T_OTHER);
-  t.ins(0, "/*", T_OTHER);
-}
-
-// The right side from `pos` is a cell variable, whole or indexed with ( ):
-// M: d = c  or  d = c(2:3)  copy cells.
-bool cell_variable_value(parser_t& p, int pos) {
-  tokens_t& t = p.statement;
-  int v = t.istype(pos, T_NAME) ? p.table->lookup(t.gettext(pos), SYM_ANY_VARIABLE) : -1;
-  if (v < 0 || !(p.table->entry_info(v).type_code & CELL_BIT)) return false;
-  if (pos + 1 == t.gettop()) return true;
-  if (!t.istype(pos + 1, '(')) return false;
-  int depth = 0, k = pos + 1;
-  for (; k < t.gettop(); k++) {
-    if (t.istype(k, '(')) depth++;
-    if (t.istype(k, ')') && --depth == 0) break;
-  }
-  return k == t.gettop() - 1;
-}
-
-void single_output(parser_t& p, int eq, std::string& shown) {
-  tokens_t& t = p.statement;
-  bool cell = (is_name(t, eq + 1, "cell") || is_name(t, eq + 1, "cells")) && t.istype(eq + 2, '(');
-  cell = cell || std::strncmp(t.gettext(eq + 1), "cells(", 6) == 0 ||
-         (eq == 1 && cell_variable_value(p, eq + 1));
-  int e = declare_variable(p, t.gettext(0));
-  if (cell) p.table->entry_info(e).type_code |= CELL_BIT;
-  if (p.lex.display) add_display(p, shown, t.gettext(0));
-}
-
-void translate_assignment(parser_t& p) {
-  tokens_t& t = p.statement;
-  int eq = t.find("=");
-  std::string shown;
-  if (t.istype(0, '[')) multiple_outputs(p, eq, shown);
-  else single_output(p, eq, shown);
-  t.ins_before_last(";", ';');
-  if (p.lex.display) put_text(p, shown.c_str());
-  p.lex.display = 0;
-  p.terminator = 0;
 }
 
 bool is_declaration(const tokens_t& t) {
