@@ -1,7 +1,8 @@
 // The builtin functions of M that zorlib provides beyond the core: constructors,
 // predicates, number theory, sorting and sets, linear algebra and polynomial
-// front-ends, strings and conversions, files and time, bit operations and the
-// constants. Included by zorlib.h after the core declarations.
+// front-ends, strings, cells of strings and conversions, files and time, bit
+// operations and the constants. Included by zorlib.h after the core
+// declarations; data/zorvex.rsv lists each with its record.
 //
 // Calling conventions (as generated code writes the calls):
 //   one output      Mat f(const Mat& a, const Mat& b)       y = f(a,b)
@@ -59,7 +60,7 @@ Mat isa(const Mat& x, const Mat& cls); Mat isa(const Cell& x, const Mat& cls);
 Mat iscellstr(const Mat& x); Mat iscellstr(const Cell& x);
 Mat rows(const Mat& x); Mat rows(const Cell& x);
 Mat columns(const Mat& x); Mat columns(const Cell& x);
-Mat nnz(const Mat& x);
+Mat nnz(const Mat& x);               // the number of nonzero elements
 
 // ---- number theory and special functions (fns/numtheory.cpp) ----
 Mat zl_gamma(const Mat& x);
@@ -93,6 +94,12 @@ Mat diff(const Mat& x); Mat diff(const Mat& x, const Mat& k);
 Mat fliplr(const Mat& x); Mat flipud(const Mat& x);
 Cell fliplr(const Cell& x); Cell flipud(const Cell& x);
 Mat circshift(const Mat& x, const Mat& n); Mat circshift(const Mat& x, const Mat& n, const Mat& dim);
+Mat rot90(const Mat& x); Mat rot90(const Mat& x, const Mat& k);
+Mat triu(const Mat& x); Mat triu(const Mat& x, const Mat& k);
+Mat tril(const Mat& x); Mat tril(const Mat& x, const Mat& k);
+Mat kron(const Mat& a, const Mat& b);
+
+// ---- sets of numbers and of strings in cells (fns/sets.cpp) ----
 Mat ismember(const Mat& a, const Mat& s);
 void ismember(const Mat& a, const Mat& s, i_o_t, Mat& tf, Mat& loc);
 Mat ismember(const Mat& a, const Cell& s); Mat ismember(const Cell& a, const Cell& s);
@@ -101,10 +108,6 @@ void ismember(const Cell& a, const Cell& s, i_o_t, Mat& tf, Mat& loc);
 Mat union_(const Mat& a, const Mat& b); Cell union_(const Cell& a, const Cell& b);
 Mat intersect(const Mat& a, const Mat& b); Cell intersect(const Cell& a, const Cell& b);
 Mat setdiff(const Mat& a, const Mat& b); Cell setdiff(const Cell& a, const Cell& b);
-Mat rot90(const Mat& x); Mat rot90(const Mat& x, const Mat& k);
-Mat triu(const Mat& x); Mat triu(const Mat& x, const Mat& k);
-Mat tril(const Mat& x); Mat tril(const Mat& x, const Mat& k);
-Mat kron(const Mat& a, const Mat& b);
 
 // ---- linear algebra (fns/linalg.cpp, over the linalg family) ----
 Mat norm(const Mat& x); Mat norm(const Mat& x, const Mat& p);
@@ -162,13 +165,15 @@ Mat strtok(const Mat& s); Mat strtok(const Mat& s, const Mat& delim);
 void strtok(const Mat& s, i_o_t, Mat& tok, Mat& rest);
 void strtok(const Mat& s, const Mat& delim, i_o_t, Mat& tok, Mat& rest);
 // The double overloads keep isspace(32.0) away from the C library's isspace(int).
+Mat isspace(const Mat& s); Mat isspace(double c);
+Mat isletter(const Mat& s);
+Mat isdigit(const Mat& s); Mat isdigit(double c);
+
+// ---- cells of strings and numbers (fns/cellstr.cpp) ----
 Cell strsplit(const Mat& s); Cell strsplit(const Mat& s, const Mat& delim);
 Cell strsplit(const Mat& s, const Cell& delims);
 Mat strjoin(const Cell& c); Mat strjoin(const Cell& c, const Mat& delim);
 Cell num2cell(const Mat& x);
-Mat isspace(const Mat& s); Mat isspace(double c);
-Mat isletter(const Mat& s);
-Mat isdigit(const Mat& s); Mat isdigit(double c);
 
 // ---- conversions between numbers and text (fns/convert.cpp) ----
 Mat num2str(const Mat& x); Mat num2str(const Mat& x, const Mat& arg);
