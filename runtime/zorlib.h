@@ -202,17 +202,17 @@ void forelem(Cell& x, const Cell& v, int k);
 void forelem(Mat& x, const Cell& v, int k);     // x holds the 1x1 cell
 
 // switch: mswitch (e) { beginmswitch mcase (v) { ... break; } otherwise { ... break; } } endmswitch;
+// The block is a C++ switch, so the break that ends a case leaves it, and a
+// continue inside a case goes on with the enclosing loop, as in M.
 namespace zl {
 struct switch_t {
   Mat value;
-  int pass = 0;
   explicit switch_t(const Mat& v) : value(v) {}
-  bool once() { return pass++ == 0; }
   bool match(const Mat& c) const;
   bool match(const Cell& c) const;  // a cell of case values matches any of them
 };
 }  // namespace zl
-#define mswitch(e) for (zl::switch_t zl_switch_(e); zl_switch_.once();)
+#define mswitch(e) if (zl::switch_t zl_switch_{e}; true) switch (0) default:
 #define beginmswitch
 #define mcase(v) if (zl_switch_.match(v))
 #define otherwise if (true)

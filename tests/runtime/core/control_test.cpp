@@ -43,6 +43,22 @@ TEST_F(ControlTest, SwitchComparesLikeIsequal) {
   for (auto& c : cases) EXPECT_EQ(arm(c.v), c.want) << show(c.v);
 }
 
+TEST_F(ControlTest, ContinueInACaseGoesOnWithTheLoop) {
+  Mat seen("seen", 0, 0);
+  Mat k("k", 0, 0);
+  for (k = 1.0; k.r <= 3.0; k.r += 1.0) {
+    mswitch (k) {
+      beginmswitch
+      mcase (2.0) {
+        continue;
+        break;
+      }
+    } endmswitch;
+    seen = (BR(seen), k);
+  }
+  EXPECT_EQ(show(seen), "1x2: 1 3");
+}
+
 TEST_F(ControlTest, ForVisitsColumns) {
   Mat v("v", 0, 0);
   Mat seen("seen", 0, 0);
