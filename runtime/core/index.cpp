@@ -124,7 +124,9 @@ template <class T> static void copy_elems(M<T>& out, const M<T>& x, const sel_t&
 template <class T> M<T> M<T>::get(const idx_t& a) const {
   if (a.kind == idx_t::num && zl::valid_subscript(a.v) && a.v <= double(numel())) {
     std::size_t k = std::size_t(a.v) - 1;
-    M<T> out(re()[k]);
+    M<T> out;
+    out.alloc(1, 1);
+    out.re_w()[0] = re()[k];  // a cell element that holds a cell stays nested
     if (isc()) out.im_w()[0] = im()[k], out.narrow();
     out.fl_ |= fl_ & (zl::F_STR | zl::F_LOG);
     return out;

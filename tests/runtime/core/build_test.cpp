@@ -59,6 +59,8 @@ TEST_F(BuildTest, CellsInsideBracesNest) {
   Cell inner("inner", 0, 0);
   inner = c.br(2.0);   // c{2} is the inner cell itself
   EXPECT_EQ(show(inner.br(2.0)), "1x1 s: 120");
+  Cell part = c(2.0);             // c(2) is a 1x1 cell holding the inner cell
+  EXPECT_EQ(zl::to_mvalue(part).elems.at(0).cls, zl::vclass::cell);
   Cell again = (CL(c.br(2.0)));   // {c{2}} nests it once more
   EXPECT_EQ(zl::to_mvalue(again).elems[0].cls, zl::vclass::cell);
   EXPECT_EQ(zl::to_mvalue(zl::cell_from_mvalue(v)).elems[1].elems[1].cls, zl::vclass::chr);
