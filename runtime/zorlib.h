@@ -218,7 +218,8 @@ struct switch_t {
 #define otherwise if (true)
 #define endmswitch ((void)0)
 
-// par_run(f) starts f, par_sync waits for every started call.
+// par_run(f) starts f and par_sync waits for the started calls; without a
+// thread pool in this build the calls run at once, in order.
 void par_run(Mat (*f)());
 void par_run(void (*f)());
 void par_sync_all();
@@ -236,7 +237,7 @@ zl::out_t& operator<<(zl::out_t& o, Cell&& x);
 zl::out_t& operator<<(zl::out_t& o, const char* text);
 zl::out_t& operator<<(zl::out_t& o, const std::string& text);
 zl::out_t& operator<<(zl::out_t& o, std::ostream& (*manip)(std::ostream&));
-std::ostream& zl_stdout();
+std::ostream& zl_stdout();  // the output stream initM chose (printf and the like write there)
 void disp(const Mat& x);
 void disp(const Cell& x);
 void display(const Mat& x);
