@@ -168,6 +168,22 @@ static void magic_singly_even(std::vector<double>& a, int n) {
   swap_rows_in_column(a, n, m, k, k);
 }
 
+// Row i of out from x1 to x2, built from both ends toward the middle, so that
+// both ends are exact and the values are symmetric about the centre.
+static void spaced_row(Mat& out, int i, double x1, double x2) {
+  int m = out.cols(), r = out.rows();
+  m_type* d = out.re_w();
+  auto at = [&](int k) -> m_type& { return d[std::size_t(k) * r + i]; };
+  double delta = m > 1 ? (x2 - x1) / (m - 1) : 0;
+  at(0) = x1;
+  at(m - 1) = x2;
+  for (int k = 1; k < m / 2; ++k) {
+    at(k) = x1 + k * delta;
+    at(m - 1 - k) = x2 - k * delta;
+  }
+  if (m % 2 == 1 && m > 1) at(m / 2) = x1 == -x2 ? 0 : (x1 + x2) / 2;
+}
+
 static Mat concat(const std::vector<Mat>& parts, bool vertical) {
   mbuild_t b;
   if (vertical)
@@ -236,23 +252,16 @@ void rng(const Mat& seed) {
 
 Mat linspace(const Mat& a, const Mat& b) { return linspace(a, b, Mat(100.0)); }
 
-// Built from both ends toward the middle, so that both ends are exact and
-// the values are symmetric about the centre.
 Mat linspace(const Mat& a, const Mat& b, const Mat& n) {
-  double x1 = zl::scalar_of(a, "linspace"), x2 = zl::scalar_of(b, "linspace");
   int m = int(std::floor(zl::scalar_of(n, "linspace")));
-  if (m < 1) return real_mat(1, 0);
-  Mat out = real_mat(1, m);
-  m_type* d = out.re_w();
-  double delta = m > 1 ? (x2 - x1) / (m - 1) : 0;
-  d[0] = x1;
-  d[m - 1] = x2;
-  for (int k = 1; k < m / 2; ++k) {
-    d[k] = x1 + k * delta;
-    d[m - 1 - k] = x2 - k * delta;
-  }
-  if (m % 2 == 1 && m > 1) d[m / 2] = x1 == -x2 ? 0 : (x1 + x2) / 2;
-  return out;
+  if (a.isempty() || b.isempty()) zl::rt_error("linspace: START, END must be scalars or vectors");
+  int rows = int(std::max(a.numel(), b.numel()));
+  if ((a.numel() != 1 && int(a.numel()) != rows) || (b.numel() != 1 && int(b.numel()) != rows))
+    zl::rt_error("linspace: vectors START and END must be the same length");
+  Mat out = real_mat(rows, std::max(m, 1));
+  for (int i = 0; i < rows; ++i)
+    zl::spaced_row(out, i, a.re()[a.numel() == 1 ? 0 : i], b.re()[b.numel() == 1 ? 0 : i]);
+  return m < 1 ? real_mat(rows, 0) : out;
 }
 
 Mat logspace(const Mat& a, const Mat& b) { return logspace(a, b, Mat(50.0)); }
@@ -287,11 +296,13 @@ Cell reshape(const Cell& x, const Mat& r, const Mat& c) { return zl::reshaped(x,
 Mat diag(const Mat& x) { return diag(x, Mat(0.0)); }
 Mat diag(const Mat& x, const Mat& k) {
   int off = int(zl::scalar_of(k, "diag"));
+  if (x.rows() == 0 && x.cols() == 0) return x;
   if (x.rows() == 1 || x.cols() == 1) return zl::vector_to_diag(x, off);
   return zl::diag_of_matrix(x, off);
 }
 
 Mat magic(const Mat& n) {
+  if (zl::scalar_of(n, "magic") < 0) zl::rt_error("magic: N must be non-negative");
   int m = count_of(n, "magic");
   std::vector<double> a(std::size_t(m) * m);
   if (m == 2) a = {4, 1, 3, 2};

@@ -1,5 +1,6 @@
 // Conversions between numbers and text: num2str, int2str, mat2str (through the
 // display family), sprintf, str2double, dec2bin, dec2hex, bin2dec and hex2dec.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -17,14 +18,31 @@ static std::vector<mvalue> mvalues(const std::vector<Mat>& args, std::size_t fro
   return v;
 }
 
-// The rows of base-b digits of the nonnegative integers of x, all as wide as
-// the widest and at least len.
-static Mat digits_of(const Mat& x, int base, int len, const char* who) {
+// Negative integers are written in two's complement, in the fewest of 8, 16,
+// 32 or 64 bits that hold every value of x (dec2hex goes through dec2bin and
+// shares its rules and messages).
+static double twos_complement_span(const Mat& x) {
+  double lo = 0, hi = 0;
+  for (std::size_t k = 0; k < x.numel(); ++k) {
+    double v = x.re()[k];
+    if (x.isc() || v != std::round(v)) rt_error("dec2bin: input must be integers");
+    lo = std::min(lo, v);
+    hi = std::max(hi, v);
+  }
+  if (lo >= 0) return 0;
+  for (int bits : {8, 16, 32})
+    if (lo >= -std::ldexp(1.0, bits - 1) && hi < std::ldexp(1.0, bits - 1)) return std::ldexp(1.0, bits);
+  return std::ldexp(1.0, 64);
+}
+
+// The rows of base-b digits of the integers of x, all as wide as the widest
+// and at least len.
+static Mat digits_of(const Mat& x, int base, int len) {
+  double span = twos_complement_span(x);
   std::vector<std::string> rows;
   std::size_t w = std::size_t(len > 0 ? len : 0);
   for (std::size_t k = 0; k < x.numel(); ++k) {
-    double v = x.re()[k];
-    if (v < 0 || v != std::floor(v)) rt_error(std::string(who) + ": input must be integers");
+    double v = x.re()[k] < 0 ? x.re()[k] + span : x.re()[k];
     std::string s;
     do {
       int d = int(std::fmod(v, base));
@@ -133,9 +151,9 @@ Mat str2double(const Cell& s) {
   return zl::with_imag(out, im);
 }
 
-Mat dec2bin(const Mat& x) { return zl::digits_of(x, 2, 0, "dec2bin"); }
-Mat dec2bin(const Mat& x, const Mat& len) { return zl::digits_of(x, 2, zl::width_arg(len, "dec2bin"), "dec2bin"); }
-Mat dec2hex(const Mat& x) { return zl::digits_of(x, 16, 0, "dec2hex"); }
-Mat dec2hex(const Mat& x, const Mat& len) { return zl::digits_of(x, 16, zl::width_arg(len, "dec2hex"), "dec2hex"); }
+Mat dec2bin(const Mat& x) { return zl::digits_of(x, 2, 0); }
+Mat dec2bin(const Mat& x, const Mat& len) { return zl::digits_of(x, 2, zl::width_arg(len, "dec2bin")); }
+Mat dec2hex(const Mat& x) { return zl::digits_of(x, 16, 0); }
+Mat dec2hex(const Mat& x, const Mat& len) { return zl::digits_of(x, 16, zl::width_arg(len, "dec2hex")); }
 Mat bin2dec(const Mat& s) { return zl::parse_rows(s, 2, "bin2dec"); }
 Mat hex2dec(const Mat& s) { return zl::parse_rows(s, 16, "hex2dec"); }

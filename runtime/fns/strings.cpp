@@ -151,8 +151,9 @@ Cell lower(const Cell& s) { return zl::each_text(s, [](const Mat& t) { return lo
 
 // Every match is replaced, overlapping ones too: strrep('aaa', 'aa', 'b') is 'bb'.
 Mat strrep(const Mat& s, const Mat& from, const Mat& to) {
-  if (!zl::row_text(s) || !zl::row_text(from) || !zl::row_text(to))
-    zl::rt_error("strrep: STR, PTN, and REP arguments must be strings or cell arrays of strings");
+  if (!zl::row_text(s)) zl::rt_error("strrep: S must be a string or cell array of strings");
+  if (!zl::row_text(from) || !zl::row_text(to))
+    zl::rt_error("strrep: PTN and REP arguments must be strings or cell arrays of strings");
   std::string t = zl::text_of(s), f = zl::text_of(from), r = zl::text_of(to);
   std::vector<double> at = zl::matches(t, f);
   if (at.empty()) return s;
@@ -175,7 +176,9 @@ Mat strtrim(const Mat& s) { return zl::trimmed(s, "strtrim", true); }
 Cell strtrim(const Cell& s) { return zl::each_text(s, [](const Mat& t) { return strtrim(t); }); }
 Mat deblank(const Mat& s) {
   if (!s.isstr() && !s.isempty()) zl::rt_error("deblank: S argument must be a string or cellstring");
-  return s.isempty() ? s : zl::trimmed(s, "deblank", false);
+  if (s.isempty()) return s;
+  Mat out = zl::trimmed(s, "deblank", false);
+  return out.isempty() ? TM("") : out;
 }
 Cell deblank(const Cell& s) { return zl::each_text(s, [](const Mat& t) { return deblank(t); }); }
 

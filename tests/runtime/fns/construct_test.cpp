@@ -66,6 +66,12 @@ const fns_test::row_t construct_rows[] = {
     R("1|complex([1 2], 3)", show(complex((BR(1.0), 2.0), 3.0))),
     R("1|complex(2)", show(complex(2.0))),
     R("1|randi(0)", show(randi(0.0))),
+    R("1|linspace([1 2], 3, 4)", show(linspace((BR(1.0), 2.0), 3.0, 4.0))),
+    R("1|repmat([1 2], -1, 2)", show(repmat((BR(1.0), 2.0), -1.0, 2.0))),
+    R("1|magic(-1)", show(magic(-1.0))),
+    R("1|diag([])", show(diag(nop_M))),
+    R("1|cell(-1)", show(cell(-1.0))),
+    R("1|reshape([], 0, 3)", show(reshape(nop_M, 0.0, 3.0))),
     R("1|randi([5 2])", show(randi((BR(5.0), 2.0)))),
 };
 
