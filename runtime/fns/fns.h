@@ -61,6 +61,9 @@ Mat iscellstr(const Mat& x); Mat iscellstr(const Cell& x);
 Mat rows(const Mat& x); Mat rows(const Cell& x);
 Mat columns(const Mat& x); Mat columns(const Cell& x);
 Mat nnz(const Mat& x);               // the number of nonzero elements
+// [r, c, p] = size(x): the third dimension of a matrix is 1.
+void size(const Mat& x, i_o_t, Mat& r, Mat& c, Mat& p);
+void size(const Cell& x, i_o_t, Mat& r, Mat& c, Mat& p);
 
 // ---- number theory and special functions (fns/numtheory.cpp) ----
 Mat zl_gamma(const Mat& x);

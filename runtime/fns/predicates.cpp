@@ -81,6 +81,15 @@ Mat rows(const Cell& x) { return Mat(double(x.rows())); }
 Mat columns(const Mat& x) { return Mat(double(x.cols())); }
 Mat columns(const Cell& x) { return Mat(double(x.cols())); }
 
+void size(const Mat& x, i_o_t, Mat& r, Mat& c, Mat& p) {
+  size(x, i_o, r, c);
+  p = Mat(1.0);
+}
+void size(const Cell& x, i_o_t, Mat& r, Mat& c, Mat& p) {
+  size(x, i_o, r, c);
+  p = Mat(1.0);
+}
+
 Mat nnz(const Mat& x) {
   double n = 0;
   for (std::size_t k = 0; k < x.numel(); ++k) n += x.re()[k] != 0 || (x.isc() && x.im()[k] != 0);

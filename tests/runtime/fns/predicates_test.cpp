@@ -61,6 +61,16 @@ const fns_test::row_t predicate_rows[] = {
     R("1|iscellstr('a')", show(iscellstr(TM("a")))),
     R("1|rows([1 2; 3 4; 5 6])", show(rows((BR(1.0), 2.0, semi, 3.0, 4.0, semi, 5.0, 6.0)))),
     R("1|columns({1, 2, 3})", show(columns(Cell((CL(1.0), 2.0, 3.0))))),
+    R("3|size(zeros(2, 3))", ([] {
+        Mat r, c, p;
+        size(zeros(2.0, 3.0), i_o, r, c, p);
+        return show(r) + " ; " + show(c) + " ; " + show(p);
+      })()),
+    R("3|size({1, 2})", ([] {
+        Mat r, c, p;
+        size(Cell((CL(1.0), 2.0)), i_o, r, c, p);
+        return show(r) + " ; " + show(c) + " ; " + show(p);
+      })()),
     R("1|nnz([1 0 2; 0 0 3])", show(nnz((BR(1.0), 0.0, 2.0, semi, 0.0, 0.0, 3.0)))),
     R("1|exist('no_such_file_here')", show(exist(TM("no_such_file_here")))),
 };
