@@ -56,6 +56,13 @@ int write_file(const std::string& path, int functions) {
   return lines;
 }
 
+// CPU seconds of this process: the rate does not depend on what else the machine runs.
+double cpu_seconds() {
+  rusage u;
+  getrusage(RUSAGE_SELF, &u);
+  return u.ru_utime.tv_sec + u.ru_utime.tv_usec / 1e6 + u.ru_stime.tv_sec + u.ru_stime.tv_usec / 1e6;
+}
+
 long peak_kb() {
   rusage u;
   getrusage(RUSAGE_SELF, &u);
@@ -64,12 +71,13 @@ long peak_kb() {
 
 // Translates every function of the file as the project does, dropping each
 // function's text once written.
-double translate_file(const std::string& path, const symbol_type& project_table, size_t& bytes) {
+double translate_file(const std::string& path, const symbol_type& project_table, double& cpu) {
   bench_project project;
   std::ifstream m_file(path);
   std::snprintf(current_file, sizeof current_file, "%s", path.c_str());
   current_line = 1;
   auto start = std::chrono::steady_clock::now();
+  double cpu_start = cpu_seconds();
   for (int ordinal = 1;; ordinal++) {
     symbol_type table;
     table.merge(project_table, 2);
@@ -78,10 +86,10 @@ double translate_file(const std::string& path, const symbol_type& project_table,
     std::ostringstream cpp, header, summary;
     std::string header_name;
     int more = translate_function(p, ordinal, "f0", m_file, cpp, header_name, header, summary);
-    bytes += cpp.str().size() + header.str().size() + summary.str().size();
     if (!more) break;
   }
   std::chrono::duration<double> d = std::chrono::steady_clock::now() - start;
+  cpu = cpu_seconds() - cpu_start;
   return d.count();
 }
 
@@ -92,14 +100,14 @@ int main() {
   symbol_type project_table;
   load_reserved(project_table, ZV_SOURCE_DIR "/data/zorvex.rsv");
   std::string path = "/tmp/zv_translate_bench.m";
-  std::printf("%10s %10s %10s %14s %12s\n", "functions", "lines", "seconds", "lines/second",
-              "peak KiB");
+  std::printf("%10s %10s %10s %14s %18s %12s\n", "functions", "lines", "seconds", "lines/second",
+              "lines/CPU-second", "peak KiB");
   for (int functions : {500, 2500, 10000}) {
     int lines = write_file(path, functions);
-    size_t bytes = 0;
-    double seconds = translate_file(path, project_table, bytes);
-    std::printf("%10d %10d %10.3f %14.0f %12ld\n", functions, lines, seconds, lines / seconds,
-                peak_kb());
+    double cpu = 0;
+    double seconds = translate_file(path, project_table, cpu);
+    std::printf("%10d %10d %10.3f %14.0f %18.0f %12ld\n", functions, lines, seconds,
+                lines / seconds, lines / cpu, peak_kb());
   }
   std::remove(path.c_str());
   return 0;
