@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                       compile_case{"mixed", nullptr},
                       compile_case{"twofun", "nargin() for nargin used as a value"},
                       compile_case{"three", "nargin() for nargin used as a value"},
-                      compile_case{"commands", "hold, format, and fprintf(format,cell)"}),
+                      compile_case{"commands", "hold, format and clear"}),
     [](const ::testing::TestParamInfo<compile_case>& info) { return info.param.base; });
 
 }  // namespace
