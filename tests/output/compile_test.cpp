@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ struct compile_case {
   const char* base;
   const char* missing;  // runtime names the header does not declare yet, or null
 };
+
+void PrintTo(const compile_case& c, std::ostream* out) { *out << c.base; }
 
 class generated_code : public ::testing::TestWithParam<compile_case> {};
 
