@@ -8,10 +8,12 @@
 
 namespace {
 
-// The display code of one variable, after a blank.
+// The display code of one assigned variable, after a blank. M shows the
+// whole variable: s.a = 1 shows s.
 void add_display(parser_t& p, std::string& shown, const char* name) {
+  std::string whole(name, std::strcspn(name, "."));
   std::ostringstream code;
-  print_display(*p.table, code, name);
+  print_display(*p.table, code, whole.c_str());
   shown += " " + code.str();
 }
 
