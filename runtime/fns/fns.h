@@ -14,6 +14,8 @@
 // Cell arguments (of the predicates and the string functions) take Cell.
 // Names that are C++ keywords or alternative tokens end in "_" (class_, bitand_).
 #pragma once
+#include <cstdlib>
+#include <ctime>
 
 // ---- constructors (fns/construct.cpp) ----
 Mat zl_rand(); Mat zl_rand(const Mat& n); Mat zl_rand(const Mat& r, const Mat& c);
@@ -66,7 +68,9 @@ void size(const Mat& x, i_o_t, Mat& r, Mat& c, Mat& p);
 void size(const Cell& x, i_o_t, Mat& r, Mat& c, Mat& p);
 
 // ---- number theory and special functions (fns/numtheory.cpp) ----
-Mat zl_gamma(const Mat& x);
+// Generated code includes no <cmath>, so gamma(5.0) comes here; C++ code that
+// includes <cmath> passes a matrix, or gets the C library's gamma (log-gamma).
+Mat gamma(const Mat& x);
 Mat factorial(const Mat& n);
 Mat nchoosek(const Mat& n, const Mat& k);
 Mat gcd(const Mat& a, const Mat& b);
@@ -232,11 +236,11 @@ ZL_CONSTANT(realmin)
 Mat eps(); Mat eps(const Mat& x); Mat eps(const Mat& r, const Mat& c);
 Mat i(); Mat j();
 
-// M names that C++ already uses in the global scope (the C library's rand,
-// clock and gamma, the namespace std) are defined under zl_ names; a call
-// written with the M name reaches them. Only calls expand, so std::x, using
-// ::clock and the like keep their meaning.
+// M names that C++ already uses in the global scope (the C library's rand and
+// clock, the namespace std) are defined under zl_ names; a call written with
+// the M name reaches them. Only calls expand, so std::x and the like keep their
+// meaning; <cstdlib> and <ctime> come first, so that their own declarations of
+// rand and clock stay as they are.
 #define rand(...) zl_rand(__VA_ARGS__)
 #define clock(...) zl_clock(__VA_ARGS__)
-#define gamma(...) zl_gamma(__VA_ARGS__)
 #define std(...) zl_std(__VA_ARGS__)

@@ -79,7 +79,7 @@ static double elem_pow(double x, double e, bool array) {
 
 using zl::real_mat;
 
-Mat zl_gamma(const Mat& x) {
+Mat gamma(const Mat& x) {
   Mat out = real_mat(x.rows(), x.cols());
   for (std::size_t k = 0; k < x.numel(); ++k) {
     double v = x.re()[k];
@@ -93,7 +93,7 @@ Mat factorial(const Mat& n) {
   for (std::size_t k = 0; k < n.numel(); ++k)
     if (n.isc() || n.re()[k] < 0 || !zl::is_int(n.re()[k]))
       zl::rt_error("factorial: all N must be real non-negative integers");
-  return round(zl_gamma(n + 1.0));
+  return round(gamma(n + 1.0));
 }
 
 Mat nchoosek(const Mat& n, const Mat& k) {

@@ -8,7 +8,7 @@ namespace {
 class NumTheoryTest : public rt_test::runtime_test {};
 
 const fns_test::row_t numtheory_rows[] = {
-    R("1|gamma(5)", show(gamma(5.0))),
+    R("1|gamma(5)", show(gamma(Mat(5.0)))),
     R("1|gamma([0.5 0 -1 -1.5])", show(gamma((BR(0.5), 0.0, -1.0, -1.5)))),
     R("1|gamma(-Inf)", show(gamma(-Inf()))),
     R("1|factorial(6)", show(factorial(6.0))),

@@ -147,7 +147,7 @@ TEST_F(ProgramsTest, BuiltinFactorizations) {
 }
 
 TEST_F(ProgramsTest, BuiltinNumberTheory) {
-  disp(gamma(5.0));
+  disp(gamma(Mat(5.0)));
   disp(factorial(6.0));
   disp(nchoosek(5.0, 2.0));
   disp(gcd(12.0, 18.0));
