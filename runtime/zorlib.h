@@ -54,6 +54,8 @@ extern const zl::junk_t junkM;
 extern Mat x_M;                  // the result of a function without a single output
 extern double nargin_val, nargout_val;
 extern int nargin_set, nargout_set;
+Mat nargin();   // nargin used as a value: the current call's count
+Mat nargout();
 
 void initM(std::istream& in, std::ostream& out, std::ostream& err);
 void exitM();

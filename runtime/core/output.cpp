@@ -26,6 +26,9 @@ std::ostream* out_stream = &std::cout;
 std::ostream* err_stream = &std::cerr;
 }  // namespace
 
+Mat nargin() { return Mat(m_type(nargin_val)); }
+Mat nargout() { return Mat(m_type(nargout_val)); }
+
 void initM(std::istream&, std::ostream& out, std::ostream& err) {
   out_stream = &out;
   err_stream = &err;
