@@ -1,4 +1,4 @@
-// The constants of M: pi, Inf, NaN, eps, realmax, realmin and the imaginary unit,
+// The constants of M: pi, Inf, NaN, eps, flintmax, realmax, realmin and the imaginary unit,
 // each also as a matrix of a given size (pi(2), NaN(2,3), eps(x)).
 #include <cfloat>
 #include <cmath>
@@ -35,6 +35,7 @@ static m_type spacing(m_type v) {
     return zl::filled_with(zl::count_of(r, #NAME), zl::count_of(c, #NAME), m_type(VALUE)); \
   }
 ZL_CONSTANT(pi, M_PI)
+ZL_CONSTANT(flintmax, 9007199254740992.0)
 ZL_CONSTANT(Inf, INFINITY)
 ZL_CONSTANT(inf, INFINITY)
 ZL_CONSTANT(NaN, NAN)

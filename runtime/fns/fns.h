@@ -226,6 +226,7 @@ Mat bitshift(const Mat& a, const Mat& n);
 // ---- constants (fns/constants.cpp): pi, pi(n), pi(r,c) and the same for each ----
 #define ZL_CONSTANT(NAME) Mat NAME(); Mat NAME(const Mat& n); Mat NAME(const Mat& r, const Mat& c);
 ZL_CONSTANT(pi)
+ZL_CONSTANT(flintmax)
 ZL_CONSTANT(Inf)
 ZL_CONSTANT(inf)
 ZL_CONSTANT(NaN)
