@@ -48,6 +48,18 @@ void loop_write(M<double>& y, M<double> x, double n) {
   }
 }
 
+// M: for j = 1:n, for i = 1:n, t = t + a(i,j); end, end
+double loop_2d(M<double> a, double n) {
+  M<double> t("t", 0, 0), i("i", 0, 0), j("j", 0, 0);
+  t = 0.0;
+  for (j = 1.0; j.r <= n; j.r += 1.0) {
+    for (i = 1.0; i.r <= n; i.r += 1.0) {
+      t = t + a(i, j);
+    }
+  }
+  return double(t);
+}
+
 double by_value(M<double> x) { return x.size(); }
 
 double compile_seconds() {
@@ -82,6 +94,9 @@ int main() {
   std::printf("s = s + x(k) loop         %8.2f ns/iteration\n", t / n * 1e9);
   t = best_of(3, [&] { loop_write(y, x, n); });
   std::printf("y(k) = 2*x(k) + 1 loop    %8.2f ns/iteration\n", t / n * 1e9);
+  M<double> sq = ones(1000.0, 1000.0);
+  t = best_of(3, [&] { loop_2d(sq, 1000.0); });
+  std::printf("t = t + a(i,j) loop       %8.2f ns/iteration\n", t / n * 1e9);
   t = best_of(3, [&] { z = times(x, x) + x * 2.0 - 1.0; });
   std::printf("z = x.*x + x*2 - 1        %8.2f ns/element\n", t / n * 1e9);
   t = best_of(3, [&] { z = sum(sqrt(x)); });

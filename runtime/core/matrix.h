@@ -271,12 +271,21 @@ template <class T> struct sub_ref {
   const idx_t* b;  // null for x(i)
   operator M<T>() const {
     if constexpr (std::is_arithmetic<T>::value) {
-      // x(k) for one existing element of a real matrix: read inline.
-      if (!b && a->kind == idx_t::num && !m->isc() && a->v >= 1 &&
-          a->v <= double(m->numel()) && a->v == double(std::size_t(a->v))) {
-        M<T> out(m->re()[std::size_t(a->v) - 1]);
-        out.fl_ = m->fl_ & (F_STR | F_LOG);
-        return out;
+      // x(k) and x(i,j) for one existing element of a real matrix: read inline.
+      if (a->kind == idx_t::num && !m->isc() && a->v >= 1 &&
+          a->v == double(std::size_t(a->v))) {
+        std::size_t k = std::size_t(a->v) - 1;
+        bool ok = !b && k < m->numel();
+        if (b && b->kind == idx_t::num && b->v >= 1 && b->v == double(std::size_t(b->v)) &&
+            k < std::size_t(m->rows()) && b->v <= double(m->cols())) {
+          k += (std::size_t(b->v) - 1) * std::size_t(m->rows());
+          ok = true;
+        }
+        if (ok) {
+          M<T> out(m->re()[k]);
+          out.fl_ = m->fl_ & (F_STR | F_LOG);
+          return out;
+        }
       }
     }
     return b ? m->get(*a, *b) : m->get(*a);

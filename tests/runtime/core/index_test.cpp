@@ -32,6 +32,8 @@ TEST_F(IndexTest, ReadsShapesLikeM) {
       {transpose(x)(x < 3.0), "2x1: 1 2"},
       {cm(m.size()), "1x1: 2"},                         // end
       {cm(m.size(1), m.size(2) - 1.0), "1x1: 9"},
+      {Mat(m(2.0, 3.0)), "1x1: 7"},                     // a variable's element, read inline
+      {Mat(x(3.0)), "1x1: 3"},
       {TM("hello")(colon(2.0, 1.0, 3.0)), "1x2 s: 101 108"},
   };
   for (auto& c : cases) EXPECT_EQ(show(c.got), c.want);
@@ -102,6 +104,9 @@ TEST_F(IndexTest, ErrorsUseMsTexts) {
        "x(1+1e-07): subscripts must be either integers 1 to (2^63)-1 or logicals"},
       {error_of([&] { Mat y = x((BR(1.0), 5.0, 7.0)); }), "x(7): out of bound 3 (dimensions are 1x3)"},
       {error_of([&] { Mat y = cm(4.0, 1.0); }), "m(4,_): out of bound 3 (dimensions are 3x3)"},
+      {error_of([&] { Mat y = m(1.0, 4.0); }), "m(_,4): out of bound 3 (dimensions are 3x3)"},
+      {error_of([&] { Mat y = m(0.5, 1.0); }),
+       "m(0.5,_): subscripts must be either integers 1 to (2^63)-1 or logicals"},
       {error_of([&] { Mat y = cm(1.0, -2.0); }),
        "m(_,-2): subscripts must be either integers 1 to (2^63)-1 or logicals"},
       {error_of([&] { Mat y = unnamed(10.0); }), "index (10): out of bound 9 (dimensions are 3x3)"},
