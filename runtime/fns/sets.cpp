@@ -11,15 +11,22 @@ namespace zl {
 // absent), as M finds it by a search of the sorted set.
 template <class E, class K> static void members(const std::vector<E>& a, const std::vector<E>& s, K key,
                                                int rows, int cols, Mat& tf, Mat& loc) {
+  typedef decltype(key(s[0])) key_t;
+  std::vector<std::pair<key_t, std::size_t> > sorted;
+  // NaN is a member of no set (a key unequal to itself is left out).
+  for (std::size_t t = 0; t < s.size(); ++t)
+    if (key(s[t]) == key(s[t])) sorted.emplace_back(key(s[t]), t);
+  std::sort(sorted.begin(), sorted.end());
   tf = bool_mat(rows, cols);
   loc = real_mat(rows, cols);
-  for (std::size_t k = 0; k < a.size(); ++k)
-    for (std::size_t t = s.size(); t-- > 0;)
-      if (key(a[k]) == key(s[t])) {
-        tf.re_w()[k] = 1;
-        loc.re_w()[k] = double(t) + 1;
-        break;
-      }
+  for (std::size_t k = 0; k < a.size(); ++k) {
+    key_t want = key(a[k]);
+    auto it = std::upper_bound(sorted.begin(), sorted.end(), want,
+                               [](const key_t& w, const std::pair<key_t, std::size_t>& e) { return w < e.first; });
+    if (it == sorted.begin() || (it - 1)->first != want) continue;
+    tf.re_w()[k] = 1;
+    loc.re_w()[k] = double((it - 1)->second) + 1;
+  }
 }
 
 static double value(double v) { return v; }

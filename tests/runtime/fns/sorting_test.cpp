@@ -95,6 +95,7 @@ const fns_test::row_t sorting_rows[] = {
     R("1|circshift([1; 2; 3], 1)", show(circshift((BR(1.0), semi, 2.0, semi, 3.0), 1.0))),
     R("1|ismember(2, [1 2 3])", show(ismember(2.0, (BR(1.0), 2.0, 3.0)))),
     R("2|ismember([1 5 2], [2 1 1])", two([](Mat& t, Mat& l) { ismember((BR(1.0), 5.0, 2.0), (BR(2.0), 1.0, 1.0), i_o, t, l); })),
+    R("1|ismember([NaN 1], [NaN 1])", show(ismember((BR(nan_()), 1.0), (BR(nan_()), 1.0)))),
     R("1|ismember([1 2; 3 4], [4 1])", show(ismember((BR(1.0), 2.0, semi, 3.0, 4.0), (BR(4.0), 1.0)))),
     R("1|ismember('b', {'a', 'b'})", show(ismember(TM("b"), Cell((CL(TM("a")), TM("b")))))),
     R("2|ismember({'a', 'z', 'b'}, {'b', 'a'})", two([](Mat& t, Mat& l) { ismember(Cell((CL(TM("a")), TM("z"), TM("b"))), Cell((CL(TM("b")), TM("a"))), i_o, t, l); })),
