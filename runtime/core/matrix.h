@@ -164,7 +164,6 @@ template <class T> class M {
   void dropimag();     // turn into a real value
   void narrow();       // drop an all-zero imaginary part, as M does after arithmetic
   void resize(int rows, int cols);  // keeps elements in place, fills with zeros
-  bool shared() const { return p_ && p_->refs > 1; }
   const void* data_id() const { return p_; }
 
   // Indexing. Reading a const matrix gives the value; on a variable the result
