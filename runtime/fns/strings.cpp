@@ -33,8 +33,9 @@ static Mat char_rows(const lines_t& rows) {
 
 static bool is_white(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r' || c == 0; }
 
-static std::string without_trailing(std::string s, bool white) {
-  while (!s.empty() && (white ? is_white(s.back()) : s.back() == ' ')) s.pop_back();
+// Only blanks: strcat keeps trailing tabs, new lines and nulls.
+static std::string without_trailing_blanks(std::string s) {
+  while (!s.empty() && s.back() == ' ') s.pop_back();
   return s;
 }
 
@@ -124,8 +125,9 @@ static bool row_text(const Mat& a) { return a.isstr() || a.isempty(); }
 
 using zl::lines_t;
 
-// Char arguments lose their trailing blanks and join row by row; with a cell
-// argument the result is a cell, joined element by element.
+// Char arguments lose their trailing blanks and join row by row; a row joins
+// every row of a char matrix. (Cell arguments, which M joins element by element
+// into a cell, are not taken: the result here is always a char matrix.)
 Mat strcat(const Cell& args) {
   std::vector<Mat> parts = zl::elements_of(args);
   lines_t out;
@@ -135,7 +137,7 @@ Mat strcat(const Cell& args) {
     if (r.size() == 1 && out.size() > 1) r.resize(out.size(), r[0]);
     if (r.size() != out.size() && !a.isempty())
       zl::rt_error("strcat: nonconformant arguments");
-    for (std::size_t i = 0; i < r.size() && i < out.size(); ++i) out[i] += zl::without_trailing(r[i], true);
+    for (std::size_t i = 0; i < r.size() && i < out.size(); ++i) out[i] += zl::without_trailing_blanks(r[i]);
   }
   if (out.empty()) return TM("");
   return zl::char_rows(out);

@@ -21,6 +21,7 @@ const fns_test::row_t string_rows[] = {
     R("1|strcat('a ', 'b ', 'c')", show(strcat((CL(s("a ")), s("b "), s("c"))))),
     R("1|strcat('x', 'y', 'z')", show(strcat((CL(s("x")), s("y"), s("z"))))),
     R("1|strcat(['a '; 'bc'], 'd')", show(strcat((CL((BR(s("a ")), semi, s("bc"))), s("d"))))),
+    R("1|strcat(['a' char(9)], 'b ', 'c')", show(strcat((CL(TM(std::string("a\t"))), s("b "), s("c"))))),
     R("1|strcat('a', '')", show(strcat((CL(s("a")), s(""))))),
     R("1|strvcat('a', 'bcd')", show(strvcat((CL(s("a")), s("bcd"))))),
     R("1|strvcat('a', '', 'bcd')", show(strvcat((CL(s("a")), s(""), s("bcd"))))),
