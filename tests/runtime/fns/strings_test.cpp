@@ -97,6 +97,7 @@ const fns_test::row_t string_rows[] = {
     R("1|sprintf('%s=%g', 'x', 2.5)", show(sprintf((CL(s("%s=%g")), s("x"), 2.5)))),
     R("1|sprintf('abc')", show(sprintf(Cell(CL(s("abc")))))),
     R("1|sprintf('%d', [])", show(sprintf((CL(s("%d")), Mat(nop_M))))),
+    R("1|sprintf('%d', {1})", show(sprintf((CL(s("%d")), Cell(CL(1.0)))))),
     R("1|sprintf(5)", show(sprintf(Cell(CL(5.0))))),
     R("1|str2num('3 + 4')", show(str2num(s("3 + 4")))),
     R("1|str2num('[1 2; 3 4]')", show(str2num(s("[1 2; 3 4]")))),
