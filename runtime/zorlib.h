@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/mvalue.h"
 #include "core/matrix.h"
 
 // Glue code names the standard streams unqualified.
@@ -239,6 +240,19 @@ zl::out_t& operator<<(zl::out_t& o, Cell&& x);
 zl::out_t& operator<<(zl::out_t& o, const char* text);
 zl::out_t& operator<<(zl::out_t& o, const std::string& text);
 zl::out_t& operator<<(zl::out_t& o, std::ostream& (*manip)(std::ostream&));
+// A structure variable is shown from its leaves, each named by its path below
+// the variable: zorlibout<<SD("s")("a",s.a)("b.c",s.b.c); fields keep the order
+// in which they are given.
+namespace zl {
+struct struct_display {
+  std::string name;
+  std::vector<std::pair<std::string, mvalue> > leaves;
+  struct_display& operator()(const char* path, const Mat& v);
+  struct_display& operator()(const char* path, const Cell& v);
+};
+}  // namespace zl
+zl::struct_display SD(const char* name);
+zl::out_t& operator<<(zl::out_t& o, const zl::struct_display& s);
 std::ostream& zl_stdout();  // the output stream initM chose (printf and the like write there)
 void disp(const Mat& x);
 void disp(const Cell& x);

@@ -257,16 +257,29 @@ static void struct_member(const symbol_type& table, std::ostream& out, int e, in
     stack.names[++stack.name_stack_depth] = leaf;
   } else if (mode == 1) {
     out << datatypes.declared_type(t) << " " << cpp_ident(table, leaf, true) << ";\n";
-  } else if (mode == 2) {
-    out << "zorlibout<<\"" << std::string(2 * depth, ' ') << leaf << "\"";
-    if (is_struct) out << "<<\" (structure)\"<<endl; ";
-    else out << "<<\" =\"; disp(" << cpp_name(name) << "); ";
   }
+}
+
+// M: s (no semicolon)  ->  C++: zorlibout<<SD("s")("a",s.a)("b.c",s.b.c);
+// The runtime rebuilds the structure from its leaves, fields in the order they
+// were first assigned, and shows it as M does.
+static void write_struct_display(const symbol_type& table, std::ostream& out, int entry) {
+  const char* top = table.entry_name(entry);
+  std::string var_prefix = std::string(top) + ".";
+  out << "zorlibout<<SD(\"" << top << "\")";
+  for (int e = 0; e <= table.last_entry(); e++) {
+    const char* name = table.entry_name(e);
+    if (std::strncmp(name, var_prefix.c_str(), var_prefix.size()) != 0) continue;
+    if (datatypes.is_struct(table.entry_info(e).type_code)) continue;
+    out << "(\"" << name + var_prefix.size() << "\"," << cpp_name(name) << ")";
+  }
+  out << ";";
 }
 
 // Members follow their structure directly in name order, because "." sorts before
 // every character of a name.
 void print_struct(const symbol_type& table, std::ostream& out, int entry, int mode) {
+  if (mode == 2) return write_struct_display(table, out, entry);
   const char* top = table.entry_name(entry);
   if (mode == 1) {
     std::string sn = struct_type_name(table, entry);
@@ -277,7 +290,6 @@ void print_struct(const symbol_type& table, std::ostream& out, int entry, int mo
   if (!(i <= table.last_entry())) assertion_failed("i<=last_entry", module);
   name_stack stack;
   std::string var_prefix = std::string(top) + ".";
-  if (mode == 2) out << "zorlibout<<\"" << top << "\"<<\" (structure)\"<<endl; ";
   int prev = 0;
   for (int p = i + 1; p <= table.last_entry(); p++) {
     int e = table.sorted(p);

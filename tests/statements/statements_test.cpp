@@ -167,7 +167,7 @@ const golden_case cases[] = {
     {"names that C++ reserves", "new = 1\nfor int = 1:2\nend\n",
      "new_=1.0; zorlibout<<new_;\nfor (int_=1.0;int_.r<=2.0;int_.r+=1.0) {\n} if (int_.r>2.0) int_.r-=1.0;\n"},
     {"structure field shown", "s.f = 1\n",
-     "s.f=1.0; zorlibout<<\"s\"<<\" (structure)\"<<endl; zorlibout<<\"  f\"<<\" =\"; disp(s.f); \n"},
+     "s.f=1.0; zorlibout<<SD(\"s\")(\"f\",s.f);\n"},
     {"structure field", "s.f = 1;\n",
      "s.f=1.0;\n"},
     {"par_run", "par_run pfun\n",

@@ -173,11 +173,7 @@ TEST_F(listing_fixture, structure_type_name_declaration_and_display) {
   print_struct(t, display, s, 2);
   EXPECT_EQ(type_name.str(), "_a_b__c");
   EXPECT_EQ(declaration.str(), s_declaration);
-  EXPECT_EQ(display.str(),
-            "zorlibout<<\"s\"<<\" (structure)\"<<endl; "
-            "zorlibout<<\"  a\"<<\" =\"; disp(s.a); "
-            "zorlibout<<\"  b\"<<\" (structure)\"<<endl; "
-            "zorlibout<<\"    c\"<<\" =\"; disp(s.b.c); ");
+  EXPECT_EQ(display.str(), "zorlibout<<SD(\"s\")(\"a\",s.a)(\"b.c\",s.b.c);");
 }
 
 TEST_F(listing_fixture, structure_members_named_like_cpp_keywords) {
@@ -189,7 +185,7 @@ TEST_F(listing_fixture, structure_members_named_like_cpp_keywords) {
   EXPECT_EQ(declaration.str(),
             "#ifndef D_new\n#define D_new\nstruct  C_new {\nM<double> new_;\n} ;\n#endif\n\n");
   EXPECT_EQ(display.str(),
-            "zorlibout<<\"r\"<<\" (structure)\"<<endl; zorlibout<<\"  new\"<<\" =\"; disp(r.new_); ");
+            "zorlibout<<SD(\"r\")(\"new\",r.new_);");
 }
 
 // 31 nested levels below the variable fit the name stack; a 32nd is fatal.
@@ -216,7 +212,7 @@ TEST_F(listing_fixture, display_of_variables_functions_and_structures) {
   struct { const char* name; std::string out; } cases[] = {
       {"x", "zorlibout<<x;"}, {"sum", "zorlibout<<sum_;"}, {"new", "zorlibout<<new_;"},
       {"g", "zorlibout<<g();"}, {"unknown", "zorlibout<<unknown;"},
-      {"s.b", "zorlibout<<\"s.b\"<<\" (structure)\"<<endl; zorlibout<<\"    c\"<<\" =\"; disp(s.b.c); "}};
+      {"s.b", "zorlibout<<SD(\"s.b\")(\"c\",s.b.c);"}};
   for (auto& c : cases) {
     std::ostringstream out;
     print_display(t, out, c.name);
