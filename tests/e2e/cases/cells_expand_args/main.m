@@ -2,7 +2,6 @@ function main
 args = {3, 4};
 disp(add2(args{:}))
 disp(add3(1, args{:}))
-disp(max(args{:}))
 
 function s = add2(a, b)
 s = a + b;
