@@ -79,6 +79,18 @@ Mat primes(const Mat& n);
 Mat isprime(const Mat& x);
 Mat nthroot(const Mat& x, const Mat& n);
 
+// ---- further element-wise functions and sortrows (fns/elfun.cpp) ----
+Mat erf(const Mat& x);
+Mat erfc(const Mat& x);
+Mat expm1(const Mat& x);
+Mat log1p(const Mat& x);
+Mat nextpow2(const Mat& x);
+Mat deg2rad(const Mat& x);
+Mat rad2deg(const Mat& x);
+Mat sortrows(const Mat& a); Mat sortrows(const Mat& a, const Mat& cols);
+void sortrows(const Mat& a, i_o_t, Mat& s, Mat& k);
+void sortrows(const Mat& a, const Mat& cols, i_o_t, Mat& s, Mat& k);
+
 // ---- statistics, sorting, searching and rearranging (fns/sorting.cpp, fns/rearrange.cpp) ----
 Mat median(const Mat& x); Mat median(const Mat& x, const Mat& dim);
 Mat mode(const Mat& x); Mat mode(const Mat& x, const Mat& dim);

@@ -1,0 +1,102 @@
+// Further element-wise functions (erf, erfc, log1p, expm1, nextpow2, degree
+// conversions) and sortrows.
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <vector>
+
+#include "fns/util.h"
+
+namespace zl {
+
+template <class F> static Mat each_real(const Mat& x, const char* who, F f) {
+  if (x.isc()) rt_error(std::string(who) + ": not defined for complex arguments");
+  Mat out = real_mat(x.rows(), x.cols());
+  for (std::size_t k = 0; k < x.numel(); ++k) out.re_w()[k] = m_type(f(double(x.re()[k])));
+  return out;
+}
+
+// The smallest n with 2^n >= |v|, as ceil(log2(|v|)); 0 for 0.
+static double next_power(double v) { return v == 0 ? 0 : std::ceil(std::log2(std::fabs(v))); }
+
+static Mat angle_units(const Mat& x, double factor, const char* message) {
+  if (x.isstr() || x.islogical()) rt_error(message);
+  return x * factor;
+}
+
+// NaN sorts after every number, in either direction, as in sort.
+static bool before(double x, double y) { return (std::isnan(y) && !std::isnan(x)) || x < y; }
+
+// The order of the rows of a by the columns in cols (1-based; a negative
+// column sorts descending), stable for equal rows.
+static std::vector<int> row_order(const Mat& a, const std::vector<int>& cols) {
+  std::vector<int> p(a.rows());
+  std::iota(p.begin(), p.end(), 0);
+  std::stable_sort(p.begin(), p.end(), [&](int r, int s) {
+    for (int c : cols) {
+      std::size_t j = std::size_t(std::abs(c) - 1) * a.rows();
+      double x = a.re()[j + r], y = a.re()[j + s];
+      if (before(x, y) || before(y, x)) return c > 0 ? before(x, y) : before(y, x);
+    }
+    return false;
+  });
+  return p;
+}
+
+static void sorted_rows(const Mat& a, const Mat* spec, Mat& s, Mat& k) {
+  std::vector<int> cols;
+  if (spec)
+    for (double v : values_of(*spec)) {
+      if (v == 0 || std::fabs(v) > a.cols() || v != std::floor(v))
+        rt_error("sortrows: all elements of C must be in the range [1, columns (A)]");
+      cols.push_back(int(v));
+    }
+  else
+    for (int j = 1; j <= a.cols(); ++j) cols.push_back(j);
+  std::vector<int> p = row_order(a, cols);
+  s = Mat(a.isc() ? 1 : 0, a.rows(), a.cols());
+  std::vector<double> idx;
+  for (int i = 0; i < a.rows(); ++i) {
+    idx.push_back(p[i] + 1);
+    for (int j = 0; j < a.cols(); ++j) {
+      std::size_t to = std::size_t(j) * a.rows() + i, from = std::size_t(j) * a.rows() + p[i];
+      s.re_w()[to] = a.re()[from];
+      if (a.isc()) s.im_w()[to] = a.im()[from];
+    }
+  }
+  s.setstr(a.isstr());
+  s.setlogical(a.islogical());
+  k = col_of(idx);
+}
+
+}  // namespace zl
+
+Mat erf(const Mat& x) { return zl::each_real(x, "erf", [](double v) { return std::erf(v); }); }
+Mat erfc(const Mat& x) { return zl::each_real(x, "erfc", [](double v) { return std::erfc(v); }); }
+Mat expm1(const Mat& x) { return zl::each_real(x, "expm1", [](double v) { return std::expm1(v); }); }
+// Below -1 the logarithm is complex, as log gives it.
+Mat log1p(const Mat& x) {
+  for (std::size_t k = 0; k < x.numel(); ++k)
+    if (x.isc() || x.re()[k] < -1) return log(1.0 + x);
+  return zl::each_real(x, "log1p", [](double v) { return std::log1p(v); });
+}
+Mat nextpow2(const Mat& x) { return zl::each_real(x, "nextpow2", zl::next_power); }
+Mat deg2rad(const Mat& x) {
+  return zl::angle_units(x, M_PI / 180, "deg2rad: DEG must be a floating point class (double or single)");
+}
+Mat rad2deg(const Mat& x) {
+  return zl::angle_units(x, 180 / M_PI, "rad2deg: RAD must be a floating point class (double or single)");
+}
+
+Mat sortrows(const Mat& a) {
+  Mat s, k;
+  zl::sorted_rows(a, nullptr, s, k);
+  return s;
+}
+Mat sortrows(const Mat& a, const Mat& cols) {
+  Mat s, k;
+  zl::sorted_rows(a, &cols, s, k);
+  return s;
+}
+void sortrows(const Mat& a, i_o_t, Mat& s, Mat& k) { zl::sorted_rows(a, nullptr, s, k); }
+void sortrows(const Mat& a, const Mat& cols, i_o_t, Mat& s, Mat& k) { zl::sorted_rows(a, &cols, s, k); }
