@@ -194,6 +194,12 @@ Cell strsplit(const Mat& s, const Cell& delims);
 Mat strjoin(const Cell& c); Mat strjoin(const Cell& c, const Mat& delim);
 Cell num2cell(const Mat& x);
 
+// ---- regular expressions (fns/regex.cpp): regexprep(s, pat, rep, options...) ----
+Mat regexprep(const Mat& s, const Mat& pattern, const Mat& rep);
+Mat regexprep(const Mat& s, const Mat& pattern, const Mat& rep, const Cell& options);
+Cell regexprep(const Cell& s, const Mat& pattern, const Mat& rep);
+Cell regexprep(const Cell& s, const Mat& pattern, const Mat& rep, const Cell& options);
+
 // ---- conversions between numbers and text (fns/convert.cpp) ----
 Mat num2str(const Mat& x); Mat num2str(const Mat& x, const Mat& arg);
 Mat int2str(const Mat& x);
