@@ -1,5 +1,4 @@
-// The constants of M: pi, Inf, NaN, eps, flintmax, realmax, realmin and the imaginary unit,
-// each also as a matrix of a given size (pi(2), NaN(2,3), eps(x)).
+// The constants of M (pi, Inf, NaN, eps, flintmax, realmax, realmin, i, j), alone or as matrices.
 #include <cfloat>
 #include <cmath>
 

@@ -1,5 +1,4 @@
-// Constructors: random matrices and permutations, spaced vectors, tiling, reshaping, diagonals,
-// magic squares, grids, concatenation, cells and complex values.
+// Constructors: random values, spaced vectors, tiling, reshaping, diagonals, grids, concatenation.
 #include <algorithm>
 #include <cmath>
 #include <random>

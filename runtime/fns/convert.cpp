@@ -1,5 +1,4 @@
-// Conversions between numbers and text: num2str, int2str, mat2str (through the
-// display family), sprintf, str2double, dec2bin, dec2hex, bin2dec and hex2dec.
+// Conversions between numbers and text: num2str, mat2str, sprintf, str2num, str2double, bases.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>

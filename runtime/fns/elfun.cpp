@@ -1,5 +1,4 @@
-// Further element-wise functions (erf, erfc, log1p, expm1, nextpow2, degree
-// conversions) and sortrows.
+// Further element-wise functions (erf, erfc, log1p, expm1, nextpow2, degree conversions) and sortrows.
 #include <algorithm>
 #include <cmath>
 #include <numeric>

@@ -1,6 +1,4 @@
-// Files and messages: fopen, fclose, fgetl, fgets, fprintf, printf, puts,
-// fputs, fdisp and fflush on standard output or a file id, error with format
-// arguments, and warning.
+// Files and messages: fopen, fclose, the line readers, the print functions on file ids, error and warning.
 #include <cstdio>
 #include <iostream>
 #include <map>

@@ -1,6 +1,4 @@
-// Linear algebra builtins: the M front-ends of the linalg family (norms,
-// products, determinant, inverse, rank and the factorizations with their
-// several-output forms).
+// Linear algebra builtins: the M front-ends of the linalg family, several-output forms included.
 #include <cmath>
 #include <string>
 

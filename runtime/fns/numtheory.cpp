@@ -1,5 +1,4 @@
-// Number theory and special functions: gamma, factorial, binomial
-// coefficients and combinations, gcd, lcm, primes, isprime and nthroot.
+// Number theory and special functions: gamma, factorial, nchoosek, gcd, lcm, primes, isprime, nthroot.
 #include <cmath>
 #include <vector>
 

@@ -1,5 +1,4 @@
-// Predicates on the kind and shape of values, isequal, class, isa, exist, rows,
-// columns and nnz.
+// Predicates on kinds and shapes, isequal, class, isa, exist, rows, columns, nnz and size with three outputs.
 #include <sys/stat.h>
 
 #include "fns/util.h"

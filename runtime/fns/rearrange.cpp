@@ -1,5 +1,4 @@
-// Rearranging elements: unique, flips, circular shifts, rotation, triangular
-// parts and the Kronecker product.
+// Rearranging elements: unique, flips, circular shifts, rotation, triangular parts, Kronecker product.
 #include <algorithm>
 #include <cmath>
 #include <numeric>

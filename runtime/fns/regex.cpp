@@ -1,5 +1,4 @@
-// regexprep: regular-expression replacement, with the ECMAScript grammar of
-// <regex> standing in for M's Perl-compatible one (the common subset agrees).
+// regexprep, with <regex>'s ECMAScript grammar standing in for M's Perl-compatible one.
 #include <algorithm>
 #include <cctype>
 #include <regex>

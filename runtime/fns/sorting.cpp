@@ -1,5 +1,4 @@
-// Statistics and ordering along a dimension: median, mode, std, var, sort, diff,
-// and the searches find and unique.
+// Statistics and ordering along a dimension: median, mode, std, var, sort, diff, find.
 #include <algorithm>
 #include <cmath>
 #include <numeric>

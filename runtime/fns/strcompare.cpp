@@ -1,5 +1,4 @@
-// String comparison: strcmp, strcmpi, strncmp and strncmpi on strings and on
-// cells of strings (element by element, a string against each element).
+// String comparison: strcmp, strcmpi, strncmp, strncmpi on strings and cells of strings.
 #include <algorithm>
 #include <cctype>
 #include <string>

@@ -1,5 +1,4 @@
-// String builtins: joining and stacking, case, replacing, trimming, searching,
-// tokens and character classes.
+// String builtins: joining, stacking, case, replacing, trimming, searching, tokens, character classes.
 #include <algorithm>
 #include <cctype>
 #include <string>

@@ -1,5 +1,4 @@
-// M programs of the end-to-end cases, written as the translator writes them,
-// whose output must equal what Octave printed (tests/e2e/cases/<name>/expected.txt).
+// End-to-end builtin programs written as generated calls, against Octave's expected.txt.
 #include <cstdio>
 #include <fstream>
 #include <sstream>
