@@ -1,0 +1,7 @@
+function r = fib(n)
+% Naive recursive Fibonacci number.
+if n < 2
+  r = n;
+else
+  r = fib(n - 1) + fib(n - 2);
+end
