@@ -2,11 +2,13 @@
 # Times each workload as a compiled M program, under Octave and as hand-written C++,
 # and prints the best of a few runs of each with the ratios.
 # Usage: run.sh [ROOT_DIR]   (ROOT_DIR: the build directory holding zorvex; default
-# ../../build from this folder). RUNS (default 3) sets the number of runs of each.
+# ../../build from this folder). RUNS (default 5) sets the number of runs of the
+# compiled and C++ programs, OCTAVE_RUNS (default 3) that of Octave.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "${1:-$here/../../build}" && pwd) || exit 2
-runs=${RUNS:-3}
+runs=${RUNS:-5}
+octave_runs=${OCTAVE_RUNS:-3}
 workloads="loop loop_scalar fib fib_scalar product solve"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -14,12 +16,12 @@ trap 'rm -rf "$work"' EXIT
 have_octave=0
 command -v octave-cli > /dev/null && have_octave=1
 
-# best_of DIR PROGRAM...: runs the program in DIR $runs times; prints "TIME CHECKSUM"
+# best_of N DIR PROGRAM...: runs the program in DIR N times; prints "TIME CHECKSUM"
 # with the smallest time printed, or "fail" when a run fails or prints no time.
 best_of() {
-  local dir=$1; shift
+  local n=$1 dir=$2; shift 2
   local best="" sum="" out t
-  for ((r = 0; r < runs; r++)); do
+  for ((r = 0; r < n; r++)); do
     out=$(cd "$dir" && "$@" 2> /dev/null < /dev/null) || { echo fail; return; }
     t=$(awk '$1 == "time" { print $2 }' <<< "$out")
     sum=$(awk '$1 == "checksum" { print $2 }' <<< "$out")
@@ -46,21 +48,22 @@ for w in $workloads; do
   cp "$here/$w"/*.m "$work/$w/oct/"
   echo "building $w" >&2
   compiled=fail
-  if (cd "$work/$w/zv" && "$root/zorvex" -nologo main.m > zorvex.out 2>&1 < /dev/null) \
-      && [ -x "$work/$w/zv/main" ]; then
-    compiled=$(best_of "$work/$w/zv" ./main)
+  (cd "$work/$w/zv" && "$root/zorvex" -nologo main.m > zorvex.out 2>&1 < /dev/null)
+  status=$?
+  if [ "$status" -eq 0 ] && [ -x "$work/$w/zv/main" ]; then
+    compiled=$(best_of "$runs" "$work/$w/zv" ./main)
   else
-    notes+=("$w: zorvex did not build the program; first errors:")
-    notes+=("$(grep -m 3 -E 'error|fault|Error' "$work/$w/zv/zorvex.out")")
+    notes+=("$w: zorvex (exit status $status) did not build the program; first errors:")
+    notes+=("$(grep -m 3 -E 'error|Error' "$work/$w/zv/zorvex.out")")
   fi
   cpp=fail
   if g++ -O2 -std=c++17 -o "$work/$w/cpp/main" "$(cpp_source "$w")" -llapack -lblas; then
-    cpp=$(best_of "$work/$w/cpp" ./main)
+    cpp=$(best_of "$runs" "$work/$w/cpp" ./main)
   fi
   octave="- -"
   if [ "$have_octave" = 1 ]; then
     echo "running $w under Octave" >&2
-    octave=$(best_of "$work/$w/oct" octave-cli --no-init-file --quiet --no-history \
+    octave=$(best_of "$octave_runs" "$work/$w/oct" octave-cli --no-init-file --quiet --no-history \
       --no-window-system main.m)
   fi
   rows+=("$w $compiled|$octave|$cpp")
