@@ -197,14 +197,14 @@ static Mat concat(const std::vector<Mat>& parts, bool vertical) {
 using zl::count_of;
 using zl::real_mat;
 
-Mat zl_rand() { return zl::random_fill(1, 1, false); }
-Mat zl_rand(const Mat& n) {
+Mat rand_() { return zl::random_fill(1, 1, false); }
+Mat rand_(const Mat& n) {
   if (zl::reseeded(n, Mat())) return Mat(zl::nop_t());
   int r, c;
   zl::size_args(n, r, c, "rand");
   return zl::random_fill(r, c, false);
 }
-Mat zl_rand(const Mat& r, const Mat& c) {
+Mat rand_(const Mat& r, const Mat& c) {
   if (zl::reseeded(r, c)) return Mat(zl::nop_t());
   return zl::random_fill(count_of(r, "rand"), count_of(c, "rand"), false);
 }

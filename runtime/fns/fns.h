@@ -18,7 +18,7 @@
 #include <ctime>
 
 // ---- constructors (fns/construct.cpp) ----
-Mat zl_rand(); Mat zl_rand(const Mat& n); Mat zl_rand(const Mat& r, const Mat& c);
+Mat rand_(); Mat rand_(const Mat& n); Mat rand_(const Mat& r, const Mat& c);
 Mat randn(); Mat randn(const Mat& n); Mat randn(const Mat& r, const Mat& c);
 Mat randi(const Mat& imax); Mat randi(const Mat& imax, const Mat& n);
 Mat randi(const Mat& imax, const Mat& r, const Mat& c);
@@ -94,7 +94,7 @@ void sortrows(const Mat& a, const Mat& cols, i_o_t, Mat& s, Mat& k);
 // ---- statistics, sorting, searching and rearranging (fns/sorting.cpp, fns/rearrange.cpp) ----
 Mat median(const Mat& x); Mat median(const Mat& x, const Mat& dim);
 Mat mode(const Mat& x); Mat mode(const Mat& x, const Mat& dim);
-Mat zl_std(const Mat& x); Mat zl_std(const Mat& x, const Mat& opt); Mat zl_std(const Mat& x, const Mat& opt, const Mat& dim);
+Mat std_(const Mat& x); Mat std_(const Mat& x, const Mat& opt); Mat std_(const Mat& x, const Mat& opt, const Mat& dim);
 Mat var(const Mat& x); Mat var(const Mat& x, const Mat& opt); Mat var(const Mat& x, const Mat& opt, const Mat& dim);
 Mat sort(const Mat& x); Mat sort(const Mat& x, const Mat& mode);
 void sort(const Mat& x, i_o_t, Mat& s, Mat& k);
@@ -231,7 +231,7 @@ Mat fflush(const Mat& fid);
 void warning(const Cell& args);
 Mat tic();
 Mat toc(); Mat toc(const Mat& id);
-Mat zl_clock();
+Mat clock_();
 Mat etime(const Mat& t1, const Mat& t0);
 Mat cputime();
 
@@ -255,11 +255,3 @@ ZL_CONSTANT(realmin)
 Mat eps(); Mat eps(const Mat& x); Mat eps(const Mat& r, const Mat& c);
 Mat i(); Mat j();
 
-// M names that C++ already uses in the global scope (the C library's rand and
-// clock, the namespace std) are defined under zl_ names; a call written with
-// the M name reaches them. Only calls expand, so std::x and the like keep their
-// meaning; <cstdlib> and <ctime> come first, so that their own declarations of
-// rand and clock stay as they are.
-#define rand(...) zl_rand(__VA_ARGS__)
-#define clock(...) zl_clock(__VA_ARGS__)
-#define std(...) zl_std(__VA_ARGS__)

@@ -200,9 +200,9 @@ Mat mode(const Mat& x, const Mat& dim) { return zl::along(x, zl::dim_of(dim, "mo
 Mat var(const Mat& x) { return zl::variance(x, Mat(), nullptr, "var"); }
 Mat var(const Mat& x, const Mat& opt) { return zl::variance(x, opt, nullptr, "var"); }
 Mat var(const Mat& x, const Mat& opt, const Mat& dim) { return zl::variance(x, opt, &dim, "var"); }
-Mat zl_std(const Mat& x) { return sqrt(zl::variance(x, Mat(), nullptr, "std")); }
-Mat zl_std(const Mat& x, const Mat& opt) { return sqrt(zl::variance(x, opt, nullptr, "std")); }
-Mat zl_std(const Mat& x, const Mat& opt, const Mat& dim) { return sqrt(zl::variance(x, opt, &dim, "std")); }
+Mat std_(const Mat& x) { return sqrt(zl::variance(x, Mat(), nullptr, "std")); }
+Mat std_(const Mat& x, const Mat& opt) { return sqrt(zl::variance(x, opt, nullptr, "std")); }
+Mat std_(const Mat& x, const Mat& opt, const Mat& dim) { return sqrt(zl::variance(x, opt, &dim, "std")); }
 
 Mat sort(const Mat& x) {
   Mat s, k;

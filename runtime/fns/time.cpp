@@ -46,7 +46,7 @@ Mat toc() {
 }
 Mat toc(const Mat& id) { return Mat((zl::now_microseconds() - zl::scalar_of(id, "toc")) / 1e6); }
 
-Mat zl_clock() {
+Mat clock_() {
   double us = zl::now_microseconds();
   std::time_t secs = std::time_t(us / 1e6);
   std::tm t{};

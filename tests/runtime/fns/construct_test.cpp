@@ -79,17 +79,17 @@ TEST_F(ConstructTest, MatchOctave) { fns_test::check_rows(construct_rows); }
 
 // rand and randn are not Octave's generator: only shapes and ranges are checked.
 TEST_F(ConstructTest, RandomShapesAndRanges) {
-  Mat u = rand(200.0, 3.0);
+  Mat u = rand_(200.0, 3.0);
   ASSERT_EQ(u.rows(), 200);
   ASSERT_EQ(u.cols(), 3);
   for (std::size_t k = 0; k < u.numel(); ++k) {
     EXPECT_GE(u.re()[k], 0.0);
     EXPECT_LT(u.re()[k], 1.0);
   }
-  EXPECT_EQ(show(size(rand(4.0))), "double 1x2: 4 4");
+  EXPECT_EQ(show(size(rand_(4.0))), "double 1x2: 4 4");
   EXPECT_EQ(show(size(randn((BR(2.0), 5.0)))), "double 1x2: 2 5");
-  EXPECT_EQ(show(size(rand())), "double 1x2: 1 1");
-  EXPECT_NE(double(rand()), double(rand()));
+  EXPECT_EQ(show(size(rand_())), "double 1x2: 1 1");
+  EXPECT_NE(double(rand_()), double(rand_()));
   double m = mean(randn(1.0, 4000.0)).re()[0];
   EXPECT_LT(std::abs(m), 0.1);
   Mat k = randi((BR(3.0), 5.0), 1.0, 300.0);
@@ -100,10 +100,10 @@ TEST_F(ConstructTest, RandomShapesAndRanges) {
 
 // Seeding restarts the sequence: rand('seed', x) and rng(x) repeat what follows them.
 TEST_F(ConstructTest, SeedingRepeatsTheSequence) {
-  EXPECT_EQ(show(rand(TM("seed"), 7.0)), "double 0x0:");
-  Mat first = rand(1.0, 5.0);
-  rand(TM("state"), 7.0);
-  EXPECT_EQ(show(rand(1.0, 5.0)), show(first));
+  EXPECT_EQ(show(rand_(TM("seed"), 7.0)), "double 0x0:");
+  Mat first = rand_(1.0, 5.0);
+  rand_(TM("state"), 7.0);
+  EXPECT_EQ(show(rand_(1.0, 5.0)), show(first));
   rng(3.0);
   Mat p = randperm(8.0);
   rng(3.0);

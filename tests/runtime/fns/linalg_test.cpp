@@ -90,7 +90,7 @@ const fns_test::row_t exact_rows[] = {
     R("1x|linspace(0, 1, 10)", exact(linspace(0.0, 1.0, 10.0))),
     R("1x|linspace(-3.7, 12.1, 9)", exact(linspace(-3.7, 12.1, 9.0))),
     R("1x|logspace(0, 1, 4)", exact(logspace(0.0, 1.0, 4.0))),
-    R("1x|std([0.1 0.7 2.9 3.3])", exact(std((BR(0.1), 0.7, 2.9, 3.3)))),
+    R("1x|std([0.1 0.7 2.9 3.3])", exact(std_((BR(0.1), 0.7, 2.9, 3.3)))),
     R("1x|var([0.1 0.7 2.9 3.3], 1)", exact(var((BR(0.1), 0.7, 2.9, 3.3), 1.0))),
     R("1x|median([0.1 0.7 2.9 3.3])", exact(median((BR(0.1), 0.7, 2.9, 3.3)))),
     R("1x|polyval([0.3 -1.7 2.2], [0.1 1.9 -3.3])", exact(polyval((BR(0.3), -1.7, 2.2), (BR(0.1), 1.9, -3.3)))),

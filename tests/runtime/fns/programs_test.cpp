@@ -190,7 +190,7 @@ TEST_F(ProgramsTest, BuiltinReductions) {
   disp(max(3.0, (BR(1.0), 5.0)));
   disp(mean((BR(1.0), 2.0, 3.0, 4.0)));
   disp(median((BR(3.0), 1.0, 4.0, 1.0, 5.0)));
-  disp(std((BR(2.0), 4.0, 4.0, 4.0, 5.0, 5.0, 7.0, 9.0)));
+  disp(std_((BR(2.0), 4.0, 4.0, 4.0, 5.0, 5.0, 7.0, 9.0)));
   disp(var((BR(1.0), 2.0, 3.0, 4.0)));
   disp(any((BR(0.0), 0.0, 1.0)));
   disp(all((BR(1.0), 1.0, 0.0)));
@@ -280,7 +280,7 @@ TEST_F(ProgramsTest, BuiltinTiming) {
   for (k = 1.0; k.r <= 1000.0; k.r += 1.0) s = s + k;
   e = toc(t);
   disp(e >= 0.0);
-  c = clock();
+  c = clock_();
   disp(length(c));
   disp(etime(c, c));
   disp(cputime() >= 0.0);
