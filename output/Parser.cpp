@@ -144,7 +144,9 @@ void extract_prototypes(const std::string& text, std::ostream& out) {
   std::istringstream lines(text);
   std::string line;
   while (std::getline(lines, line)) {
-    bool result_type = line.compare(0, 2, "M<") == 0 || line.compare(0, 2, "C_") == 0;
+    // Heads return a matrix, a structure, or a plain number for a %#scalar result.
+    bool result_type = line.compare(0, 2, "M<") == 0 || line.compare(0, 2, "C_") == 0 ||
+                       line.compare(0, 7, "double ") == 0 || line.compare(0, 6, "float ") == 0;
     size_t n = line.size();
     if (result_type && n >= 2 && line.compare(n - 2, 2, " {") == 0)
       out << line.substr(0, n - 2) << ";\n";

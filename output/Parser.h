@@ -28,6 +28,6 @@ int translate_function(parser_t& p, int ordinal, const char* base, std::istream&
 // inputs or outputs, then the head of the function itself.
 void write_wrappers(parser_t& p, std::ostream& out, const char* name);
 
-// The declarations in a header text: every line that begins with "M<" or
-// "C_" and ends with " {" becomes that line with ";" instead of " {".
+// The declarations in a header text: every line that begins with "M<", "C_",
+// "double " or "float " and ends with " {" becomes that line with ";" instead of " {".
 void extract_prototypes(const std::string& text, std::ostream& out);

@@ -1,6 +1,7 @@
 // Project: which units to translate, in which order, and what their summaries say.
 #include "project/Project.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -226,8 +227,14 @@ void project_t::translate_unit(const char* name, const std::string& m_path, symb
     std::remove(summary_name(name).c_str());
   }
   if (query) return;
+  // A script is translated into its caller; one that calls itself, directly or
+  // through other scripts, would be translated into itself without end.
+  if (std::find(translating.begin(), translating.end(), name) != translating.end())
+    fatal_error("script %s calls itself", name);
+  translating.push_back(name);
   progress_line("Translating %s", m_path.c_str());
   translate_file(m_path, cpp, var_file, caller, false);
+  translating.pop_back();
   read_summary(name, caller, true);
 }
 

@@ -2,6 +2,7 @@
 // unit summaries that let unchanged units be skipped on the next run.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "config/Ini.h"
 #include "input/MPATH.h"
@@ -51,6 +52,7 @@ class project_t : public unit_resolver {
   symbol_type& table;  // defines, reserved words and every function known so far
   symbol_type done;    // units finished in this run
   symbol_type seen;    // units whose summary was read in this run
+  std::vector<std::string> translating;  // units whose full translation is under way
   mpath_t& path;
   Ini& ini;
   int depth = 0;       // units being translated inside one another

@@ -230,6 +230,10 @@ void par_sync_all();
 
 // ---- output, workspace and files ----
 extern zl::out_t zorlibout;
+// A function's prologue names each argument for display: argname(x,"x").
+inline void argname(Mat& x, const char* name) { x.setname(name); }
+inline void argname(Cell& x, const char* name) { x.setname(name); }
+template <class T> inline void argname(T&, const char*) {}  // scalars and structures
 // A variable shows as "name = ..."; a value computed in the statement (an
 // rvalue, even one that began life as a named local of the called function)
 // shows as "ans = ...".

@@ -7,7 +7,14 @@
 namespace {
 
 // Declares one argument; varargin and varargout are cells and mark the record.
+// A variable that a directive before the header declared (%#scalar n) becomes
+// the argument and keeps its type.
 void declare_argument(parser_t& p, const char* name, int kind) {
+  int declared = p.table->lookup(name, SYM_LOCAL);
+  if (declared >= 0) {
+    p.table->entry_kind(declared) = kind;
+    return;
+  }
   symbol_info info;
   info.type_code = p.default_type;
   std::string n = name;

@@ -23,14 +23,14 @@ void write_prologue(const parser_t& p, std::ostream& out) {
   out << "double old_nargout=nargout_val; if (!nargout_set) nargout_val=" << p.info.n_out
       << ".0;\n";
   out << "nargin_set=0; nargout_set=0;\n";
-  // Values arrive without their caller's name; M shows an argument under its own.
+  // Values arrive without their caller's name; M shows an argument under its
+  // own. argname leaves scalars and structures alone: a later %#scalar
+  // directive may still make an argument a plain double.
   for (int e = -1;;) {
     p.table->next_of_kind(SYM_INPUT, e);
     if (e < 0) break;
-    int t = p.table->entry_info(e).type_code;
-    if ((t & SCALAR_BIT) || datatypes.is_struct(t)) continue;
     const char* name = p.table->entry_name(e);
-    out << cpp_name(name) << ".setname(\"" << name << "\");\n";
+    out << "argname(" << cpp_name(name) << ",\"" << name << "\");\n";
   }
 }
 

@@ -47,12 +47,20 @@ int read_constant(const tokens_t& t, int pos, double& value, std::string& text) 
 
 namespace {
 
+bool is_declaration(const tokens_t& t) {
+  if (!t.istype(1, T_NAME) || !t.istype(0, T_NAME)) return false;
+  if (t.is(0, "cell") || t.is(0, "scalar") || t.is(0, "declare")) return true;
+  return datatypes.find(t.gettext(0)) >= 0;
+}
+
 // A file whose first real statement is not a function header is a script: it
-// shares the workspace of its caller.
+// shares the workspace of its caller. Type, define and call directives are
+// comments to M, so they may stand before a function header.
 void detect_script(parser_t& p) {
   const tokens_t& t = p.statement;
   if (p.info.type_code != TYPE_UNSET) return;
-  bool real = t.gettop() >= 1 && !t.istype(0, T_COMMENT);
+  bool directive = is_declaration(t) || is_name(t, 0, "define") || is_name(t, 0, "call");
+  bool real = t.gettop() >= 1 && !t.istype(0, T_COMMENT) && !directive;
   if (!real && !p.lex.end_of_input) return;
   p.header_marker = 1;
   p.info.type_code = datatypes.script_type();
@@ -99,12 +107,6 @@ void case_literal_pass(parser_t& p) {
   t.del(0, 1);
   literal_pass(p);
   t.ins(0, "case", T_NAME);
-}
-
-bool is_declaration(const tokens_t& t) {
-  if (!t.istype(1, T_NAME) || !t.istype(0, T_NAME)) return false;
-  if (t.is(0, "cell") || t.is(0, "scalar") || t.is(0, "declare")) return true;
-  return datatypes.find(t.gettext(0)) >= 0;
 }
 
 // The branches that token 0 selects; the first match wins.

@@ -6,9 +6,11 @@
 
 #include "symbols/SYMBOL.h"
 
-// Sorted: C++ keywords, alternative tokens and "main", all of them valid M names.
+// Sorted by byte value: the runtime's type names (a variable M would hide the
+// class template M<T>), C++ keywords, alternative tokens and "main", all of them
+// valid M names.
 static const char* const reserved_in_cpp[] = {
-    "alignas", "alignof", "and", "and_eq", "asm", "auto", "bitand", "bitor", "bool",
+    "Cell", "M", "Mat", "Mr", "alignas", "alignof", "and", "and_eq", "asm", "auto", "bitand", "bitor", "bool",
     "break", "case", "catch", "char", "char16_t", "char32_t", "char8_t", "class", "co_await",
     "co_return", "co_yield", "compl", "concept", "const", "const_cast", "consteval",
     "constexpr", "constinit", "continue", "decltype", "default", "delete", "do", "double",

@@ -54,8 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
     golden, generated_code,
     ::testing::Values(compile_case{"glob", nullptr}, compile_case{"pair", nullptr},
                       compile_case{"mixed", nullptr},
-                      compile_case{"twofun", "nargin() for nargin used as a value"},
-                      compile_case{"three", "nargin() for nargin used as a value"},
+                      compile_case{"twofun", nullptr}, compile_case{"three", nullptr},
+                      compile_case{"scalars", nullptr},
                       compile_case{"commands", "hold, format and clear"}),
     [](const ::testing::TestParamInfo<compile_case>& info) { return info.param.base; });
 

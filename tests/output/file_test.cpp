@@ -98,6 +98,10 @@ TEST_F(file_translation, statements_of_every_kind) { expect_file("mixed", {"mixe
 
 TEST_F(file_translation, command_forms) { expect_file("commands", {"commands.h"}); }
 
+// Directives before the header are comments to M: the file stays a function
+// file and the arguments keep the declared types.
+TEST_F(file_translation, directives_before_the_header) { expect_file("scalars", {"scalars.h"}); }
+
 // With echo on, the echo text of each source line (or of a whole block) goes
 // before its code.
 TEST_F(file_translation, echo_text_before_the_code) { expect_file("echoed", {"echoed.h"}); }
@@ -122,7 +126,8 @@ TEST(prototypes, definition_lines_become_declarations) {
   extract_prototypes("M<double> f(M<double> x) {\nx=1;\nC_a s(M<double> y) {\nM<double> g(){\n"
                      "double h() {\n M<double> k() {\nM<double> z() { \nM<double> last {",
                      out);
-  EXPECT_EQ(out.str(), "M<double> f(M<double> x);\nC_a s(M<double> y);\nM<double> last;\n");
+  EXPECT_EQ(out.str(),
+            "M<double> f(M<double> x);\nC_a s(M<double> y);\ndouble h();\nM<double> last;\n");
 }
 
 }  // namespace

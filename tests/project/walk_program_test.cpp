@@ -86,5 +86,17 @@ TEST_F(walk_program_test, call_without_m_file_ends_with_exit_code_1) {
   EXPECT_FALSE(fs::exists("main.r"));
 }
 
+// A script is translated into its caller, so one that calls itself, here through
+// a second script, would be translated without end: the run stops instead.
+TEST_F(walk_program_test, script_that_calls_itself_ends_the_run) {
+  write_text("main.m", "x = 1;\nping\n");
+  write_text("ping.m", "x = x + 1;\npong\n");
+  write_text("pong.m", "ping\n");
+  program_result r = zorvex({"main.m", "-nologo"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.out.find("pong.m(1) : error: 'ping' : script ping calls itself\n"), std::string::npos)
+      << r.out;
+}
+
 }  // namespace
 }  // namespace walk

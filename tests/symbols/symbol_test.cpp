@@ -292,7 +292,8 @@ TEST(cpp_name, renames_names_that_cpp_reserves) {
       {"bitand", "bitand_"}, {"bitor", "bitor_"}, {"compl", "compl_"}, {"and_eq", "and_eq_"},
       {"xor_eq", "xor_eq_"}, {"not_eq", "not_eq_"}, {"main", "main_"}, {"alignas", "alignas_"},
       {"wchar_t", "wchar_t_"}, {"int", "int_"}, {"this", "this_"}, {"Main", "Main"},
-      {"new_", "new_"}, {"newer", "newer"}, {"s.new.x", "s.new_.x"}, {"class.a", "class_.a"}};
+      {"new_", "new_"}, {"newer", "newer"}, {"s.new.x", "s.new_.x"}, {"class.a", "class_.a"},
+      {"M", "M_"}, {"Mat", "Mat_"}, {"Cell", "Cell_"}, {"Mr", "Mr_"}, {"MM", "MM"}};
   for (auto& c : cases) EXPECT_EQ(cpp_name(c.m), c.cpp) << c.m;
 }
 

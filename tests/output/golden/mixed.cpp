@@ -15,8 +15,8 @@ M<double> mixed(M<double> x, M<double> n) {
   double old_nargin=nargin_val; if (!nargin_set) nargin_val=2.0;
   double old_nargout=nargout_val; if (!nargout_set) nargout_val=1.0;
   nargin_set=0; nargout_set=0;
-  x.setname("x");
-  n.setname("n");
+  argname(x,"x");
+  argname(n,"n");
   y=x(x.size());
   z=x(2.0,x.size(2)-1.0);
   w=colon(1.0,1.0,n);

@@ -20,8 +20,8 @@ M<double> pair(M<double> a, M<double> b, i_o_t, Mr<double> s__o, Mr<double> \
   double old_nargin=nargin_val; if (!nargin_set) nargin_val=2.0;
   double old_nargout=nargout_val; if (!nargout_set) nargout_val=2.0;
   nargin_set=0; nargout_set=0;
-  a.setname("a");
-  b.setname("b");
+  argname(a,"a");
+  argname(b,"b");
   s=a+b;
   d=a-b;
   nargin_val=old_nargin; nargout_val=old_nargout;

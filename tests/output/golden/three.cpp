@@ -29,9 +29,9 @@ M<double> three(M<double> a, M<double> b, M<double> c) {
   double old_nargin=nargin_val; if (!nargin_set) nargin_val=3.0;
   double old_nargout=nargout_val; if (!nargout_set) nargout_val=0.0;
   nargin_set=0; nargout_set=0;
-  a.setname("a");
-  b.setname("b");
-  c.setname("c");
+  argname(a,"a");
+  argname(b,"b");
+  argname(c,"c");
   if (istrue(nargin()<3.0)) {
     c=0.0;
   }

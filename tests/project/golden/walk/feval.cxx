@@ -43,8 +43,8 @@ M<double> feval(M<double> fun, M< M<double> > varargin, i_o_t, Mr<double> \
     );
   double old_nargout=nargout_val; if (!nargout_set) nargout_val=4.0;
   nargin_set=0; nargout_set=0;
-  fun.setname("fun");
-  varargin.setname("varargin");
+  argname(fun,"fun");
+  argname(varargin,"varargin");
   mswitch (fun) {
     beginmswitch
     mcase (TM("feval")) {
