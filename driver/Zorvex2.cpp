@@ -208,7 +208,8 @@ int zorvex_main(int argc, char** argv) {
   std::string commands;
   if (drive(args, commands) == 0) {
     std::cout << "Compiling..." << std::endl;
-    run_commands(commands, true);
+    // A compile or link that failed leaves no usable program: say so in the exit code.
+    if (run_commands(commands, true) != 0) return 1;
   }
   return 0;
 }

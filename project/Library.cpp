@@ -99,9 +99,11 @@ void build_library(Ini& ini, const char* dt_path, int number, bool verbose, bool
   change_dir("zorlib");
   if (!norm) remove_objects(ini.obj_ext);
   if (verbose) std::cout << command << std::endl;
-  run(command, false);
+  int built = run(command, false);
   change_dir("..");
   change_dir("..");
+  // Only a library that was really built is recorded as available.
+  if (built != 0) fatal_error("Failed to build library %s.", library_file(ini.library).c_str());
   record_built_type(dt_path, number);
   std::cout << "\n\n";
 }

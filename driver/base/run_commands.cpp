@@ -39,16 +39,17 @@ static void set_priority(int nice_value) {
 void set_thread_priority_highest() { set_priority(-20); }
 void set_thread_priority_lowest() { set_priority(19); }
 
-// Starts one program and waits for it; false when it could not be started.
-static bool run_one(const std::vector<std::string>& args, bool raise_priority) {
+// Starts one program and waits for it: -1 when it could not be started, 1 when
+// it ended with a failure, else 0.
+static int run_one(const std::vector<std::string>& args, bool raise_priority) {
   std::vector<char*> argv;
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
   int report[2];
-  if (pipe2(report, O_CLOEXEC) != 0) return false;
+  if (pipe2(report, O_CLOEXEC) != 0) return -1;
   std::fflush(stdout);
   pid_t pid = fork();
-  if (pid < 0) return false;
+  if (pid < 0) return -1;
   if (pid == 0) {
     close(report[0]);
     if (raise_priority) set_priority(-5);  // the "high" class, when the system allows it
@@ -65,17 +66,23 @@ static bool run_one(const std::vector<std::string>& args, bool raise_priority) {
   int status;
   while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
-  return started;
+  if (!started) return -1;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : 1;
 }
 
 int run_commands(const std::string& list, bool raise_priority) {
+  int result = 0;
   std::size_t start = 0;
   while (start <= list.size()) {
     std::size_t end = list.find_first_of(";\n", start);
     if (end == std::string::npos) end = list.size();
     std::vector<std::string> args = split_command(list.substr(start, end - start));
-    if (!args.empty() && !run_one(args, raise_priority)) return -1;
+    if (!args.empty()) {
+      int r = run_one(args, raise_priority);
+      if (r < 0) return -1;
+      result |= r;
+    }
     start = end + 1;
   }
-  return 0;
+  return result;
 }

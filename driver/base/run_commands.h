@@ -8,8 +8,9 @@
 std::vector<std::string> split_command(const std::string& command);
 
 // Runs every command of the list (pieces separated by ";" or a line end; empty
-// pieces skipped), waiting for each. Exit statuses are not looked at. Returns 0
-// when all were started, -1 when one could not be started (the rest are skipped).
+// pieces skipped), waiting for each; a failed command does not stop the list.
+// Returns 0 when all ran and succeeded, 1 when one failed, -1 when one could not
+// be started (the rest are then skipped).
 int run_commands(const std::string& list, bool raise_priority);
 
 // Thread priority of the translation: best effort, refusals are ignored.

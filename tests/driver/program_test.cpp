@@ -1,6 +1,9 @@
 // The zorvex program as a user starts it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "support/run_program.h"
 
 namespace {
@@ -29,6 +32,18 @@ TEST(program, unknown_datatype_is_fatal) {
   program_result r = run_program({zorvex, "-nologo", "-dt:quad", "p.m"});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "error: quad is not a valid datatype.\n");
+}
+
+// A compile that fails leaves no program: the run says so in its exit code.
+TEST(program, failed_compile_ends_with_exit_code_1) {
+  std::string dir = ::testing::TempDir() + "zv_failed_compile";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir + "/main.m") << "x = 1;\n%ZORVEX% C this is not C++\n";
+  program_result r = run_program({zorvex, "-nologo", "main.m"}, "", dir);
+  EXPECT_EQ(r.status, 1) << r.out;
+  EXPECT_NE(r.out.find("Compiling..."), std::string::npos);
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

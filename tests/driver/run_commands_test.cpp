@@ -30,8 +30,9 @@ std::string slurp(const char* path) {
 
 TEST(run_commands, runs_in_order_without_a_shell) {
   std::remove("rc_out.txt");
-  // A failing command does not stop the list; ";" and line ends both separate.
-  ASSERT_EQ(run_commands("touch rc_out.txt;false\ncp rc_out.txt rc_copy.txt;;", false), 0);
+  // A failing command does not stop the list, but the result tells of it;
+  // ";" and line ends both separate.
+  ASSERT_EQ(run_commands("touch rc_out.txt;false\ncp rc_out.txt rc_copy.txt;;", false), 1);
   EXPECT_TRUE(std::ifstream("rc_copy.txt").good());
   // Shell syntax stays plain text: the redirection is an argument of echo.
   ASSERT_EQ(run_commands("sh -c \"echo $0 > rc_out.txt\" \"x > y\"", false), 0);

@@ -103,6 +103,14 @@ TEST_F(library_build_root, accelerator_is_installed_once_and_enables_blas) {
   EXPECT_EQ(read_text("src/zorlib/vc.lst"), " acc.lib\n");
 }
 
+// A failed make leaves the type unrecorded: the library is not there to link.
+TEST_F(library_build_root, failed_build_is_fatal_and_records_nothing) {
+  write_text("src/zorlib/gnu.mak", "all:\n\tfalse\n");
+  std::string report = expect_fatal([&] { build(false, ""); });
+  EXPECT_EQ(fatal_message(report), "Failed to build library libzrlib1.a.");
+  EXPECT_EQ(read_text("zorvex.dt"), read_text(ZV_SOURCE_DIR "/data/zorvex.dt"));
+}
+
 TEST_F(library_build_root, missing_directories_and_compilers_without_makefile_are_fatal) {
   fs::remove_all("src/zorlib");
   EXPECT_EQ(fatal_message(expect_fatal([&] { build(false, ""); })), "Could not chdir \"zorlib\".");
