@@ -95,7 +95,13 @@ mbuild_t&& operator,(mbuild_t&& b, semi_t);
 cbuild_t&& operator,(cbuild_t&& b, const Mat& x);   // in {..}: one element
 cbuild_t&& operator,(cbuild_t&& b, const Cell& x);  // {a, c}: nested; [c1, c2]: concatenated
 cbuild_t&& operator,(cbuild_t&& b, semi_t);
+// c{:} among other arguments of a varargin call: its elements join the cell.
+struct splice_t {
+  Cell c;
+};
+cbuild_t&& operator,(cbuild_t&& b, splice_t s);
 }  // namespace zl
+inline zl::splice_t splice(const Cell& c) { return {c}; }
 zl::mbuild_t BR(const Mat& x);
 zl::cbuild_t BR(const Cell& x);
 zl::cbuild_t CL(const Mat& x);

@@ -122,21 +122,28 @@ int insert_element(tokens_t& t, int pos, const std::string& name, long i) {
 // The element list that replaces c{:} in argument `arg` of a call to a
 // function with `n` inputs (`v`: it takes varargin): c[1],c[2],... and, for
 // varargin, the remaining elements as one cell c(ramp(j,c.size())), or c itself.
+// When other arguments already stand in varargin before c{:} (`spliced`), the
+// elements join that cell one by one: splice(c) in the packed cell literal.
 int insert_elements(tokens_t& t, int pos, const std::string& name, int n, int arg, bool v,
-                    bool whole_varargin) {
+                    bool whole_varargin, bool spliced) {
   for (int j = 0; j <= n - arg; j++) {
     if (j > 0) t.ins(pos++, ",", ',');
     if (!v || j != n - arg) {
       pos = insert_element(t, pos, name, j + 1);
       continue;
     }
+    if (spliced) pos = insert_tokens(t, pos, {{"splice", T_OTHER}, {"(", '('}});
     t.ins(pos++, name.c_str(), T_NAME);
-    if (j == 0 && whole_varargin) continue;
+    if (j == 0 && (whole_varargin || spliced)) {
+      if (spliced) t.ins(pos++, ")", ')');
+      continue;
+    }
     std::string number = std::to_string(j + 1);
     pos = insert_tokens(t, pos, {{"(", '('}, {"ramp", T_OTHER}, {"(", '('},
                                  {number.c_str(), T_OTHER}, {",", ','}, {name.c_str(), T_NAME},
                                  {".size", T_OTHER}, {"(", '('}, {")", ')'}, {")", ')'},
                                  {")", ')'}});
+    if (spliced) t.ins(pos++, ")", ')');
   }
   return pos;
 }
@@ -160,7 +167,7 @@ int expand_cell(parser_t& p, int k) {
   }
   if (!t.is(k + 3, "c_p") || !t.is(k + 4, ")")) return k;
   int n = 9, arg = 1;
-  bool v = false, whole = false;
+  bool v = false, whole = false, spliced = false;
   int call = enclosing_index(p, k);
   if (call >= 0) {
     int e = entry_of(*p.table, t.gettext(call));
@@ -175,11 +182,12 @@ int expand_cell(parser_t& p, int k) {
       n = r.n_in;
       arg = a <= r.n_in ? a : r.n_in;
       v = r.has_varargin != 0;
-      whole = starts[a - 1] == k;
+      spliced = v && a > r.n_in;
+      whole = !spliced && starts[a - 1] == k;
     }
   }
   t.del(k, 5);
-  return insert_elements(t, k, name, n, arg, v, whole) - 1;
+  return insert_elements(t, k, name, n, arg, v, whole, spliced) - 1;
 }
 
 }  // namespace

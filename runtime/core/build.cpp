@@ -125,6 +125,11 @@ cbuild_t&& operator,(cbuild_t&& b, semi_t) {
   return std::move(b);
 }
 
+cbuild_t&& operator,(cbuild_t&& b, splice_t s) {
+  for (int k = 1; k <= (int)s.c.numel(); k++) b.rows.back().push_back(element(s.c[k]));
+  return std::move(b);
+}
+
 }  // namespace zl
 
 zl::mbuild_t BR(const Mat& x) {
