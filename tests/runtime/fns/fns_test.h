@@ -30,6 +30,18 @@ struct row_t {
 void check_rows(const row_t* rows, std::size_t n);
 template <std::size_t N> void check_rows(const row_t (&rows)[N]) { check_rows(rows, N); }
 
+// The outputs of a call with two or three of them, each shown, joined by " ; ".
+template <class F> std::string two(F f) {
+  Mat a, b;
+  f(a, b);
+  return show(a) + " ; " + show(b);
+}
+template <class F> std::string three(F f) {
+  Mat a, b, c;
+  f(a, b, c);
+  return show(a) + " ; " + show(b) + " ; " + show(c);
+}
+
 }  // namespace fns_test
 
 // Shorthand for a table row: R("1|magic(3)", show(magic(3.0)))

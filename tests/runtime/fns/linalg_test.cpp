@@ -2,6 +2,8 @@
 #include "fns_test.h"
 
 using fns_test::show;
+using fns_test::two;
+using fns_test::three;
 
 namespace {
 
@@ -10,16 +12,6 @@ class LinalgTest : public rt_test::runtime_test {};
 Mat a22() { return (BR(4.0), -2.0, semi, 1.0, 1.0); }
 Mat spd() { return (BR(4.0), 12.0, -16.0, semi, 12.0, 37.0, -43.0, semi, -16.0, -43.0, 98.0); }
 
-template <class F> std::string two(F f) {
-  Mat a, b;
-  f(a, b);
-  return show(a) + " ; " + show(b);
-}
-template <class F> std::string three(F f) {
-  Mat a, b, c;
-  f(a, b, c);
-  return show(a) + " ; " + show(b) + " ; " + show(c);
-}
 
 const fns_test::row_t linalg_rows[] = {
     R("1|norm([3 4])", show(norm((BR(3.0), 4.0)))),

@@ -2,6 +2,8 @@
 #include "fns_test.h"
 
 using fns_test::show;
+using fns_test::two;
+using fns_test::three;
 
 namespace {
 
@@ -11,16 +13,6 @@ Mat v8() { return (BR(3.0), 1.0, 4.0, 1.0, 5.0, 9.0, 2.0, 6.0); }
 Mat m33() { return (BR(3.0), 1.0, 4.0, semi, 1.0, 5.0, 9.0, semi, 2.0, 6.0, 5.0); }
 Mat nan_() { return NaN(); }
 
-template <class F> std::string two(F f) {
-  Mat a, b;
-  f(a, b);
-  return show(a) + " ; " + show(b);
-}
-template <class F> std::string three(F f) {
-  Mat a, b, c;
-  f(a, b, c);
-  return show(a) + " ; " + show(b) + " ; " + show(c);
-}
 
 const fns_test::row_t sorting_rows[] = {
     R("1|median([3 1 4 1 5])", show(median((BR(3.0), 1.0, 4.0, 1.0, 5.0)))),

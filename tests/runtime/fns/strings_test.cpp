@@ -2,6 +2,7 @@
 #include "fns_test.h"
 
 using fns_test::show;
+using fns_test::two;
 
 namespace {
 
@@ -11,11 +12,6 @@ Mat s(const char* t) { return TM(t); }
 Cell ab() { return (CL(TM("a")), TM("b")); }
 Mat two_rows() { return (BR(TM("  a ")), semi, TM(" bb ")); }
 
-template <class F> std::string two(F f) {
-  Mat a, b;
-  f(a, b);
-  return show(a) + " ; " + show(b);
-}
 
 const fns_test::row_t string_rows[] = {
     R("1|strcat('a ', 'b ', 'c')", show(strcat((CL(s("a ")), s("b "), s("c"))))),
