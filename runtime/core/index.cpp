@@ -273,7 +273,7 @@ template <class T> void M<T>::del(const idx_t& a) {
   M<T> old(*this);
   bool row = m_ == 1;
   alloc(row ? 1 : int(keep), row ? int(keep) : 1, old.isc());
-  fl_ = old.fl_ & ~zl::F_RANGE;
+  fl_ = old.fl_ & ~zl::F_WRITE_ENDS;
   sel_t kept;
   for (std::size_t t = 0; t < gone.size(); ++t)
     if (!gone[t]) kept.k.push_back(t);
@@ -296,7 +296,7 @@ template <class T> void M<T>::del(const idx_t& a, const idx_t& b) {
   std::size_t keep = std::count(gone.begin(), gone.end(), false);
   M<T> old(*this);
   alloc(by_rows ? int(keep) : m_, by_rows ? n_ : int(keep), old.isc());
-  fl_ = old.fl_ & ~zl::F_RANGE;
+  fl_ = old.fl_ & ~zl::F_WRITE_ENDS;
   std::size_t t = 0;
   for (int oj = 0; oj < old.n_; ++oj)
     for (int oi = 0; oi < old.m_; ++oi) {

@@ -3,10 +3,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 template <class T> M<T>::M(const char* name, int rows, int cols) {
   alloc(rows, cols);
   name_ = name;
+  fl_ |= zl::F_UNSET;
+  zl::named_add(name, &fl_);
 }
 
 template <class T> M<T>::M(int isc, int rows, int cols) { alloc(rows, cols, isc != 0); }
@@ -33,7 +36,7 @@ template <class T> void M<T>::alloc(int rows, int cols, bool cpx) {
 // A write makes shared storage private first; it also ends a value's life as a
 // range, which M displays differently from a written matrix.
 template <class T> T* M<T>::re_w() {
-  fl_ &= ~zl::F_RANGE;
+  fl_ &= ~zl::F_WRITE_ENDS;
   if (!p_) return &r.s;
   if (p_->refs > 1) {
     zl::store_t<T>* q = new zl::store_t<T>(*p_);
@@ -84,12 +87,12 @@ template <class T> void M<T>::resize(int rows, int cols) {
     p_->re.resize(n);
     if (isc()) p_->im.resize(n);
     m_ = rows, n_ = cols;
-    fl_ &= ~zl::F_RANGE;
+    fl_ &= ~zl::F_WRITE_ENDS;
     return;
   }
   M<T> old(std::move(*this));
   alloc(rows, cols, old.isc());
-  fl_ = old.fl_ & ~zl::F_RANGE;
+  fl_ = old.fl_ & ~zl::F_WRITE_ENDS;
   int cr = std::min(rows, old.m_), cc = std::min(cols, old.n_);
   T* d = re_w();
   T* di = isc() ? im_w() : nullptr;
@@ -128,6 +131,39 @@ template <class T> M<T>::operator bool() const {
     zl::rt_error("wrong type argument 'cell array'");
   }
 }
+
+namespace zl {
+
+namespace {
+// Live named variables in the order they were made; variables end in the
+// opposite order, so a search from the back is short.
+std::vector<std::pair<const char*, const unsigned char*> >& named_vars() {
+  static std::vector<std::pair<const char*, const unsigned char*> > v;
+  return v;
+}
+}  // namespace
+
+void named_add(const char* name, const unsigned char* flags) {
+  named_vars().emplace_back(name, flags);
+}
+
+void named_drop(const unsigned char* flags) {
+  auto& v = named_vars();
+  for (std::size_t k = v.size(); k-- > 0;)
+    if (v[k].second == flags) {
+      v.erase(v.begin() + k);
+      return;
+    }
+}
+
+bool named_set(const char* name) {
+  const auto& v = named_vars();
+  for (std::size_t k = v.size(); k-- > 0;)
+    if (std::strcmp(v[k].first, name) == 0) return !(*v[k].second & F_UNSET);
+  return false;
+}
+
+}  // namespace zl
 
 namespace zl {
 

@@ -23,7 +23,17 @@ typedef M<M<m_type> > Cell;    // a cell array: its elements are matrices
 
 namespace zl {
 
-enum : unsigned char { F_STR = 1, F_LOG = 2, F_CPX = 4, F_RANGE = 8 };
+// F_UNSET: a named variable that holds no value yet, or that clear emptied.
+enum : unsigned char { F_STR = 1, F_LOG = 2, F_CPX = 4, F_RANGE = 8, F_UNSET = 16 };
+// The kinds that any write to a value ends.
+enum : unsigned char { F_WRITE_ENDS = F_RANGE | F_UNSET };
+
+// The live named variables, so that exist can tell whether a program
+// variable holds a value: each entry points at the variable's kind flags.
+void named_add(const char* name, const unsigned char* flags);
+void named_drop(const unsigned char* flags);
+// True when the most recently made live variable called `name` holds a value.
+bool named_set(const char* name);
 
 // Shared heap storage of a matrix with more than one element.
 template <class T> struct store_t {
@@ -113,7 +123,10 @@ template <class T> class M {
   // so a returned or passed value displays as ans unless it lands in a variable.
   M(const M& o) { copy_from(o); }
   M(M&& o) noexcept { steal(o); }
-  ~M() { release(); }
+  ~M() {
+    if (name_) zl::named_drop(&fl_);
+    release();
+  }
   M& operator=(const M& o) {
     if (this != &o) { release(); copy_from(o); }
     return *this;
@@ -147,6 +160,11 @@ template <class T> class M {
   void setlogical(bool on);
   const char* getname() const { return name_ ? name_ : "ans"; }
   void setname(const char* name) { name_ = name; }
+  // clear x: the variable holds no value until it is assigned again.
+  void clear_value() {
+    *this = M();
+    fl_ = zl::F_UNSET;
+  }
 
   // Raw column-major data; the writable forms make shared data private first.
   const T* re() const { return p_ ? p_->re.data() : &r.s; }

@@ -1,7 +1,7 @@
 // The text that M programs print: the display of a named value, disp, the
 // printf family's formatting, and the number-to-text conversions. Every text is
-// what GNU Octave 7.3 prints in its default "format short" on an 80-column
-// terminal.
+// what GNU Octave 7.3 prints on an 80-column terminal, in "format short"
+// (the default) or "format long".
 #pragma once
 #include <string>
 #include <vector>
@@ -9,6 +9,10 @@
 #include "base/mvalue.h"
 
 namespace zl {
+
+// Octave's "format long" (on) or "format short" (off, the default) for all
+// the displays that follow.
+void set_format_long(bool on);
 
 // What the statement `name = value` (no semicolon) prints, final newlines included.
 std::string display_named(const mvalue& v, const std::string& name);

@@ -1,5 +1,7 @@
-// Field formats of Octave's default "format short" output and the text of one number.
+// Field formats of Octave's "format short" and "format long" output and the text of one number.
 #include "display/numformat.h"
+
+#include "display/display.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,9 +11,14 @@ namespace zl {
 
 namespace {
 
-const int prec = 5;          // significant digits of "format short"
-const int max_fixed = 7;     // more integer+decimal digits than this switch to e-notation
-const int max_int_digits = 7;  // an integer scalar of more digits is shown in e-notation
+// The figures of one output format: significant digits, the most integer plus
+// decimal digits before e-notation, the most digits of an integer scalar.
+struct mode_t {
+  int prec, max_fixed, max_int_digits;
+};
+const mode_t short_mode{5, 7, 7};
+const mode_t long_mode{16, 16, 16};
+mode_t mode = short_mode;
 
 // Digits before the point: floor(log10|x|)+1; zero (and non-finite) count as 0.
 int digits_of(double a) {
@@ -27,13 +34,13 @@ bool int_or_nonfinite(double x) { return !std::isfinite(x) || x == std::round(x)
 void lead_trail(int x, int& ld, int& rd) {
   if (x > 0) {
     ld = x;
-    rd = prec > x ? prec - x : prec;
+    rd = mode.prec > x ? mode.prec - x : mode.prec;
   } else if (x < 0) {
     ld = 1;
-    rd = prec - x;
+    rd = mode.prec - x;
   } else {
     ld = 1;
-    rd = prec - 1;
+    rd = mode.prec - 1;
   }
 }
 
@@ -69,7 +76,7 @@ bool all_int(const double* x, int n) {
 num_format expo_format(int x_max) {
   num_format f;
   f.kind = num_format::expo;
-  f.fw = x_max >= 100 ? 12 : 11;
+  f.fw = mode.prec + (x_max >= 100 ? 7 : 6);
   f.ifw = f.fw - 1;
   return f;
 }
@@ -95,7 +102,7 @@ num_format choose(int x_max, int x_min, bool ints, bool nonfinite, int int_limit
   lead_trail(x_max, ld1, rd1);
   lead_trail(x_min, ld2, rd2);
   int ld = std::max(ld1, ld2), rd = std::max(rd1, rd2);
-  if (ld + rd > max_fixed) return expo_format(x_max);
+  if (ld + rd > mode.max_fixed) return expo_format(x_max);
   f.kind = num_format::fixed;
   f.rd = rd;
   f.ifw = ld + 1 + rd;
@@ -105,9 +112,11 @@ num_format choose(int x_max, int x_min, bool ints, bool nonfinite, int int_limit
 
 }  // namespace
 
+void set_format_long(bool on) { mode = on ? long_mode : short_mode; }
+
 num_format scalar_format(double x) {
   int d = digits_of(x);
-  return choose(d, d, int_or_nonfinite(x), !std::isfinite(x), max_int_digits);
+  return choose(d, d, int_or_nonfinite(x), !std::isfinite(x), mode.max_int_digits);
 }
 
 num_format matrix_format(const double* x, int n, bool range) {
@@ -124,7 +133,7 @@ num_format matrix_format(const double* x, int n, bool range) {
     x_min = digits_of(a);
   }
   // An integer matrix keeps one digit less than a scalar before e-notation.
-  num_format f = choose(x_max, x_min, ints, any_nonfinite(x, n), max_int_digits - 1);
+  num_format f = choose(x_max, x_min, ints, any_nonfinite(x, n), mode.max_int_digits - 1);
   // A non-integer range not yet written keeps a column one wider than the same matrix.
   if (range && f.kind != num_format::integer) f.fw += 1;
   return f;
@@ -139,7 +148,7 @@ num_format complex_format(const double* re, const double* im, int n) {
     // significant digit there (complex(NaN,13) shows 1e+01).
     ints = int_or_nonfinite(re[0]) && int_or_nonfinite(im[0]);  // scalars are tested exactly
     int a = digits_of(re[0]), b = digits_of(im[0]);
-    num_format f = choose(std::max(a, b), std::min(a, b), ints || nonfinite, nonfinite, max_int_digits);
+    num_format f = choose(std::max(a, b), std::min(a, b), ints || nonfinite, nonfinite, mode.max_int_digits);
     bool whole = !std::isnan(re[0]) && !std::isnan(im[0]) && ints;
     f.one_digit = nonfinite && !whole && f.kind == num_format::integer;
     return f;
@@ -150,7 +159,7 @@ num_format complex_format(const double* re, const double* im, int n) {
   // The larger of the two smallest magnitudes decides the decimals.
   int x_max = std::max(digits_of(rhi), digits_of(ihi));
   int x_min = std::max(digits_of(rlo), digits_of(ilo));
-  return choose(x_max, x_min, ints, nonfinite, max_int_digits - 1);
+  return choose(x_max, x_min, ints, nonfinite, mode.max_int_digits - 1);
 }
 
 std::string format_number(double x, const num_format& f, int fw) {
@@ -166,7 +175,7 @@ std::string format_number(double x, const num_format& f, int fw) {
   } else if (f.kind == num_format::fixed) {
     std::snprintf(buf, sizeof buf, "%.*f", f.rd, x);
   } else {
-    std::snprintf(buf, sizeof buf, "%.*e", prec - 1, x);
+    std::snprintf(buf, sizeof buf, "%.*e", mode.prec - 1, x);
   }
   std::string s(buf);
   if (static_cast<int>(s.size()) < fw) s.insert(0, fw - s.size(), ' ');

@@ -235,6 +235,18 @@ Mat clock_();
 Mat etime(const Mat& t1, const Mat& t0);
 Mat cputime();
 
+// ---- session commands (fns/commands.cpp) ----
+// format long, format short and format alone; hold on and hold off, which
+// change nothing; delete(file), written deleteM(file).
+void format(); void format(const Mat& mode);
+void hold(); void hold(const Mat& state);
+void deleteM(const Mat& file);
+// clear x y: each variable holds no value until it is assigned again.
+template <class V, class... R> void clear(V& v, R&... rest) {
+  v.clear_value();
+  (rest.clear_value(), ...);
+}
+
 // ---- bit operations (fns/bitops.cpp) ----
 Mat bitand_(const Mat& a, const Mat& b);
 Mat bitor_(const Mat& a, const Mat& b);

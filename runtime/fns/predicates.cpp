@@ -95,21 +95,29 @@ Mat nnz(const Mat& x) {
   return Mat(n);
 }
 
-// A compiled program has no workspace to search: exist finds files (2) and
-// directories (7) by name, and name.m as a function file (2).
+namespace {
+// A file (2) or directory (7) of that name, or name.m as a function file (2).
+double exist_file(const std::string& n) {
+  struct stat st;
+  if (stat(n.c_str(), &st) == 0) return S_ISDIR(st.st_mode) ? 7.0 : 2.0;
+  if (stat((n + ".m").c_str(), &st) == 0) return 2.0;
+  return 0.0;
+}
+}  // namespace
+
+// exist finds the program's named variables that hold a value (1), then files
+// and directories. A variable of a function that is still running further up
+// the calls counts as well, since the variables carry no scope.
 Mat exist(const Mat& name) {
   std::string n = zl::text_of(name);
-  struct stat st;
-  if (stat(n.c_str(), &st) == 0) return Mat(S_ISDIR(st.st_mode) ? 7.0 : 2.0);
-  if (stat((n + ".m").c_str(), &st) == 0) return Mat(2.0);
-  return Mat(0.0);
+  return Mat(zl::named_set(n.c_str()) ? 1.0 : exist_file(n));
 }
 
 Mat exist(const Mat& name, const Mat& type) {
-  std::string t = zl::text_of(type);
-  double found = exist(name).re()[0];
-  if (t == "file") return Mat(found);
-  if (t == "dir") return Mat(found == 7 ? 7.0 : 0.0);
-  if (t == "var" || t == "builtin") return Mat(0.0);
+  std::string t = zl::text_of(type), n = zl::text_of(name);
+  if (t == "var") return Mat(zl::named_set(n.c_str()) ? 1.0 : 0.0);
+  if (t == "file") return Mat(exist_file(n));
+  if (t == "dir") return Mat(exist_file(n) == 7 ? 7.0 : 0.0);
+  if (t == "builtin") return Mat(0.0);
   zl::rt_error("exist: unrecognized type argument \"" + t + "\"");
 }

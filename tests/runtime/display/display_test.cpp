@@ -285,4 +285,42 @@ TEST(Display, MatchesOctaveText) {
   }
 }
 
+// format long: the same rules with sixteen significant digits.
+TEST(Display, FormatLongMatchesOctaveText) {
+  const std::vector<display_case> list = {
+      {"pi", [] { return num(M_PI); }},
+      {"neg_pi", [] { return num(-M_PI); }},
+      {"frac_3digits", [] { return num(123.456); }},
+      {"frac_8digits", [] { return num(12345678.9); }},
+      {"small_fixed", [] { return num(0.1234); }},
+      {"small_e", [] { return num(0.01234); }},
+      {"int_scalar", [] { return num(123456); }},
+      {"int_16digits", [] { return num(1.5e15); }},
+      {"int_e", [] { return num(1e16); }},
+      {"frac_row", [] { return row({M_PI, 1}); }},
+      {"frac_column", [] { return mat(2, 1, {M_PI, -2.5}); }},
+      {"int_row", [] { return row({1, 2, 3}); }},
+      {"int_15digits", [] { return row({1, 1e14}); }},
+      {"int_matrix_e", [] { return row({1, 1e15}); }},
+      {"e_matrix", [] { return row({0.001, 1000}); }},
+      {"frac_matrix_e", [] { return row({15, 1.5}); }},
+      {"frac_nan", [] { return row({1.5, nan}); }},
+      {"range_split", [] { return range(0, 0.25, 1); }},
+      {"disp_pi", [] { return num(M_PI); }, true},
+      {"disp_row", [] { return row({0.5, 2}); }, true},
+  };
+  auto expected = sections("format_long_cases.out");
+  ASSERT_EQ(expected.size(), list.size()) << "format_long_cases.m and the table differ";
+  zl::set_format_long(true);
+  for (const display_case& c : list) {
+    SCOPED_TRACE(c.name);
+    auto it = expected.find(c.name);
+    ASSERT_NE(it, expected.end());
+    mvalue v = c.make();
+    EXPECT_EQ(c.disp ? zl::display_disp(v) : zl::display_named(v, "x"), it->second);
+  }
+  zl::set_format_long(false);
+  EXPECT_EQ(zl::display_named(num(M_PI), "x"), "x = 3.1416\n");
+}
+
 }  // namespace
