@@ -19,6 +19,9 @@ void dgemv_(const char* t, const int* m, const int* n, const double* alpha, cons
 void dgemm_(const char* ta, const char* tb, const int* m, const int* n, const int* k,
             const double* alpha, const double* a, const int* lda, const double* b, const int* ldb,
             const double* beta, double* c, const int* ldc, flen, flen);
+void dsyrk_(const char* uplo, const char* t, const int* n, const int* k, const double* alpha,
+            const double* a, const int* lda, const double* beta, double* c, const int* ldc,
+            flen, flen);
 void zgemm_(const char* ta, const char* tb, const int* m, const int* n, const int* k,
             const zdouble* alpha, const zdouble* a, const int* lda, const zdouble* b, const int* ldb,
             const zdouble* beta, zdouble* c, const int* ldc, flen, flen);

@@ -85,14 +85,39 @@ int query_size(double w) { return std::max(1, int(w)); }
 
 std::string dims(const lmat& a) { return std::to_string(a.rows) + "x" + std::to_string(a.cols); }
 
-// A row times a column is a dot product, a matrix times a column (or a row
-// times a matrix) a matrix-vector product; the rest goes to dgemm.
+namespace {
+
+// Whether b (k x m) is the transpose of a (m x k); stops at the first difference.
+bool transposes(int m, int k, const double* a, const double* b) {
+  for (int p = 0; p < k; ++p)
+    for (int i = 0; i < m; ++i)
+      if (a[i + size_t(p) * m] != b[p + size_t(i) * k]) return false;
+  return true;
+}
+
+// X'*X with X = b (k x m): a symmetric rank-k update of the upper triangle,
+// mirrored into the lower one, so that the result is exactly symmetric.
+void gram(int m, int k, const double* b, double* c) {
+  const double alpha = 1, beta = 0;
+  dsyrk_("U", "T", &m, &k, &alpha, b, &k, &beta, c, &m, 1, 1);
+  for (int j = 0; j < m; ++j)
+    for (int i = 0; i < j; ++i) c[j + size_t(i) * m] = c[i + size_t(j) * m];
+}
+
+}  // namespace
+
+// A product of a matrix with its own transpose (X'*X, X*X') is a symmetric
+// rank-k update, as in M; otherwise a row times a column is a dot product, a
+// matrix times a column (or a row times a matrix) a matrix-vector product,
+// and the rest goes to dgemm.
 void gemm(int m, int n, int k, const double* a, const double* b, double* c) {
   const int one = 1;
   const double alpha = 1, beta = 0;
   if (m == 0 || n == 0) return;
   if (k == 0) {
     std::fill(c, c + size_t(m) * n, 0.0);
+  } else if (m == n && transposes(m, k, a, b)) {
+    gram(m, k, b, c);
   } else if (m == 1 && n == 1) {
     *c = ddot_(&k, a, &one, b, &one);
   } else if (n == 1) {

@@ -66,6 +66,20 @@ TEST_F(OpsTest, MatrixProductsAndDivision) {
   EXPECT_DOUBLE_EQ(double(p.r(3, 7)), direct);
 }
 
+// G'*G and G*G' are exactly symmetric, and bit for bit Octave's (values
+// recorded with %.17g from G = sin((1:50)'*(1:50)) and x = (1:5)'/7).
+TEST_F(OpsTest, ProductWithOwnTransposeIsSymmetric) {
+  Mat n = colon(1.0, 1.0, 50.0);
+  Mat g = sin(ctranspose(n) * n);
+  Mat b = ctranspose(g) * g, c = g * ctranspose(g);
+  EXPECT_TRUE(bool(isequal(b, ctranspose(b))));
+  EXPECT_TRUE(bool(isequal(c, ctranspose(c))));
+  EXPECT_EQ(double(b.r(3, 7)), 0.40808377804360763);
+  EXPECT_EQ(double(sum(b(c_p))), 598.82858970827021);
+  Mat x = colon(1.0, 1.0, 5.0) / 7.0;
+  EXPECT_EQ(double(x * ctranspose(x)), 1.1224489795918366);
+}
+
 TEST_F(OpsTest, NonconformantOperands) {
   Mat a = (BR(1.0), 2.0), b = (BR(1.0), 2.0, 3.0), sq = (BR(1.0), 2.0, semi, 3.0, 4.0);
   struct { std::string got; const char* want; } cases[] = {
