@@ -137,7 +137,7 @@ const golden_case cases[] = {
     {"cell list into varargin", "%#cell c\n%#declare a\nh(a,c{:});\n",
      "h(a,c);\n"},
     {"cell list after the named inputs of a varargin function", "%#cell c\n%#declare a x\nh(a,x,c{:});\n",
-     "h(a,(CL(x),c));\n"},
+     "h(a,(CL(x),splice(c)));\n"},
     {"cell list outside a call", "%#cell c\ny = [c{:}];\n",
      "y=(BR(c[1]));\n"},
     {"constant range of cells", "%#cell c\ng(c{2:2:6});\n",
