@@ -204,9 +204,20 @@ Mat uminus(const Mat& a);
 // ---- control ----
 inline bool istrue(double v) { return v != 0; }
 bool istrue(const Mat& x);
-int forsize(const Mat& v);                      // the loop runs over the columns
-int forsize(const Cell& v);
-void forelem(Mat& x, const Mat& v, int k);      // x = v(:,k)
+// The loop runs over the columns; x = v(:,k) at step k. A real row (a range)
+// hands out its elements inline, without building a value for each.
+namespace zl {
+void for_column(Mat& x, const Mat& v, int k);
+}
+inline int forsize(const Mat& v) { return v.isempty() ? 0 : v.cols(); }
+inline int forsize(const Cell& v) { return v.isempty() ? 0 : v.cols(); }
+inline void forelem(Mat& x, const Mat& v, int k) {
+  if (v.rows() == 1 && !(v.fl_ & (zl::F_CPX | zl::F_STR | zl::F_LOG)) && k >= 1 &&
+      std::size_t(k) <= v.numel())
+    x = v.re()[k - 1];
+  else
+    zl::for_column(x, v, k);
+}
 void forelem(Cell& x, const Cell& v, int k);
 void forelem(Mat& x, const Cell& v, int k);     // x holds the 1x1 cell
 

@@ -1,7 +1,9 @@
 // Values made from nothing or from sizes: strings, zeros, ones, eye, ranges, kinds.
 #include "core/internal.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace zl {
 
@@ -75,6 +77,25 @@ Mat eye(const Mat& r, const Mat& c) {
   return x;
 }
 
+namespace zl {
+// The n (> 1) elements a, a+s, ... of a range, none past b, written once.
+static Mat range_row(double a, double s, double b, std::size_t n) {
+  std::vector<m_type> d;
+  d.reserve(n);
+  for (std::size_t k = 0; k < n; ++k) {
+    double v = a + double(k) * s;
+    if ((s > 0 && v > b) || (s < 0 && v < b)) v = b;
+    d.push_back(m_type(v));
+  }
+  Mat x;
+  x.p_ = new store_t<m_type>;
+  x.p_->re = std::move(d);
+  x.m_ = 1;
+  x.n_ = int(n);
+  return x;
+}
+}  // namespace zl
+
 // start:step:stop holds floor((stop-start)/step)+1 elements, counted with a
 // small tolerance so that 0:0.1:1 ends at 1; the last one never passes stop.
 // A range of non-integers remembers that it is one: M shows it differently.
@@ -85,16 +106,13 @@ Mat colon(const Mat& start, const Mat& step, const Mat& stop) {
   if (s == 0 || std::isnan(q) || q < 0 || (a < b && s < 0) || (a > b && s > 0))
     return zl::filled(1, 0, 0);
   std::size_t n = std::size_t(std::floor(q * (1 + 3e-16) + 3e-16 * std::fabs(q) + 1e-10)) + 1;
-  Mat x = zl::filled(1, int(n), 0);
-  m_type* d = x.re_w();
-  bool whole = true;
-  for (std::size_t k = 0; k < n; ++k) {
-    double v = a + double(k) * s;
-    if ((s > 0 && v > b) || (s < 0 && v < b)) v = b;
-    d[k] = m_type(v);
-    whole = whole && v == std::floor(v);
-  }
-  if (!whole) x.fl_ |= zl::F_RANGE;
+  Mat x = n == 1 ? Mat(m_type(a)) : zl::range_row(a, s, b, n);
+  // From an integer start by an integer step only the last element, held at
+  // stop, can be a non-integer.
+  const m_type* d = x.re();
+  bool ints = a == std::floor(a) && s == std::floor(s);
+  auto whole = [](m_type v) { return v == std::floor(v); };
+  if (ints ? !whole(d[n - 1]) : !std::all_of(d, d + n, whole)) x.fl_ |= zl::F_RANGE;
   if (start.isstr() || stop.isstr()) x.setstr(1);  // 'a':'e' and 1:'c' are strings
   return x;
 }

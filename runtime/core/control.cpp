@@ -37,11 +37,8 @@ bool switch_t::match(const Cell& c) const {
 
 bool istrue(const Mat& x) { return zl::truth(x); }
 
-int forsize(const Mat& v) { return v.isempty() ? 0 : v.cols(); }
-int forsize(const Cell& v) { return v.isempty() ? 0 : v.cols(); }
-
 // The loop variable takes column k of the value; a row gives single elements.
-void forelem(Mat& x, const Mat& v, int k) {
+void zl::for_column(Mat& x, const Mat& v, int k) {
   if (v.rows() == 1) x = v.get(double(k));
   else x = v.get(c_p, double(k));
 }

@@ -74,10 +74,26 @@ template <class T> struct rpart {
   T operator++(int) { return ref(0)++; }
   T operator--(int) { return ref(0)--; }
   T& operator()() { return ref(0); }
-  T& operator()(double i) { return ref(lin(i)); }
+  T& operator()(double i) {
+    // An existing element of unshared data is reached inline (v.r(k) in
+    // scalar loops); a write ends the value's life as a range.
+    M<T>& x = self();
+    if (i >= 1 && i <= double(x.numel()) && i == double(std::size_t(i)) &&
+        (!x.p_ || x.p_->refs == 1)) {
+      x.fl_ &= ~F_WRITE_ENDS;
+      return (x.p_ ? x.p_->re.data() : &s)[std::size_t(i) - 1];
+    }
+    return ref(lin(i));
+  }
   T& operator()(double i, double j) { return ref(lin(i, j)); }
   const T& operator()() const { return cref(0); }
-  const T& operator()(double i) const { return cref(lin(i)); }
+  const T& operator()(double i) const {
+    // An element that exists is read inline (v.r(k) in scalar loops).
+    const M<T>& x = self();
+    if (i >= 1 && i <= double(x.numel()) && i == double(std::size_t(i)))
+      return x.re()[std::size_t(i) - 1];
+    return cref(lin(i));
+  }
   const T& operator()(double i, double j) const { return cref(lin(i, j)); }
   rpart() = default;
   rpart(const rpart&) = default;

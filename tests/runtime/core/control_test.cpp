@@ -80,6 +80,39 @@ TEST_F(ControlTest, ForVisitsColumns) {
   EXPECT_EQ(show(e.br(1.0)), "1x1 s: 120");
 }
 
+// A range is built once; a loop over a real row takes its elements inline,
+// and a loop over a complex or logical row keeps their kind.
+TEST_F(ControlTest, ForOverRowsAndRanges) {
+  struct range_case {
+    Mat got;
+    const char* want;
+    bool range;
+  };
+  const range_case ranges[] = {
+      {colon(1.0, 1.0, 4.0), "1x4: 1 2 3 4", false},
+      {colon(0.0, 0.25, 1.0), "1x5: 0 0.25 0.5 0.75 1", true},
+      {colon(5.0, -2.0, 0.5), "1x3: 5 3 1", false},
+      {colon(2.0, 1.0, 2.0), "1x1: 2", false},
+      {colon(2.0, 1.0, 1.0), "1x0:", false},
+  };
+  for (const range_case& c : ranges) {
+    EXPECT_EQ(show(c.got), c.want);
+    EXPECT_EQ((c.got.fl_ & zl::F_RANGE) != 0, c.range) << c.want;
+  }
+  Mat v("v", 0, 0), total = 0.0;
+  Mat n = colon(1.0, 1.0, 1000.0);
+  for (int i = 1; i <= forsize(n); i++) {
+    forelem(v, n, i);
+    total = total + v * v;
+  }
+  EXPECT_EQ(double(total), 333833500.0);
+  Mat z = (BR(1.0), complex(2.0, 3.0));
+  forelem(v, z, 2);
+  EXPECT_EQ(show(v), "1x1 c: 2+3i");
+  forelem(v, logical((BR(0.0), 1.0)), 2);
+  EXPECT_EQ(show(v), "1x1 l: 1");
+}
+
 int runs = 0;
 Mat counted() {
   ++runs;
