@@ -105,6 +105,16 @@ static bool needs_complex(binop_t op, const Mat& a, const Mat& b) {
   return neg && frac;
 }
 
+// Octave raises a real array to the power 2 or 3 by multiplying (x.*x,
+// x.*x.*x), which can differ from pow in the last bit; a scalar base goes to pow.
+static bool multiplied_power(const Mat& a, const Mat& b, m_type* d) {
+  if (a.numel() == 1 || b.numel() != 1 || (b.re()[0] != 2 && b.re()[0] != 3)) return false;
+  const m_type* x = a.re();
+  bool cube = b.re()[0] == 3;
+  for (std::size_t k = 0, n = a.numel(); k < n; ++k) d[k] = cube ? x[k] * x[k] * x[k] : x[k] * x[k];
+  return true;
+}
+
 static int bdim(int x, int y, bool& ok) {
   if (x == y || y == 1) return x;
   if (x == 1) return y;
@@ -134,7 +144,8 @@ Mat elementwise(binop_t op, const Mat& a, const Mat& b) {
   bool flat = (a.rows() == r && a.cols() == c) || sa;
   flat = flat && ((b.rows() == r && b.cols() == c) || sb);
   if (!cpx && flat) {
-    flat_kernels[op](a.re(), sa, b.re(), sb, d, out.numel());
+    if (op != op_pow || !multiplied_power(a, b, d))
+      flat_kernels[op](a.re(), sa, b.re(), sb, d, out.numel());
   } else {
     m_type* di = out.isc() ? out.im_w() : nullptr;
     for (int j = 0; j < c; ++j)

@@ -80,6 +80,18 @@ TEST_F(OpsTest, ProductWithOwnTransposeIsSymmetric) {
   EXPECT_EQ(double(x * ctranspose(x)), 1.1224489795918366);
 }
 
+// Octave's x.^3 on an array multiplies, its t^3 on a scalar calls pow: for
+// x = (1:1000)/7, x(11).^3 and x(11)^3 differ in the last bit (recorded).
+TEST_F(OpsTest, ArrayPowersTwoAndThreeMultiply) {
+  Mat x = colon(1.0, 1.0, 1000.0) / 7.0;
+  Mat cube = power(x, 3.0), square = power(x, 2.0);
+  EXPECT_EQ(double(cube.r(11)), 3.8804664723032065);
+  EXPECT_EQ(double(power(x.r(11), 3.0)), 3.880466472303207);
+  EXPECT_TRUE(bool(isequal(cube, times(times(x, x), x))));
+  EXPECT_TRUE(bool(isequal(square, times(x, x))));
+  EXPECT_EQ(show(power((BR(-2.0), 0.5), 3.0)), "1x2: -8 0.125");
+}
+
 TEST_F(OpsTest, NonconformantOperands) {
   Mat a = (BR(1.0), 2.0), b = (BR(1.0), 2.0, 3.0), sq = (BR(1.0), 2.0, semi, 3.0, 4.0);
   struct { std::string got; const char* want; } cases[] = {
