@@ -28,19 +28,10 @@ int syntax_check(const std::string& file) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-struct compile_case {
-  const char* base;
-  const char* missing;  // runtime names the header does not declare yet, or null
-};
-
-void PrintTo(const compile_case& c, std::ostream* out) { *out << c.base; }
-
-class generated_code : public ::testing::TestWithParam<compile_case> {};
+class generated_code : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(generated_code, compiles_against_zorlib) {
-  const compile_case& c = GetParam();
-  if (c.missing) GTEST_SKIP() << "zorlib.h lacks " << c.missing;
-  EXPECT_EQ(syntax_check(golden_dir + c.base + ".cpp"), 0) << c.base;
+  EXPECT_EQ(syntax_check(golden_dir + GetParam() + ".cpp"), 0) << GetParam();
 }
 
 // A script's text is included in its caller's function body.
@@ -52,11 +43,7 @@ TEST(generated_script, compiles_inside_a_function) {
 
 INSTANTIATE_TEST_SUITE_P(
     golden, generated_code,
-    ::testing::Values(compile_case{"glob", nullptr}, compile_case{"pair", nullptr},
-                      compile_case{"mixed", nullptr},
-                      compile_case{"twofun", nullptr}, compile_case{"three", nullptr},
-                      compile_case{"scalars", nullptr},
-                      compile_case{"commands", "hold, format and clear"}),
-    [](const ::testing::TestParamInfo<compile_case>& info) { return info.param.base; });
+    ::testing::Values("glob", "pair", "mixed", "twofun", "three", "scalars", "commands"),
+    [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace
