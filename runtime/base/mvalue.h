@@ -8,6 +8,9 @@
 namespace zl {
 
 enum class vclass { dbl, logical, chr, cell, strct };
+// How M stores a numeric matrix, when it shows: a diagonal or permutation
+// matrix is displayed under a heading.
+enum class mkind { full, diagonal, permutation };
 
 struct mvalue {
   vclass cls = vclass::dbl;
@@ -15,6 +18,7 @@ struct mvalue {
   std::vector<double> re;           // rows*cols, column-major (dbl, logical, chr codes)
   std::vector<double> im;           // empty when the value is real
   bool range = false;               // made by a non-integer range and not written since
+  mkind kind = mkind::full;
   std::vector<mvalue> elems;        // cell: rows*cols entries, column-major;
                                     // struct: for each element (column-major) one value per field
   std::vector<std::string> fields;  // struct field names, in order

@@ -74,6 +74,7 @@ Mat eye(const Mat& r, const Mat& c) {
   Mat x = zl::filled(int(r.re()[0]), int(c.re()[0]), 0);
   m_type* d = x.re_w();
   for (int k = 0; k < x.rows() && k < x.cols(); ++k) d[std::size_t(k) * x.rows() + k] = 1;
+  x.fl_ |= zl::F_DIAG;
   return x;
 }
 

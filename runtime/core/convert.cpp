@@ -12,6 +12,8 @@ mvalue to_mvalue(const Mat& x) {
   v.re.assign(x.re(), x.re() + x.numel());
   if (x.isc()) v.im.assign(x.im(), x.im() + x.numel());
   v.range = (x.fl_ & F_RANGE) != 0;
+  if (x.numel() > 1)
+    v.kind = x.fl_ & F_DIAG ? mkind::diagonal : x.fl_ & F_PERM ? mkind::permutation : mkind::full;
   return v;
 }
 
@@ -38,6 +40,8 @@ Mat from_mvalue(const mvalue& v) {
   if (v.cls == vclass::chr) x.setstr(1);
   if (v.cls == vclass::logical) x.setlogical(true);
   if (v.range) x.fl_ |= F_RANGE;
+  if (v.kind == mkind::diagonal) x.fl_ |= F_DIAG;
+  if (v.kind == mkind::permutation) x.fl_ |= F_PERM;
   return x;
 }
 

@@ -24,9 +24,13 @@ typedef M<M<m_type> > Cell;    // a cell array: its elements are matrices
 namespace zl {
 
 // F_UNSET: a named variable that holds no value yet, or that clear emptied.
-enum : unsigned char { F_STR = 1, F_LOG = 2, F_CPX = 4, F_RANGE = 8, F_UNSET = 16 };
+// F_DIAG and F_PERM: a diagonal matrix (eye, diag of a vector) and the
+// permutation matrix of lu, which M displays under a heading of their own.
+enum : unsigned char {
+  F_STR = 1, F_LOG = 2, F_CPX = 4, F_RANGE = 8, F_UNSET = 16, F_DIAG = 32, F_PERM = 64
+};
 // The kinds that any write to a value ends.
-enum : unsigned char { F_WRITE_ENDS = F_RANGE | F_UNSET };
+enum : unsigned char { F_WRITE_ENDS = F_RANGE | F_UNSET | F_DIAG | F_PERM };
 
 // The live named variables, so that exist can tell whether a program
 // variable holds a value: each entry points at the variable's kind flags.

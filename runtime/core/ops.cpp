@@ -176,6 +176,7 @@ Mat negate(const Mat& a) {
     m_type* di = out.im_w();
     for (std::size_t k = 0, n = a.numel(); k < n; ++k) di[k] = -a.im()[k];
   }
+  out.fl_ |= a.fl_ & F_DIAG;  // -eye(n) stays diagonal
   return out;
 }
 
@@ -194,7 +195,7 @@ template <class T> static M<T> transposed(const M<T>& a, bool conj) {
         di[std::size_t(i) * a.cols() + j] = v;
       }
   }
-  out.fl_ |= a.fl_ & (F_STR | F_LOG);
+  out.fl_ |= a.fl_ & (F_STR | F_LOG | F_DIAG | F_PERM);
   return out;
 }
 

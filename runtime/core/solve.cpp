@@ -20,9 +20,15 @@ static Mat from_lmat(const lmat& l) {
   return x;
 }
 
+// A diagonal matrix times or divided by a scalar stays diagonal.
+static Mat scaled_diagonal(Mat out, const Mat& a, const Mat& b) {
+  if ((a.fl_ | b.fl_) & F_DIAG) out.fl_ |= F_DIAG;
+  return out;
+}
+
 // Real double products run on the matrices' own arrays, as M does with BLAS.
 Mat matmul(const Mat& a, const Mat& b) {
-  if (a.numel() == 1 || b.numel() == 1) return elementwise(op_mul, a, b);
+  if (a.numel() == 1 || b.numel() == 1) return scaled_diagonal(elementwise(op_mul, a, b), a, b);
   if (a.cols() != b.rows()) nonconformant("operator *", a, b);
   if (a.isc() || b.isc() || !std::is_same<m_type, double>::value)
     return from_lmat(mtimes(to_lmat(a), to_lmat(b)));
@@ -42,7 +48,7 @@ Mat mldivide(const Mat& a, const Mat& b) {
 }
 
 Mat mrdivide(const Mat& a, const Mat& b) {
-  if (b.numel() == 1) return rdivide(a, b);
+  if (b.numel() == 1) return zl::scaled_diagonal(rdivide(a, b), a, Mat());
   return zl::from_lmat(zl::mrdivide(zl::to_lmat(a), zl::to_lmat(b)));
 }
 

@@ -180,6 +180,9 @@ void put_body(std::string& out, const mvalue& v, int indent, int depth) {
     // The rows of a char matrix are not indented, even inside a cell or struct.
     for (int r = 0; r < v.rows; ++r) out += char_row(v, r) + "\n";
   } else {
+    // Diagonal and permutation matrices name their kind above the rows.
+    if (v.kind == mkind::diagonal) out += blanks(indent) + "Diagonal Matrix\n\n";
+    if (v.kind == mkind::permutation) out += blanks(indent) + "Permutation Matrix\n\n";
     put_matrix(out, v, indent);
   }
 }

@@ -296,7 +296,11 @@ Mat diag(const Mat& x) { return diag(x, Mat(0.0)); }
 Mat diag(const Mat& x, const Mat& k) {
   int off = int(zl::scalar_of(k, "diag"));
   if (x.rows() == 0 && x.cols() == 0) return x;
-  if (x.rows() == 1 || x.cols() == 1) return zl::vector_to_diag(x, off);
+  if (x.rows() == 1 || x.cols() == 1) {
+    Mat d = zl::vector_to_diag(x, off);
+    if (off == 0) d.fl_ |= zl::F_DIAG;  // M keeps only the main diagonal as a diagonal matrix
+    return d;
+  }
   return zl::diag_of_matrix(x, off);
 }
 

@@ -95,6 +95,7 @@ void lu(const Mat& x, i_o_t, Mat& L, Mat& U, Mat& P) {
   L = from_lmat(r.L);
   U = from_lmat(r.U);
   P = from_lmat(r.P);
+  P.fl_ |= zl::F_PERM;
 }
 
 Mat qr(const Mat& x) { return from_lmat(zl::qr_factor(to_lmat(x))); }

@@ -1,4 +1,5 @@
 // Output and workspace: zorlibout, disp, errors, system, save and load.
+#include <fstream>
 #include <sstream>
 
 #include "rt_test.h"
@@ -40,6 +41,49 @@ TEST_F(OutputTest, DisplaysWithTheVariablesName) {
   disp(TM("hi"));
   zorlibout << "  a" << " =" << endl;
   EXPECT_EQ(out.str(), "x = 5\nans = 6\nans = 2\nc = {}(0x0)\nhi\n  a =\n");
+}
+
+// fixtures/diagonal.m step by step: eye, diag of a vector, the scaled,
+// negated and transposed forms and lu's P keep their heading; a sum, an
+// element write and a full product drop it.
+TEST_F(OutputTest, DiagonalAndPermutationMatrices) {
+  Mat a("a", 0, 0), b("b", 0, 0), c("c", 0, 0), e("e", 0, 0), f("f", 0, 0), g("g", 0, 0);
+  Mat x("x", 0, 0), L("L", 0, 0), U("U", 0, 0), P("P", 0, 0), h("h", 0, 0), k("k", 0, 0);
+  Mat m("m", 0, 0), o("o", 0, 0), p("p", 0, 0), q("q", 0, 0);
+  a = eye(2.0) * 2.0;
+  zorlibout << a;
+  b = -eye(2.0);
+  zorlibout << b;
+  c = diag((BR(1.5), 2.0));
+  zorlibout << c;
+  disp(eye(2.0));
+  e = eye(1.0);
+  zorlibout << e;
+  f = eye(2.0, 3.0);
+  zorlibout << f;
+  g = eye(2.0) + 0.0;
+  zorlibout << g;
+  x = eye(2.0);
+  x(1.0, 2.0) = 5.0;
+  zorlibout << x;
+  lu((BR(1.0), 2.0, semi, 3.0, 4.0), i_o, L, U, P);
+  disp(P);
+  h = ctranspose(eye(2.0));
+  zorlibout << h;
+  k = eye(2.0) / 4.0;
+  zorlibout << k;
+  m = 3.0 * eye(2.0);
+  zorlibout << m;
+  o = diag((BR(1.0), -2.0));
+  zorlibout << o;
+  p = eye(2.0) * (BR(1.0), 2.0, semi, 3.0, 4.0);
+  zorlibout << p;
+  q = diag((BR(1.0), 2.0), 1.0);
+  zorlibout << q;
+  std::ifstream in(std::string(FIXTURE_DIR) + "diagonal.out");
+  std::stringstream want;
+  want << in.rdbuf();
+  EXPECT_EQ(out.str(), want.str());
 }
 
 TEST_F(OutputTest, WhosLinesAlignLikeMs) {

@@ -24,14 +24,6 @@ class ProgramsTest : public rt_test::runtime_test {
     s << in.rdbuf();
     return s.str();
   }
-  // Octave shows diag(v), eye(n) and the P of lu as special matrices, with a
-  // "Diagonal Matrix" or "Permutation Matrix" heading that our values (plain
-  // matrices) do not carry; these comparisons leave the heading out.
-  static std::string without_headings(std::string text) {
-    for (const char* h : {"Diagonal Matrix\n\n", "Permutation Matrix\n\n"})
-      for (std::size_t k; (k = text.find(h)) != std::string::npos;) text.erase(k, std::string(h).size());
-    return text;
-  }
 };
 
 TEST_F(ProgramsTest, BuiltinBitops) {
@@ -76,7 +68,7 @@ TEST_F(ProgramsTest, BuiltinConstructors) {
   k = cat(1.0, (CL((BR(1.0), 2.0)), (BR(3.0), 4.0))); zorlibout << k;
   l = horzcat((CL((BR(1.0), semi, 2.0)), (BR(3.0), semi, 4.0))); zorlibout << l;
   n = vertcat((CL((BR(1.0), 2.0)), (BR(3.0), 4.0))); zorlibout << n;
-  EXPECT_EQ(out.str(), without_headings(expected("builtin_constructors")));
+  EXPECT_EQ(out.str(), expected("builtin_constructors"));
 }
 
 TEST_F(ProgramsTest, BuiltinConversions) {
@@ -142,7 +134,7 @@ TEST_F(ProgramsTest, BuiltinFactorizations) {
   qr((BR(3.0), 0.0, semi, 4.0, 5.0), i_o, Q, R2);
   disp(abs(round(Q * R2 * 1000.0) / 1000.0));
   p = pinv((BR(1.0), 2.0, semi, 2.0, 4.0)); zorlibout << p;
-  EXPECT_EQ(out.str(), without_headings(expected("builtin_factorizations")));
+  EXPECT_EQ(out.str(), expected("builtin_factorizations"));
 }
 
 TEST_F(ProgramsTest, BuiltinNumberTheory) {
