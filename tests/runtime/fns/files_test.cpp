@@ -5,6 +5,7 @@
 #include "fns_test.h"
 
 using fns_test::show;
+using fns_test::two;
 
 namespace {
 
@@ -13,11 +14,6 @@ class FilesTest : public rt_test::runtime_test {};
 template <class F> std::string returns_nothing(F f) {
   f();
   return "(nothing)";
-}
-template <class F> std::string two(F f) {
-  Mat a, b;
-  f(a, b);
-  return show(a) + " ; " + show(b);
 }
 Mat s(const char* t) { return TM(t); }
 
