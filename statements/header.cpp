@@ -15,6 +15,13 @@ void declare_argument(parser_t& p, const char* name, int kind) {
     p.table->entry_kind(declared) = kind;
     return;
   }
+  // An output that is also an input (function [x, n] = f(x)) is the value
+  // parameter x and the reference output x__o at once.
+  int input = p.table->lookup(name, SYM_INPUT);
+  if (input >= 0 && (kind & SYM_OUTPUT)) {
+    p.table->entry_kind(input) |= SYM_OUTPUT;
+    return;
+  }
   symbol_info info;
   info.type_code = p.default_type;
   std::string n = name;

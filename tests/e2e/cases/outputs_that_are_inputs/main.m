@@ -1,0 +1,21 @@
+function main
+[x, n] = halve(40);
+fprintf('%d %d\n', x, n);
+[a, b] = scale_both(3, 4);
+fprintf('%d %d\n', a, b);
+v = bump(1);
+disp(v)
+
+function [x, n] = halve(x)
+n = 0;
+while x > 5
+  x = x / 2;
+  n = n + 1;
+end
+
+function [a, b] = scale_both(a, b)
+a = a * 10;
+b = b * 100;
+
+function v = bump(v)
+v = v + 1;
