@@ -133,8 +133,17 @@ void dispatch(parser_t& p, bool assignment) {
 
 }  // namespace
 
+// Function handles and anonymous functions have no C++ form in this translator:
+// stop with a clear report instead of writing C++ that cannot compile.
+static void refuse_function_handles(const tokens_t& t) {
+  for (int k = 0; k < t.gettop(); k++)
+    if (t.istype(k, T_OTHER) && t.is(k, "@"))
+      fatal_error_at(t.getline(k), "function handles (@) are not supported");
+}
+
 void translate_statement(parser_t& p) {
   tokens_t& t = p.statement;
+  refuse_function_handles(t);
   bool assignment = t.find("=") >= 0;
   p.header_statement = is_name(t, 0, "function");
   p.terminator = 1;
