@@ -220,6 +220,28 @@ inline void forelem(Mat& x, const Mat& v, int k) {
 }
 void forelem(Cell& x, const Cell& v, int k);
 void forelem(Mat& x, const Cell& v, int k);     // x holds the 1x1 cell
+// for k = a:s:b with computed ends: the loop keeps the range's start, step and
+// count (zl::loop_range h; h=forrange(a,s,b);) and computes each element as
+// colon would, so no vector is built.
+namespace zl {
+struct loop_range {
+  double a, s, b;
+  int n;
+  bool str;  // 'a':'e' visits characters
+};
+inline double range_elem(const loop_range& r, int k) {
+  double v = r.a + double(k - 1) * r.s;
+  return (r.s > 0 && v > r.b) || (r.s < 0 && v < r.b) ? r.b : v;
+}
+}  // namespace zl
+zl::loop_range forrange(const Mat& start, const Mat& step, const Mat& stop);
+inline int forsize(const zl::loop_range& r) { return r.n; }
+inline void forelem(Mat& x, const zl::loop_range& r, int k) {
+  x = m_type(zl::range_elem(r, k));
+  if (r.str) x.setstr(1);
+}
+template <class T, std::enable_if_t<std::is_arithmetic<T>::value, int> = 0>
+inline void forelem(T& x, const zl::loop_range& r, int k) { x = T(zl::range_elem(r, k)); }
 
 // switch: mswitch (e) { beginmswitch mcase (v) { ... break; } otherwise { ... break; } } endmswitch;
 // The block is a C++ switch, so the break that ends a case leaves it, and a

@@ -79,9 +79,23 @@ bool cell_expression(const parser_t& p, int pos) {
   return e >= 0 && (p.table->entry_info(e).type_code & CELL_BIT);
 }
 
+// The list is one range a:s:b and nothing else: "colon" "(" ... ")" to the end.
+bool range_list(const tokens_t& t) {
+  if (!t.is(3, "colon") || !t.istype(4, '(')) return false;
+  int depth = 0;
+  for (int k = 4; k < t.gettop(); k++) {
+    if (t.istype(k, '(')) depth++;
+    else if (t.istype(k, ')') && --depth == 0) return k == t.gettop() - 1;
+  }
+  return false;
+}
+
 // M: for x = list  ->  x_f_v0=list; int x_f_i0;
 //                      for (x_f_i0=1;x_f_i0<=forsize(x_f_v0);x_f_i0++) {
 //                      forelem(x,x_f_v0,x_f_i0);
+// A list that is one range with computed ends is not built as a vector: the
+// holder keeps start, step and count (zl::loop_range x_f_v0; x_f_v0=forrange(a,s,b);)
+// and forelem computes each element as the range itself would.
 void general_loop(parser_t& p, const std::string& var, bool scalar) {
   tokens_t& t = p.statement;
   char holder[400], counter[400];
@@ -92,17 +106,19 @@ void general_loop(parser_t& p, const std::string& var, bool scalar) {
     p.table->entry_info(declare_variable(p, holder)).type_code |= CELL_BIT;
     if (!scalar) p.table->entry_info(declare_variable(p, var.c_str())).type_code |= CELL_BIT;
   }
-  declare_variable(p, holder);
+  bool range = range_list(t);
+  if (!range) declare_variable(p, holder);
   symbol_info info;
   info.type_code = p.default_type;
   p.table->add(counter, SYM_DECLARED, info);
   std::string c = counter, h = holder;
+  if (range) t.settext(3, "forrange", T_OTHER);
   t.del(0, 2);
-  t.ins(0, holder, T_OTHER);
+  t.ins(0, range ? ("zl::loop_range " + h + "; " + h).c_str() : holder, T_OTHER);
   put_text(p, ";");
   put_text(p, (" int " + c + ";\n").c_str());
   put_text(p, ("for (" + c + "=1;" + c + "<=forsize(" + h + ");" + c + "++) {\n").c_str());
-  if (scalar) {
+  if (scalar && !range) {
     put_var(p, var, "=" + h + ".r(" + c + ");");
   } else {
     put_text(p, "forelem(");

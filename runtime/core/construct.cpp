@@ -100,13 +100,28 @@ static Mat range_row(double a, double s, double b, std::size_t n) {
 // start:step:stop holds floor((stop-start)/step)+1 elements, counted with a
 // small tolerance so that 0:0.1:1 ends at 1; the last one never passes stop.
 // A range of non-integers remembers that it is one: M shows it differently.
-Mat colon(const Mat& start, const Mat& step, const Mat& stop) {
-  if (start.isempty() || step.isempty() || stop.isempty()) return zl::filled(1, 0, 0);
+namespace zl {
+// The number of elements of a:s:b (0 for an empty range), with the tolerance
+// that keeps 0:0.1:1 at eleven elements.
+static std::size_t range_count(const Mat& start, const Mat& step, const Mat& stop) {
+  if (start.isempty() || step.isempty() || stop.isempty()) return 0;
   double a = start.re()[0], s = step.re()[0], b = stop.re()[0];
   double q = (b - a) / s;
-  if (s == 0 || std::isnan(q) || q < 0 || (a < b && s < 0) || (a > b && s > 0))
-    return zl::filled(1, 0, 0);
-  std::size_t n = std::size_t(std::floor(q * (1 + 3e-16) + 3e-16 * std::fabs(q) + 1e-10)) + 1;
+  if (s == 0 || std::isnan(q) || q < 0 || (a < b && s < 0) || (a > b && s > 0)) return 0;
+  return std::size_t(std::floor(q * (1 + 3e-16) + 3e-16 * std::fabs(q) + 1e-10)) + 1;
+}
+}  // namespace zl
+
+zl::loop_range forrange(const Mat& start, const Mat& step, const Mat& stop) {
+  std::size_t n = zl::range_count(start, step, stop);
+  if (n == 0) return {0, 0, 0, 0, false};
+  return {start.re()[0], step.re()[0], stop.re()[0], int(n), start.isstr() || stop.isstr()};
+}
+
+Mat colon(const Mat& start, const Mat& step, const Mat& stop) {
+  std::size_t n = zl::range_count(start, step, stop);
+  if (n == 0) return zl::filled(1, 0, 0);
+  double a = start.re()[0], s = step.re()[0], b = stop.re()[0];
   Mat x = n == 1 ? Mat(m_type(a)) : zl::range_row(a, s, b, n);
   // From an integer start by an integer step only the last element, held at
   // stop, can be a non-integer.
