@@ -14,6 +14,7 @@ namespace {
 struct wrapper_writer {
   const symbol_type& table;
   std::ostream& out;
+  const std::vector<int>* outputs;  // output entries in the header's order
   std::string F;  // the function's C++ name
   std::string R;  // its return type
   int n, m;
@@ -22,17 +23,17 @@ struct wrapper_writer {
     print_list(table, out, first, none, none, SYM_INPUT, 3, k, false);
   }
   void out_params(int& first, int j) {
-    print_list(table, out, first, none, none, SYM_OUTPUT, 4, j, false);
+    print_list(table, out, first, none, none, SYM_OUTPUT, 4, j, false, outputs);
   }
   // F(k inputs given, the rest junkM [, i_o, j outputs given, the rest junkM]);
-  void call(int k, int j, bool outputs) {
+  void call(int k, int j, bool with_outputs) {
     int first = 1;
     out << F << "(";
     print_list(table, out, first, none, none, SYM_INPUT, 8, k, true);
-    if (outputs) {
+    if (with_outputs) {
       out << (first ? "" : ", ") << "i_o";
       first = 0;
-      print_list(table, out, first, none, none, SYM_OUTPUT, 9, j, true);
+      print_list(table, out, first, none, none, SYM_OUTPUT, 9, j, true, outputs);
     }
     out << ");\n";
   }
@@ -74,7 +75,7 @@ struct wrapper_writer {
     out << "double old_nargout=nargout_val; nargout_val=" << j << ".0; nargout_set=1;\n";
     int first = 1;
     if (j == 1) {
-      print_list(table, out, first, none, none, SYM_OUTPUT, 10, 1, false);
+      print_list(table, out, first, none, none, SYM_OUTPUT, 10, 1, false, outputs);
       out << ";\n";
     }
     call(k, j, true);
@@ -82,7 +83,7 @@ struct wrapper_writer {
     if (j == 1) {
       first = 1;
       out << "return(";
-      print_list(table, out, first, none, none, SYM_OUTPUT, 9, 1, false);
+      print_list(table, out, first, none, none, SYM_OUTPUT, 9, 1, false, outputs);
       out << ");\n";
     } else {
       out << "return(x_M);\n";
@@ -102,7 +103,8 @@ std::string return_type(const symbol_type& table) {
 
 void write_wrappers(parser_t& p, std::ostream& out, const char* name) {
   const symbol_info& u = p.info;
-  wrapper_writer w{*p.table, out, cpp_name(name), return_type(*p.table), u.n_in, u.n_out};
+  wrapper_writer w{*p.table, out, &p.outputs, cpp_name(name), return_type(*p.table), u.n_in,
+                   u.n_out};
   int k0 = p.nargin_var ? 0 : w.n;
   int j0 = u.has_varargout ? w.m : 1;
   if ((w.m - j0) * (w.n - k0) >= 120 && !p.nargout_var) {

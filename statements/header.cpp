@@ -9,18 +9,18 @@ namespace {
 // Declares one argument; varargin and varargout are cells and mark the record.
 // A variable that a directive before the header declared (%#scalar n) becomes
 // the argument and keeps its type.
-void declare_argument(parser_t& p, const char* name, int kind) {
+int declare_argument(parser_t& p, const char* name, int kind) {
   int declared = p.table->lookup(name, SYM_LOCAL);
   if (declared >= 0) {
     p.table->entry_kind(declared) = kind;
-    return;
+    return declared;
   }
   // An output that is also an input (function [x, n] = f(x)) is the value
   // parameter x and the reference output x__o at once.
   int input = p.table->lookup(name, SYM_INPUT);
   if (input >= 0 && (kind & SYM_OUTPUT)) {
     p.table->entry_kind(input) |= SYM_OUTPUT;
-    return;
+    return input;
   }
   symbol_info info;
   info.type_code = p.default_type;
@@ -30,7 +30,7 @@ void declare_argument(parser_t& p, const char* name, int kind) {
     if (n == "varargin") p.info.has_varargin = 1;
     else p.info.has_varargout = 1;
   }
-  p.table->add(name, kind, info);
+  return p.table->add(name, kind, info);
 }
 
 }  // namespace
@@ -53,7 +53,8 @@ void translate_header(parser_t& p) {
   const char* result = "x_M";
   if (t.istype(0, '[')) {
     p.info.n_out = (e - 1) / 2;
-    for (int k = 1; k < e - 1; k += 2) declare_argument(p, t.gettext(k), SYM_OUTPUT | SYM_LOCAL);
+    for (int k = 1; k < e - 1; k += 2)
+      p.outputs.push_back(declare_argument(p, t.gettext(k), SYM_OUTPUT | SYM_LOCAL));
   } else if (e >= 0) {
     p.info.n_out = 1;
     result = t.gettext(0);

@@ -62,6 +62,9 @@ struct parser_t {
   int header_statement = 0;  // the current statement is the function header
   int return_used = 0;       // a return was translated: write the return label
   int header_marker = 0;     // write "//$HEADER" before this statement
+  // The entries of the output arguments in the header's order: an output that
+  // is also an input stands in the table where the input put it.
+  std::vector<int> outputs;
   int parallel_call = 0;     // the statement was prefixed by par_run
 
   // The open C++ blocks, innermost last. A switch keeps its own case-open

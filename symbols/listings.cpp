@@ -200,10 +200,13 @@ void print_name(const symbol_type& table, std::ostream& out, int& first, const c
 }
 
 int print_list(const symbol_type& table, std::ostream& out, int& first, const char* prefix,
-               const char* suffix, int mask, int format, int limit, bool junk) {
+               const char* suffix, int mask, int format, int limit, bool junk,
+               const std::vector<int>* order) {
   if (limit == -1) limit = table.last_entry() + 1;
   int count = 0;
-  for (int e = 0; e <= table.last_entry(); e++) {
+  int n = order ? (int)order->size() : table.last_entry() + 1;
+  for (int i = 0; i < n; i++) {
+    int e = order ? (*order)[i] : i;
     if (!(table.entry_kind(e) & mask)) continue;
     if (format != 6 && std::strchr(table.entry_name(e), '.')) continue;
     count++;

@@ -1,6 +1,7 @@
 // Symbol listings: entries of a symbol table written in the numbered formats of generated text.
 #pragma once
 #include <ostream>
+#include <vector>
 
 #include "symbols/SYMBOL.h"
 
@@ -19,8 +20,10 @@ void print_name(const symbol_type& table, std::ostream& out, int& first, const c
                 const char* suffix, int entry, int format, int position);
 // Writes every entry of the kinds in insertion order (members a.b only in format 6);
 // past `limit` (-1: none) writes ", junkM" fillers when junk is set. Returns the count.
+// `order`, when given, lists the entries to walk instead of the insertion order.
 int print_list(const symbol_type& table, std::ostream& out, int& first, const char* prefix,
-               const char* suffix, int mask, int format, int limit, bool junk);
+               const char* suffix, int mask, int format, int limit, bool junk,
+               const std::vector<int>* order = nullptr);
 // mode 0: structure type name, 1: structure declaration, 2: display of the members.
 void print_struct(const symbol_type& table, std::ostream& out, int entry, int mode);
 // Display statement of a variable.

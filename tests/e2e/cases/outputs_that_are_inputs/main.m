@@ -5,6 +5,8 @@ fprintf('%d %d\n', x, n);
 fprintf('%d %d\n', a, b);
 v = bump(1);
 disp(v)
+[p, q] = swap_order(3, 4);
+fprintf('%d %d\n', p, q);
 
 function [x, n] = halve(x)
 n = 0;
@@ -19,3 +21,8 @@ b = b * 100;
 
 function v = bump(v)
 v = v + 1;
+
+function [a, y] = swap_order(y, a)
+t = y;
+y = a * 10;
+a = t;
