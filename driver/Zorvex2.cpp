@@ -80,6 +80,12 @@ void scan_defines(const options_args& a, symbol_type& table) {
   }
 }
 
+// Paths are held in buffers of 512 characters; a longer one from the command
+// line or the environment ends the run instead of overrunning them.
+static void check_path(const std::string& path) {
+  if (path.size() > 511) fatal_error("%.60s...: path longer than 511 characters", path.c_str());
+}
+
 // The root directory: $zorvex3 or $ZORVEX3, else the directory of the program itself.
 std::string root_directory(const char* argv0) {
   char root[512] = "";
@@ -97,6 +103,7 @@ std::string root_directory(const char* argv0) {
     ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
     self.assign(buf, n > 0 ? n : 0);
   }
+  check_path(self);
   NAMESPLI(self.c_str(), root, nullptr);
   return root;
 }
@@ -164,6 +171,7 @@ static int drive(const options_args& a, std::string& commands) {
     return 1;
   }
   std::string main_file = main_file_name(a);
+  check_path(main_file);
   char dir[512], name[512];
   NAMESPLI(main_file.c_str(), dir, name);
   if (!name[0]) fatal_error("No project name");

@@ -34,6 +34,13 @@ TEST(program, unknown_datatype_is_fatal) {
   EXPECT_EQ(r.out, "error: quad is not a valid datatype.\n");
 }
 
+// A main file name longer than a path may be ends the run with a report.
+TEST(program, overlong_main_file_is_fatal) {
+  program_result r = run_program({zorvex, "-nologo", std::string(600, 'a') + ".m"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "error: " + std::string(60, 'a') + "...: path longer than 511 characters\n");
+}
+
 // A compile that fails leaves no program: the run says so in its exit code.
 TEST(program, failed_compile_ends_with_exit_code_1) {
   std::string dir = ::testing::TempDir() + "zv_failed_compile";
