@@ -80,7 +80,9 @@ static void gnu_recipe(Ini& ini) {
   } else {
     library = blas_option();
   }
-  ini.CPPFLAGS += " -O2 -std=c++17 -L./ -I./" + sun + " -o ";
+  // Generated programs end on their first error and never unwind; without
+  // exception support the compiler keeps scalar loop values in registers.
+  ini.CPPFLAGS += " -O2 -std=c++17 -fno-exceptions -L./ -I./" + sun + " -o ";
   ini.LDFLAGS += " -s -lzrlib%d -lstdc++" + library + " -lm";
   if (yes(ask_threads)) ini.LDFLAGS += " -lthread";
 }

@@ -114,9 +114,6 @@ enum binop_t { op_add, op_sub, op_mul, op_div, op_ldiv, op_pow, op_eq, op_ne, op
 Mat elementwise(binop_t op, const Mat& a, const Mat& b);
 Mat matmul(const Mat& a, const Mat& b);
 Mat negate(const Mat& a);
-inline bool both_real_scalars(const Mat& a, const Mat& b) {
-  return a.is_real_scalar() && b.is_real_scalar();
-}
 inline Mat logical_scalar(bool v) {
   Mat x{m_type(v)};
   x.setlogical(true);
@@ -124,56 +121,10 @@ inline Mat logical_scalar(bool v) {
 }
 }  // namespace zl
 Mat mrdivide(const Mat& a, const Mat& b);
+Mat not_(const Mat& a);  // !a
 
-#define ZL_ARITH(OP, CODE, FAST)                                                      \
-  inline Mat operator OP(const Mat& a, const Mat& b) {                               \
-    if (zl::both_real_scalars(a, b)) return Mat(FAST);                               \
-    return CODE;                                                                     \
-  }                                                                                  \
-  inline Mat operator OP(const Mat& a, double y) { return a OP Mat(m_type(y)); }     \
-  inline Mat operator OP(double y, const Mat& b) { return Mat(m_type(y)) OP b; }
-#define ZL_A a.r.s
-#define ZL_B b.r.s
-ZL_ARITH(+, zl::elementwise(zl::op_add, a, b), ZL_A + ZL_B)
-ZL_ARITH(-, zl::elementwise(zl::op_sub, a, b), ZL_A - ZL_B)
-ZL_ARITH(*, zl::matmul(a, b), ZL_A * ZL_B)
-ZL_ARITH(/, ::mrdivide(a, b), ZL_A / ZL_B)
-#undef ZL_ARITH
+#include "core/expr.h"
 
-#define ZL_LOGIC(OP, CODE)                                                           \
-  inline Mat operator OP(const Mat& a, const Mat& b) {                               \
-    if (zl::both_real_scalars(a, b)) return zl::logical_scalar(ZL_A OP ZL_B);        \
-    return zl::elementwise(zl::CODE, a, b);                                          \
-  }                                                                                  \
-  inline Mat operator OP(const Mat& a, double y) { return a OP Mat(m_type(y)); }     \
-  inline Mat operator OP(double y, const Mat& b) { return Mat(m_type(y)) OP b; }
-ZL_LOGIC(==, op_eq)
-ZL_LOGIC(!=, op_ne)
-ZL_LOGIC(<, op_lt)
-ZL_LOGIC(<=, op_le)
-ZL_LOGIC(>, op_gt)
-ZL_LOGIC(>=, op_ge)
-#undef ZL_LOGIC
-// NaN has no truth value: & and | on it are M's error, raised out of line.
-#define ZL_LOGIC(OP, CODE)                                                           \
-  inline Mat operator OP(const Mat& a, const Mat& b) {                               \
-    if (zl::both_real_scalars(a, b) && ZL_A == ZL_A && ZL_B == ZL_B)                 \
-      return zl::logical_scalar((ZL_A != 0) OP (ZL_B != 0));                         \
-    return zl::elementwise(zl::CODE, a, b);                                          \
-  }                                                                                  \
-  inline Mat operator OP(const Mat& a, double y) { return a OP Mat(m_type(y)); }     \
-  inline Mat operator OP(double y, const Mat& b) { return Mat(m_type(y)) OP b; }
-ZL_LOGIC(&, op_and)
-ZL_LOGIC(|, op_or)
-#undef ZL_LOGIC
-#undef ZL_A
-#undef ZL_B
-
-inline Mat operator-(const Mat& a) {
-  return a.is_real_scalar() ? Mat(-a.r.s) : zl::negate(a);
-}
-inline Mat operator+(const Mat& a) { return a; }
-Mat operator!(const Mat& a);
 
 Mat plus(const Mat& a, const Mat& b);
 Mat minus(const Mat& a, const Mat& b);
@@ -189,7 +140,6 @@ Mat ctranspose(const Mat& a);
 Mat transpose(const Mat& a);
 Cell ctranspose(const Cell& a);
 Cell transpose(const Cell& a);
-Mat not_(const Mat& a);
 Mat and_(const Mat& a, const Mat& b);
 Mat or_(const Mat& a, const Mat& b);
 Mat xor_(const Mat& a, const Mat& b);
@@ -225,13 +175,12 @@ void forelem(Mat& x, const Cell& v, int k);     // x holds the 1x1 cell
 // colon would, so no vector is built.
 namespace zl {
 struct loop_range {
-  double a, s, b;
+  double a, s, last;  // start, step, and the last element as colon makes it
   int n;
   bool str;  // 'a':'e' visits characters
 };
 inline double range_elem(const loop_range& r, int k) {
-  double v = r.a + double(k - 1) * r.s;
-  return (r.s > 0 && v > r.b) || (r.s < 0 && v < r.b) ? r.b : v;
+  return k < r.n ? r.a + double(k - 1) * r.s : r.last;
 }
 }  // namespace zl
 zl::loop_range forrange(const Mat& start, const Mat& step, const Mat& stop);
@@ -401,3 +350,28 @@ Cell cell_from_mvalue(const mvalue& v);  // a cell of such values
 
 // ---- the builtin functions beyond the core ----
 #include "fns/fns.h"
+
+// Math functions that C also declares for numbers: an expression argument
+// (sqrt(a+b)) would reach both forms through one conversion, so it is sent to
+// the matrix form here.
+#define ZL_EXPR_ARG1(F)                                                         \
+  template <class E, std::enable_if_t<zl::is_expr<E>::value, int> = 0>          \
+  inline Mat F(const E& e) {                                                    \
+    return F(e.value());                                                        \
+  }
+#define ZL_EXPR_ARG2(F)                                                         \
+  template <class A, class B, zl::if_operands<A, B> = 0,                        \
+            std::enable_if_t<zl::is_expr<A>::value || zl::is_expr<B>::value, int> = 0> \
+  inline Mat F(const A& a, const B& b) {                                        \
+    return F(Mat(a), Mat(b));                                                   \
+  }
+ZL_EXPR_ARG1(abs) ZL_EXPR_ARG1(sqrt) ZL_EXPR_ARG1(exp) ZL_EXPR_ARG1(expm1)
+ZL_EXPR_ARG1(log) ZL_EXPR_ARG1(log2) ZL_EXPR_ARG1(log10) ZL_EXPR_ARG1(log1p)
+ZL_EXPR_ARG1(sin) ZL_EXPR_ARG1(cos) ZL_EXPR_ARG1(tan) ZL_EXPR_ARG1(asin)
+ZL_EXPR_ARG1(acos) ZL_EXPR_ARG1(atan) ZL_EXPR_ARG1(sinh) ZL_EXPR_ARG1(cosh)
+ZL_EXPR_ARG1(tanh) ZL_EXPR_ARG1(floor) ZL_EXPR_ARG1(ceil) ZL_EXPR_ARG1(round)
+ZL_EXPR_ARG1(erf) ZL_EXPR_ARG1(erfc) ZL_EXPR_ARG1(gamma) ZL_EXPR_ARG1(isdigit)
+ZL_EXPR_ARG1(isspace)
+ZL_EXPR_ARG2(atan2) ZL_EXPR_ARG2(hypot)
+#undef ZL_EXPR_ARG1
+#undef ZL_EXPR_ARG2

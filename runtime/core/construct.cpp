@@ -79,15 +79,20 @@ Mat eye(const Mat& r, const Mat& c) {
 }
 
 namespace zl {
-// The n (> 1) elements a, a+s, ... of a range, none past b, written once.
+// The last element of a range of n elements: a+(n-1)*s, held at b when the
+// tolerance of the count let it pass b. The others are a+k*s as they come.
+static double range_last(double a, double s, double b, std::size_t n) {
+  if (n == 1) return a;
+  double v = a + double(n - 1) * s;
+  return (s > 0 && v > b) || (s < 0 && v < b) ? b : v;
+}
+
+// The n (> 1) elements a, a+s, ... of a range, written once.
 static Mat range_row(double a, double s, double b, std::size_t n) {
   std::vector<m_type> d;
   d.reserve(n);
-  for (std::size_t k = 0; k < n; ++k) {
-    double v = a + double(k) * s;
-    if ((s > 0 && v > b) || (s < 0 && v < b)) v = b;
-    d.push_back(m_type(v));
-  }
+  for (std::size_t k = 0; k + 1 < n; ++k) d.push_back(m_type(a + double(k) * s));
+  d.push_back(m_type(range_last(a, s, b, n)));
   Mat x;
   x.p_ = new store_t<m_type>;
   x.p_->re = std::move(d);
@@ -115,7 +120,8 @@ static std::size_t range_count(const Mat& start, const Mat& step, const Mat& sto
 zl::loop_range forrange(const Mat& start, const Mat& step, const Mat& stop) {
   std::size_t n = zl::range_count(start, step, stop);
   if (n == 0) return {0, 0, 0, 0, false};
-  return {start.re()[0], step.re()[0], stop.re()[0], int(n), start.isstr() || stop.isstr()};
+  double a = start.re()[0], s = step.re()[0];
+  return {a, s, zl::range_last(a, s, stop.re()[0], n), int(n), start.isstr() || stop.isstr()};
 }
 
 Mat colon(const Mat& start, const Mat& step, const Mat& stop) {

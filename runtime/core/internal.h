@@ -43,10 +43,6 @@ inline std::size_t bpos(const Mat& x, int i, int j) {
 // "invalid conversion from NaN to logical" when x holds a NaN.
 void no_nan(const Mat& x);
 
-// True when x is not empty and every element is nonzero (M's if and while);
-// a NaN is an error.
-bool truth(const Mat& x);
-
 // A^p for a non-integer scalar p (base_is_scalar false) or s^A (true, with a = s).
 Mat eig_power(const Mat& a, const Mat& p, bool base_is_scalar);
 

@@ -23,7 +23,7 @@ template <class T> void M<T>::alloc(int rows, int cols, bool cpx) {
   release();
   m_ = std::max(rows, 0);
   n_ = std::max(cols, 0);
-  fl_ = cpx ? zl::F_CPX : 0;
+  fl_ = cpx ? zl::flags_t(zl::F_CPX) : 0;
   r.s = T();
   si_ = T();
   if (numel() > 1) {
@@ -137,17 +137,17 @@ namespace zl {
 namespace {
 // Live named variables in the order they were made; variables end in the
 // opposite order, so a search from the back is short.
-std::vector<std::pair<const char*, const unsigned char*> >& named_vars() {
-  static std::vector<std::pair<const char*, const unsigned char*> > v;
+std::vector<std::pair<const char*, const flags_t*> >& named_vars() {
+  static std::vector<std::pair<const char*, const flags_t*> > v;
   return v;
 }
 }  // namespace
 
-void named_add(const char* name, const unsigned char* flags) {
+void named_add(const char* name, const flags_t* flags) {
   named_vars().emplace_back(name, flags);
 }
 
-void named_drop(const unsigned char* flags) {
+void named_drop(const flags_t* flags) {
   auto& v = named_vars();
   for (std::size_t k = v.size(); k-- > 0;)
     if (v[k].second == flags) {

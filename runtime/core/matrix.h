@@ -26,18 +26,27 @@ namespace zl {
 // F_UNSET: a named variable that holds no value yet, or that clear emptied.
 // F_DIAG and F_PERM: a diagonal matrix (eye, diag of a vector) and the
 // permutation matrix of lu, which M displays under a heading of their own.
-enum : unsigned char {
+// The kind flags of a value. They are a full word, not a byte: the scalar fast
+// paths write a value's flags and read them back (or test two values' flags
+// together) at once, and a wide read of a byte just written would stall.
+typedef unsigned flags_t;
+enum : flags_t {
   F_STR = 1, F_LOG = 2, F_CPX = 4, F_RANGE = 8, F_UNSET = 16, F_DIAG = 32, F_PERM = 64
 };
 // The kinds that any write to a value ends.
-enum : unsigned char { F_WRITE_ENDS = F_RANGE | F_UNSET | F_DIAG | F_PERM };
+enum : flags_t { F_WRITE_ENDS = F_RANGE | F_UNSET | F_DIAG | F_PERM };
 
 // The live named variables, so that exist can tell whether a program
 // variable holds a value: each entry points at the variable's kind flags.
-void named_add(const char* name, const unsigned char* flags);
-void named_drop(const unsigned char* flags);
+void named_add(const char* name, const flags_t* flags);
+void named_drop(const flags_t* flags);
 // True when the most recently made live variable called `name` holds a value.
 bool named_set(const char* name);
+
+// The base of the expression objects that the arithmetic and comparison
+// operators build (core/expr.h).
+struct expr_tag {};
+template <class E> using is_expr = std::is_base_of<expr_tag, E>;
 
 // Shared heap storage of a matrix with more than one element.
 template <class T> struct store_t {
@@ -123,7 +132,7 @@ template <class T> class M {
   T si_{};                       // imaginary part of a 1x1 value
   zl::store_t<T>* p_ = nullptr;  // heap storage when numel > 1
   int m_ = 0, n_ = 0;
-  unsigned char fl_ = 0;
+  zl::flags_t fl_ = 0;
   const char* name_ = nullptr;   // the variable's name, kept across assignments
   zl::cellbox_t* box_ = nullptr; // a cell held as this value (see cellbox_t)
 
@@ -156,13 +165,20 @@ template <class T> class M {
     return *this;
   }
   M& operator=(const T& v) {
-    T keep(v);  // v may live in the storage released here
-    release();
-    fl_ = 0;
-    si_ = T();
-    assign_element(keep);
+    if constexpr (std::is_arithmetic<T>::value) {
+      set_scalar(v, 0);
+    } else {
+      T keep(v);  // v may live in the storage released here
+      release();
+      fl_ = 0;
+      si_ = T();
+      assign_element(keep);
+    }
     return *this;
   }
+  // The value of an arithmetic or comparison expression (core/expr.h).
+  template <class E, std::enable_if_t<zl::is_expr<E>::value, int> = 0>
+  M& operator=(const E& e);
   M& operator=(zl::nop_t);
 
   // Shape and kind.
@@ -249,6 +265,15 @@ template <class T> class M {
     if (box_) zl::box_drop(box_);
     box_ = nullptr;
   }
+  // Becomes the real 1x1 value v with the kind flags f: a value without heap
+  // storage (a loop counter, a scalar accumulator) is written in place.
+  void set_scalar(T v, zl::flags_t f) {
+    if (p_ || box_) release();
+    r.s = v;
+    si_ = T();
+    m_ = n_ = 1;
+    fl_ = f;
+  }
   void copy_from(const M& o) {
     r.s = o.r.s; si_ = o.si_; p_ = o.p_; m_ = o.m_; n_ = o.n_; fl_ = o.fl_; box_ = o.box_;
     if (p_) ++p_->refs;
@@ -293,8 +318,11 @@ struct idx_t {
     if (kind == num) v = x.r.s;
     else m = x;
   }
+  // An arithmetic or comparison expression (x(k+1)): see core/expr.h.
+  template <class E, std::enable_if_t<is_expr<E>::value, int> = 0>
+  idx_t(const E& e);
   template <class U, std::enable_if_t<!std::is_arithmetic<U>::value &&
-                                          !std::is_same<U, Mat>::value &&
+                                          !std::is_same<U, Mat>::value && !is_expr<U>::value &&
                                           std::is_convertible<const U&, Mat>::value, int> = 0>
   idx_t(const U& x) : kind(mat), m(Mat(x)) {}
 };
@@ -342,6 +370,15 @@ template <class T> struct sub_ref {
     return *this;
   }
   sub_ref& operator=(const sub_ref& o) { return *this = M<T>(o); }
+  // An arithmetic expression (A(i,j) = 1/(i+j-1)): a real number is written
+  // as one; a logical keeps its kind through the matrix path.
+  template <class E, std::enable_if_t<is_expr<E>::value, int> = 0>
+  sub_ref& operator=(const E& e) {
+    if constexpr (std::is_arithmetic<T>::value) {
+      if (!E::logical && e.scalar()) return *this = T(e.val());
+    }
+    return *this = M<T>(e.value());
+  }
   sub_ref& operator=(nop_t) { b ? m->del(*a, *b) : m->del(*a); return *this; }
   sub_ref& operator=(const T& v) {
     // One element by number subscripts: written in place, without temporaries.

@@ -167,6 +167,14 @@ Mat elementwise(binop_t op, const Mat& a, const Mat& b) {
   return out;
 }
 
+Mat binary(binop_t op, const Mat& a, const Mat& b) {
+  switch (op) {
+    case op_mul: return matmul(a, b);
+    case op_div: return ::mrdivide(a, b);
+    default: return elementwise(op, a, b);
+  }
+}
+
 Mat negate(const Mat& a) {
   Mat out;
   out.alloc(a.rows(), a.cols(), a.isc());
@@ -201,7 +209,7 @@ template <class T> static M<T> transposed(const M<T>& a, bool conj) {
 
 }  // namespace zl
 
-Mat operator!(const Mat& a) {
+Mat not_(const Mat& a) {
   zl::no_nan(a);
   return zl::elementwise(zl::op_eq, a, Mat(m_type(0)));
 }
@@ -216,7 +224,6 @@ Mat ctranspose(const Mat& a) { return zl::transposed(a, true); }
 Mat transpose(const Mat& a) { return zl::transposed(a, false); }
 Cell ctranspose(const Cell& a) { return zl::transposed(a, false); }
 Cell transpose(const Cell& a) { return zl::transposed(a, false); }
-Mat not_(const Mat& a) { return !a; }
 Mat and_(const Mat& a, const Mat& b) { return a & b; }
 Mat or_(const Mat& a, const Mat& b) { return a | b; }
 Mat xor_(const Mat& a, const Mat& b) { return zl::elementwise(zl::op_ne, !a, !b); }

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <new>
 
 #include "display/display.h"
 #include "matfile/matfile.h"
@@ -29,9 +30,16 @@ std::ostream* err_stream = &std::cerr;
 Mat nargin() { return Mat(m_type(nargin_val)); }
 Mat nargout() { return Mat(m_type(nargout_val)); }
 
+// A failed allocation is M's error, not an exception: generated code is built
+// without exception support, so nothing may unwind through it.
+static void out_of_memory() {
+  zl::rt_error("out of memory or dimension too large for Octave's index type");
+}
+
 void initM(std::istream&, std::ostream& out, std::ostream& err) {
   out_stream = &out;
   err_stream = &err;
+  std::set_new_handler(out_of_memory);
 }
 
 void exitM() {

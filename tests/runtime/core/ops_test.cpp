@@ -129,4 +129,45 @@ TEST_F(OpsTest, ConditionsShortCircuit) {
     EXPECT_EQ(e, "invalid conversion from NaN to logical");
 }
 
+// Operators build expressions that are worked out where they land: as numbers
+// when every operand is a real 1x1 value, on matrices otherwise.
+TEST_F(OpsTest, ExpressionsLandWithTheRightValueAndKind) {
+  Mat s("s", 0, 0), k("k", 0, 0), v("v", 0, 0);
+  s = 2.0;
+  k = 3.0;
+  v = (BR(1.0), 2.0, 3.0);
+  s = s + k * k;
+  EXPECT_EQ(show(s), "1x1: 11");
+  EXPECT_STREQ(s.getname(), "s");
+  s = -(s - 1.0) / 2.0;
+  EXPECT_EQ(show(s), "1x1: -5");
+  s = k < 4.0;
+  EXPECT_TRUE(s.islogical());
+  s = (k < 4.0) + 1.0;  // a logical in arithmetic gives a number
+  EXPECT_FALSE(s.islogical());
+  s = v * 2.0 + k;
+  EXPECT_EQ(show(s), "1x3: 5 7 9");
+  v(k - 1.0) = k * 10.0;  // subscript and value as expressions
+  EXPECT_EQ(show(v), "1x3: 1 30 3");
+  v(k + 1.0) = k == 3.0;  // growth by a logical keeps the matrix numeric
+  EXPECT_EQ(show(v), "1x4: 1 30 3 1");
+  EXPECT_TRUE(istrue(k * 2.0 > 5.0));
+  EXPECT_EQ(double(sqrt(k + 1.0)), 2.0);
+}
+
+// An expression that nothing takes is still worked out, so a statement such
+// as a + b; raises M's error; an operand of a failing expression is worked out
+// once (a second time would raise the error again while the first unwinds).
+TEST_F(OpsTest, UnusedAndFailingExpressionsRaiseTheirErrorOnce) {
+  Mat a = (BR(1.0), 2.0), b = (BR(1.0), 2.0, 3.0), s("s", 0, 0);
+  s = 1.0;
+  EXPECT_EQ(error_of([&] { a * 2.0 + b; }),
+            "operator +: nonconformant arguments (op1 is 1x2, op2 is 1x3)");
+  EXPECT_EQ(error_of([&] { s = s + (a + b) * 2.0; }),
+            "operator +: nonconformant arguments (op1 is 1x2, op2 is 1x3)");
+  EXPECT_EQ(error_of([&] { -(a - b); }),
+            "operator -: nonconformant arguments (op1 is 1x2, op2 is 1x3)");
+  EXPECT_EQ(show(s), "1x1: 1");
+}
+
 }  // namespace
