@@ -7,9 +7,14 @@
 
 template <class T> M<T>::M(const char* name, int rows, int cols) {
   alloc(rows, cols);
-  name_ = name;
   fl_ |= zl::F_UNSET;
-  zl::named_add(name, &fl_);
+  setname(name);
+}
+
+template <class T> void M<T>::setname(const char* name) {
+  name_ = name;
+  if (!listed_) zl::named_add(name, &fl_);
+  listed_ = true;
 }
 
 template <class T> M<T>::M(int isc, int rows, int cols) { alloc(rows, cols, isc != 0); }

@@ -133,6 +133,7 @@ template <class T> class M {
   zl::store_t<T>* p_ = nullptr;  // heap storage when numel > 1
   int m_ = 0, n_ = 0;
   zl::flags_t fl_ = 0;
+  bool listed_ = false;          // in the list of live named variables (exist)
   const char* name_ = nullptr;   // the variable's name, kept across assignments
   zl::cellbox_t* box_ = nullptr; // a cell held as this value (see cellbox_t)
 
@@ -153,7 +154,7 @@ template <class T> class M {
   M(const M& o) { copy_from(o); }
   M(M&& o) noexcept { steal(o); }
   ~M() {
-    if (name_) zl::named_drop(&fl_);
+    if (listed_) zl::named_drop(&fl_);
     release();
   }
   M& operator=(const M& o) {
@@ -195,7 +196,9 @@ template <class T> class M {
   void setstr(int on);
   void setlogical(bool on);
   const char* getname() const { return name_ ? name_ : "ans"; }
-  void setname(const char* name) { name_ = name; }
+  // Names the value a variable of the program (a function's argument): it
+  // displays under that name and exist finds it while it lives.
+  void setname(const char* name);
   // clear x: the variable holds no value until it is assigned again.
   void clear_value() {
     *this = M();
