@@ -383,13 +383,48 @@ template <class T> struct sub_ref {
     return *this = M<T>(e.value());
   }
   sub_ref& operator=(nop_t) { b ? m->del(*a, *b) : m->del(*a); return *this; }
+
   sub_ref& operator=(const T& v) {
-    // One element by number subscripts: written in place, without temporaries.
-    if (a->kind == idx_t::num && (!b || b->kind == idx_t::num) && !m->islogical())
-      (b ? m->elem_for_write(*a, *b) : m->elem_for_write(*a)) = v;
-    else
-      *this = M<T>(v);
-    return *this;
+    // One element by number subscripts: written in place, without temporaries
+    // (an existing element of unshared storage inline). A complex matrix takes
+    // the number through the general path, which also clears the imaginary part.
+    if (a->kind == idx_t::num && (!b || b->kind == idx_t::num) && !m->islogical()) {
+      if constexpr (std::is_arithmetic<T>::value) {
+        if (!m->isc()) {
+          if (T* e = existing()) {
+            m->fl_ &= ~F_WRITE_ENDS;
+            *e = v;
+          } else {
+            (b ? m->elem_for_write(*a, *b) : m->elem_for_write(*a)) = v;
+          }
+          return *this;
+        }
+      } else {
+        (b ? m->elem_for_write(*a, *b) : m->elem_for_write(*a)) = v;
+        return *this;
+      }
+    }
+    return *this = M<T>(v);
+  }
+
+ private:
+  // The element that number subscripts select when it exists and the storage
+  // is not shared; null otherwise (growth, a copy to make, a bad subscript).
+  T* existing() const {
+    if (m->p_ && m->p_->refs != 1) return nullptr;
+    double i = a->v;
+    if (!(i >= 1 && i == double(std::size_t(i)))) return nullptr;
+    std::size_t k = std::size_t(i) - 1;
+    if (b) {
+      double j = b->v;
+      if (!(j >= 1 && j == double(std::size_t(j))) || k >= std::size_t(m->rows()) ||
+          j > double(m->cols()))
+        return nullptr;
+      k += (std::size_t(j) - 1) * std::size_t(m->rows());
+    } else if (k >= m->numel()) {
+      return nullptr;
+    }
+    return (m->p_ ? m->p_->re.data() : &m->r.s) + k;
   }
 };
 
