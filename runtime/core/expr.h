@@ -43,8 +43,10 @@ template <class E> inline bool truth_of(const E& e) {
 
 constexpr bool is_comparison(binop_t op) { return op >= op_eq && op <= op_ge; }
 
-template <binop_t OP> inline double apply(double a, double b) {
-  switch (OP) {
+// The operators that build expressions, on two numbers (a comparison gives 0
+// or 1). With op a constant, as in an expression, the switch folds away.
+inline double apply(binop_t op, double a, double b) {
+  switch (op) {
     case op_add: return a + b;
     case op_sub: return a - b;
     case op_mul: return a * b;
@@ -55,7 +57,7 @@ template <binop_t OP> inline double apply(double a, double b) {
     case op_le: return a <= b;
     case op_gt: return a > b;
     case op_ge: return a >= b;
-    default: return 0;  // not reached: only the operators above build expressions
+    default: return 0;  // the other operators are not worked out on numbers here
   }
 }
 
@@ -110,7 +112,7 @@ template <binop_t OP, class L, class R> struct bin : expr_tag, pending {
     taken();
     return l.scalar() && r.scalar();
   }
-  ZL_ALWAYS_INLINE double val() const { return apply<OP>(l.val(), r.val()); }
+  ZL_ALWAYS_INLINE double val() const { return apply(OP, l.val(), r.val()); }
   ZL_ALWAYS_INLINE Mat value() const {
     if (scalar()) return scalar_value(val(), logical);
     return on_matrices(l, r);

@@ -27,22 +27,12 @@ static bool is_logical_op(binop_t op) { return op >= op_eq; }
 // fractional exponent leaves the reals and is handled by the complex path.
 static inline double real_op(binop_t op, double x, double y) {
   switch (op) {
-    case op_add: return x + y;
-    case op_sub: return x - y;
-    case op_mul: return x * y;
-    case op_div: return x / y;
     case op_ldiv: return y / x;
     case op_pow: return std::pow(x, y);
-    case op_eq: return x == y;
-    case op_ne: return x != y;
-    case op_lt: return x < y;
-    case op_le: return x <= y;
-    case op_gt: return x > y;
-    case op_ge: return x >= y;
     case op_and: return x != 0 && y != 0;
     case op_or: return x != 0 || y != 0;
+    default: return apply(op, x, y);
   }
-  return 0;
 }
 
 static inline cplx cplx_op(binop_t op, cplx x, cplx y) {
