@@ -9,6 +9,7 @@
 // variable takes it over at once (Mat x = a + b).
 #pragma once
 #include <type_traits>
+#include <utility>
 
 // The members that decide between the number path and the matrix path are
 // always inlined: an expression whose address reached an out-of-line call
@@ -75,7 +76,13 @@ struct leaf_num {  // a number
   double val() const { return v; }
   Mat value() const { return Mat(m_type(v)); }
 };
-struct leaf_val {  // anything else that converts to a matrix (x(i), [a b], a cell)
+struct leaf_elem {  // x(i) or x(i,j) of a variable: one existing element is read in place
+  sub_ref<m_type> s;
+  bool scalar() const { return s.element() != nullptr; }
+  double val() const { return *s.element(); }
+  Mat value() const { return Mat(s); }
+};
+struct leaf_val {  // anything else that converts to a matrix (c{i}, [a b], a cell)
   Mat m;
   bool scalar() const { return m.is_real_scalar(); }
   double val() const { return m.r.s; }
@@ -104,7 +111,7 @@ template <binop_t OP, class L, class R> struct bin : expr_tag, pending {
   static constexpr bool logical = is_comparison(OP);
   L l;
   R r;
-  bin(const L& a, const R& b) : l(a), r(b) {}
+  bin(L a, R b) : l(std::move(a)), r(std::move(b)) {}
   ~bin() noexcept(false) {  // a host's error handler may throw
     if (live) (void)value();
   }
@@ -128,7 +135,7 @@ template <binop_t OP, class L, class R> struct bin : expr_tag, pending {
 template <class L> struct neg : expr_tag, pending {
   static constexpr bool logical = false;
   L l;
-  explicit neg(const L& a) : l(a) {}
+  explicit neg(L a) : l(std::move(a)) {}
   ~neg() noexcept(false) {
     if (live) (void)value();
   }
@@ -153,12 +160,14 @@ template <class U> struct node_of<U, std::enable_if_t<std::is_arithmetic<U>::val
   using type = leaf_num;
 };
 template <> struct node_of<rpart<m_type>> { using type = leaf_num; };
+template <> struct node_of<sub_ref<m_type>> { using type = leaf_elem; };
 template <class U> struct node_of<U, std::enable_if_t<is_expr<U>::value>> { using type = U; };
 template <class U> using node_t = typename node_of<std::decay_t<U>>::type;
 
 template <class U> node_t<U> node(const U& u) {
   if constexpr (std::is_same<node_t<U>, leaf_mat>::value) return leaf_mat{u};
   else if constexpr (std::is_same<node_t<U>, leaf_num>::value) return leaf_num{double(u)};
+  else if constexpr (std::is_same<node_t<U>, leaf_elem>::value) return leaf_elem{{u.m, u.a, u.b}};
   else if constexpr (std::is_same<node_t<U>, leaf_val>::value) return leaf_val{Mat(u)};
   else {
     u.taken();  // the operand's value is now the new expression's duty

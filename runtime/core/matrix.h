@@ -339,24 +339,32 @@ template <class T> struct sub_ref {
   const idx_t* b;  // null for x(i)
   operator M<T>() const {
     if constexpr (std::is_arithmetic<T>::value) {
-      // x(k) and x(i,j) for one existing element of a real matrix: read inline.
-      if (a->kind == idx_t::num && !m->isc() && a->v >= 1 &&
-          a->v == double(std::size_t(a->v))) {
-        std::size_t k = std::size_t(a->v) - 1;
-        bool ok = !b && k < m->numel();
-        if (b && b->kind == idx_t::num && b->v >= 1 && b->v == double(std::size_t(b->v)) &&
-            k < std::size_t(m->rows()) && b->v <= double(m->cols())) {
-          k += (std::size_t(b->v) - 1) * std::size_t(m->rows());
-          ok = true;
-        }
-        if (ok) {
-          M<T> out(m->re()[k]);
-          out.fl_ = m->fl_ & (F_STR | F_LOG);
-          return out;
-        }
+      // One existing element of a real matrix is read inline.
+      if (const T* e = element()) {
+        M<T> out(*e);
+        out.fl_ = m->fl_ & (F_STR | F_LOG);
+        return out;
       }
     }
     return b ? m->get(*a, *b) : m->get(*a);
+  }
+  // The existing element of a real matrix that number subscripts select, or
+  // null (a complex matrix, a mask or range subscript, a bad or outside one).
+  const T* element() const {
+    if (a->kind != idx_t::num || m->isc()) return nullptr;
+    double i = a->v;
+    if (!(i >= 1 && i == double(std::size_t(i)))) return nullptr;
+    std::size_t k = std::size_t(i) - 1;
+    if (b) {
+      double j = b->v;
+      if (b->kind != idx_t::num || !(j >= 1 && j == double(std::size_t(j))) ||
+          k >= std::size_t(m->rows()) || j > double(m->cols()))
+        return nullptr;
+      k += (std::size_t(j) - 1) * std::size_t(m->rows());
+    } else if (k >= m->numel()) {
+      return nullptr;
+    }
+    return m->re() + k;
   }
   sub_ref& operator=(const M<T>& v) {
     if constexpr (std::is_arithmetic<T>::value) {
@@ -408,23 +416,11 @@ template <class T> struct sub_ref {
   }
 
  private:
-  // The element that number subscripts select when it exists and the storage
-  // is not shared; null otherwise (growth, a copy to make, a bad subscript).
+  // The element that number subscripts select when it exists in storage that
+  // is not shared, for writing in place; null otherwise.
   T* existing() const {
     if (m->p_ && m->p_->refs != 1) return nullptr;
-    double i = a->v;
-    if (!(i >= 1 && i == double(std::size_t(i)))) return nullptr;
-    std::size_t k = std::size_t(i) - 1;
-    if (b) {
-      double j = b->v;
-      if (!(j >= 1 && j == double(std::size_t(j))) || k >= std::size_t(m->rows()) ||
-          j > double(m->cols()))
-        return nullptr;
-      k += (std::size_t(j) - 1) * std::size_t(m->rows());
-    } else if (k >= m->numel()) {
-      return nullptr;
-    }
-    return (m->p_ ? m->p_->re.data() : &m->r.s) + k;
+    return const_cast<T*>(element());
   }
 };
 

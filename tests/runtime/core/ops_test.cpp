@@ -153,6 +153,17 @@ TEST_F(OpsTest, ExpressionsLandWithTheRightValueAndKind) {
   EXPECT_EQ(show(v), "1x4: 1 30 3 1");
   EXPECT_TRUE(istrue(k * 2.0 > 5.0));
   EXPECT_EQ(double(sqrt(k + 1.0)), 2.0);
+  // Elements as operands: read in place from a real matrix, through the
+  // matrix path from a complex one or a string.
+  s = v(2.0) + v(1.0, 3.0) * 2.0;
+  EXPECT_EQ(show(s), "1x1: 36");
+  Mat z = (BR(1.0), sqrt(Mat(-4.0))), text = TM("ab");
+  s = z(2.0) + 1.0;
+  EXPECT_EQ(show(s), "1x1 c: 1+2i");
+  s = text(2.0) + 1.0;
+  EXPECT_EQ(show(s), "1x1: 99");
+  EXPECT_EQ(error_of([&] { s = v(9.0) + 1.0; }),
+            "v(9): out of bound 4 (dimensions are 1x4)");
 }
 
 // An expression that nothing takes is still worked out, so a statement such
