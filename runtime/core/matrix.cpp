@@ -5,18 +5,6 @@
 #include <cmath>
 #include <cstring>
 
-template <class T> M<T>::M(const char* name, int rows, int cols) {
-  alloc(rows, cols);
-  fl_ |= zl::F_UNSET;
-  setname(name);
-}
-
-template <class T> void M<T>::setname(const char* name) {
-  name_ = name;
-  if (!listed_) zl::named_add(name, &fl_);
-  listed_ = true;
-}
-
 template <class T> M<T>::M(int isc, int rows, int cols) { alloc(rows, cols, isc != 0); }
 
 template <class T> M<T>& M<T>::operator=(zl::nop_t) {
@@ -139,32 +127,30 @@ template <class T> M<T>::operator bool() const {
 
 namespace zl {
 
-namespace {
-// Live named variables in the order they were made; variables end in the
-// opposite order, so a search from the back is short.
-std::vector<std::pair<const char*, const flags_t*> >& named_vars() {
-  static std::vector<std::pair<const char*, const flags_t*> > v;
-  return v;
-}
-}  // namespace
+named_list_t named_list;  // zero-initialized before any constructor runs
 
-void named_add(const char* name, const flags_t* flags) {
-  named_vars().emplace_back(name, flags);
+void named_grow() {
+  std::size_t cap = named_list.cap ? 2 * named_list.cap : 64;
+  named_entry* v = new named_entry[cap];
+  std::copy(named_list.v, named_list.v + named_list.n, v);
+  delete[] named_list.v;
+  named_list.v = v;
+  named_list.cap = cap;
 }
 
-void named_drop(const flags_t* flags) {
-  auto& v = named_vars();
-  for (std::size_t k = v.size(); k-- > 0;)
-    if (v[k].second == flags) {
-      v.erase(v.begin() + k);
+void named_remove(const flags_t* flags) {
+  for (std::size_t k = named_list.n; k-- > 0;)
+    if (named_list.v[k].flags == flags) {
+      std::memmove(named_list.v + k, named_list.v + k + 1,
+                   (named_list.n - k - 1) * sizeof(named_entry));
+      --named_list.n;
       return;
     }
 }
 
 bool named_set(const char* name) {
-  const auto& v = named_vars();
-  for (std::size_t k = v.size(); k-- > 0;)
-    if (std::strcmp(v[k].first, name) == 0) return !(*v[k].second & F_UNSET);
+  for (std::size_t k = named_list.n; k-- > 0;)
+    if (std::strcmp(named_list.v[k].name, name) == 0) return !(*named_list.v[k].flags & F_UNSET);
   return false;
 }
 

@@ -38,8 +38,28 @@ enum : flags_t { F_WRITE_ENDS = F_RANGE | F_UNSET | F_DIAG | F_PERM };
 
 // The live named variables, so that exist can tell whether a program
 // variable holds a value: each entry points at the variable's kind flags.
-void named_add(const char* name, const flags_t* flags);
-void named_drop(const flags_t* flags);
+// Variables end in the opposite order to the one they were made in, so adding
+// and dropping are inline pushes and pops of a plain array; being zero until
+// first used, the list serves variables made before main starts.
+struct named_entry {
+  const char* name;
+  const flags_t* flags;
+};
+struct named_list_t {
+  named_entry* v;
+  std::size_t n, cap;
+};
+extern named_list_t named_list;
+void named_grow();                         // room for one more entry
+void named_remove(const flags_t* flags);   // an entry that is not the last one
+inline void named_add(const char* name, const flags_t* flags) {
+  if (named_list.n == named_list.cap) named_grow();
+  named_list.v[named_list.n++] = {name, flags};
+}
+inline void named_drop(const flags_t* flags) {
+  if (named_list.n && named_list.v[named_list.n - 1].flags == flags) --named_list.n;
+  else named_remove(flags);
+}
 // True when the most recently made live variable called `name` holds a value.
 bool named_set(const char* name);
 
@@ -140,7 +160,11 @@ template <class T> class M {
   static constexpr int ndims = 2;
 
   M() = default;
-  M(const char* name, int rows, int cols);   // a named variable: M<double> x("x",0,0)
+  M(const char* name, int rows, int cols) {  // a named variable: M<double> x("x",0,0)
+    if (rows || cols) alloc(rows, cols);
+    fl_ = zl::F_UNSET;
+    setname(name);
+  }
   M(int isc, int rows, int cols);            // zeros, complex when isc
   M(const T& v) { assign_element(v); }      // a 1x1 value (a held cell: that cell)
   template <class U = T, std::enable_if_t<std::is_arithmetic<U>::value, int> = 0>
@@ -198,7 +222,11 @@ template <class T> class M {
   const char* getname() const { return name_ ? name_ : "ans"; }
   // Names the value a variable of the program (a function's argument): it
   // displays under that name and exist finds it while it lives.
-  void setname(const char* name);
+  void setname(const char* name) {
+    name_ = name;
+    if (!listed_) zl::named_add(name, &fl_);
+    listed_ = true;
+  }
   // clear x: the variable holds no value until it is assigned again.
   void clear_value() {
     *this = M();

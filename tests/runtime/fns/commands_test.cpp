@@ -1,6 +1,8 @@
 // The session commands: clear with exist, delete and format.
 #include <iostream>
+#include <memory>
 #include <sstream>
+#include <vector>
 
 #include "fns_test.h"
 
@@ -35,6 +37,25 @@ TEST_F(CommandsTest, ExistSeesNamedVariablesThatHoldAValue) {
     EXPECT_EQ(double(exist(TM("zx"), TM("file"))), 0);
   }
   EXPECT_EQ(ex("zx"), 0);
+}
+
+// Many live variables, ended out of the order they were made in (a value
+// returned from a function outlives later ones): each one ends alone.
+TEST_F(CommandsTest, ExistFollowsManyVariablesEndingInAnyOrder) {
+  auto ex = [](const char* n) { return double(exist(TM(n))); };
+  std::vector<std::unique_ptr<Mat> > vars;
+  static const char* names[] = {"za", "zb", "zc"};
+  for (int k = 0; k < 300; ++k) {
+    vars.push_back(std::make_unique<Mat>(names[k % 3], 0, 0));
+    *vars.back() = double(k);
+  }
+  for (int k = 0; k < 300; ++k)
+    if (k % 3 != 1) vars[k].reset();  // every za and zc, oldest first
+  EXPECT_EQ(ex("za"), 0);
+  EXPECT_EQ(ex("zc"), 0);
+  EXPECT_EQ(ex("zb"), 1);
+  vars.clear();
+  EXPECT_EQ(ex("zb"), 0);
 }
 
 // delete removes a file and only warns (Octave's text) when there is none;
