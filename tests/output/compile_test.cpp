@@ -1,4 +1,5 @@
-// The golden C++ of whole M-files compiles against the runtime library's header (g++ -fsyntax-only).
+// The golden C++ of whole M-files compiles against the runtime library's header
+// (g++ -fsyntax-only) and links with the library.
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -14,18 +15,22 @@ namespace {
 
 const std::string golden_dir = ZV_SOURCE_DIR "/tests/output/golden/";
 
-// Runs g++ on one file with the runtime's and the golden headers; returns its exit code.
-int syntax_check(const std::string& file) {
-  std::vector<std::string> args = {"g++",  "-std=c++17", "-fsyntax-only",
-                                   "-I" ZV_SOURCE_DIR "/runtime", "-I" + golden_dir, file};
+// Runs a program to its end; returns its exit code.
+int run(std::vector<std::string> args) {
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(&a[0]);
   argv.push_back(nullptr);
   pid_t pid;
-  if (posix_spawnp(&pid, "g++", nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  if (posix_spawnp(&pid, args[0].c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
   int status = 0;
   waitpid(pid, &status, 0);
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Runs g++ on one file with the runtime's and the golden headers; returns its exit code.
+int syntax_check(const std::string& file) {
+  return run({"g++", "-std=c++17", "-fsyntax-only", "-I" ZV_SOURCE_DIR "/runtime",
+              "-I" + golden_dir, file});
 }
 
 class generated_code : public ::testing::TestWithParam<const char*> {};
@@ -41,9 +46,36 @@ TEST(generated_script, compiles_inside_a_function) {
   EXPECT_EQ(syntax_check(wrapper), 0);
 }
 
+const char* const golden_units[] = {"glob",    "pair",    "mixed",   "twofun",
+                                    "three",   "scalars", "commands"};
+
 INSTANTIATE_TEST_SUITE_P(
-    golden, generated_code,
-    ::testing::Values("glob", "pair", "mixed", "twofun", "three", "scalars", "commands"),
+    golden, generated_code, ::testing::ValuesIn(golden_units),
     [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+// Together, with the globals a main unit would define, the golden units link
+// against the runtime library as a program does: every runtime name they use
+// is defined in it.
+TEST(generated_units, link_with_the_runtime_library) {
+  std::string work = ::testing::TempDir() + "zv_golden_link/";
+  ASSERT_EQ(run({"mkdir", "-p", work}), 0);
+  std::ofstream(work + "main.cpp") << "#include \"zorlib.h\"\n"
+                                      "M<double> counter(\"counter\",0,0); "
+                                      "M<double> total(\"total\",0,0);\n"
+                                      "int main() { return 0; }\n";
+  std::vector<std::string> link = {"g++", "-o", work + "prog", work + "main.cpp"};
+  for (const char* unit : golden_units) {
+    std::string object = work + unit + ".o";
+    ASSERT_EQ(run({"g++", "-std=c++17", "-fno-exceptions", "-I" ZV_ROOT_DIR, "-I" + golden_dir,
+                   "-c", golden_dir + unit + ".cpp", "-o", object}),
+              0)
+        << unit;
+    link.push_back(object);
+  }
+  for (const char* arg : {"-std=c++17", "-fno-exceptions", "-I" ZV_ROOT_DIR, "-L" ZV_ROOT_DIR,
+                          "-lzrlib0", "-llapack", "-lblas", "-lm"})
+    link.push_back(arg);
+  EXPECT_EQ(run(link), 0);
+}
 
 }  // namespace
