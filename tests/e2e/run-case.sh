@@ -2,7 +2,8 @@
 # Runs one end-to-end case: copies it into a fresh folder, translates and builds it
 # with zorvex, runs the program with no standard input and compares what it
 # prints (and its exit status) with what Octave printed. A case holding a file
-# "translate-error" expects zorvex to stop with that report as its last line.
+# "translate-error" expects zorvex to stop with that report as its last line; a
+# file "switches" holds zorvex switches to give before the main file.
 # Usage: run-case.sh ROOT_DIR CASE_DIR
 set -uo pipefail
 root=$1
@@ -13,6 +14,8 @@ cp -r "$case_dir/." "$work/"
 cd "$work" || exit 2
 main=main.m
 [ -f main-file ] && main=$(cat main-file)
+switches=()
+[ -f switches ] && read -r -a switches < switches
 name=${main%%.*}
 
 if [ -f translate-error ]; then
@@ -24,7 +27,7 @@ if [ -f translate-error ]; then
   exit 0
 fi
 
-"$root/zorvex" -nologo "$main" > zorvex.out 2>&1 < /dev/null
+"$root/zorvex" -nologo "${switches[@]}" "$main" > zorvex.out 2>&1 < /dev/null
 status=$?
 if [ "$status" -ne 0 ] || [ ! -x "./$name" ]; then
   echo "zorvex failed (status $status):"; cat zorvex.out; exit 1

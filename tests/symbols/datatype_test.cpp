@@ -127,7 +127,7 @@ TEST_F(datatype_fixture, is_script_for_unset_and_script_types) {
 }
 
 // The setup offers the types before "struct" whose comment has no "*": double only.
-TEST(shipped_types, double_first_and_default_float_not_offered_special_types_in_order) {
+TEST(shipped_types, double_first_and_default_float_offered_special_types_in_order) {
   load_shipped_types();
   datatype_t& t = datatypes;
   EXPECT_EQ(t.default_type(), 0);
@@ -136,7 +136,7 @@ TEST(shipped_types, double_first_and_default_float_not_offered_special_types_in_
   std::string offered;
   for (int i = 0; i < t.struct_type(); i++)
     if (std::string(t.comment(i)).find('*') == std::string::npos) offered += t.type_name(i);
-  EXPECT_EQ(offered, "double");
+  EXPECT_EQ(offered, "doublefloat");  // both have a runtime library
   EXPECT_LT(t.struct_type(), t.func1M_type());
   EXPECT_LT(t.func1M_type(), t.function_type());
   EXPECT_LT(t.function_type(), t.script_type());
