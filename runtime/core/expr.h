@@ -63,30 +63,46 @@ inline double apply(binop_t op, double a, double b) {
 }
 
 // Operands. Every node answers scalar() (all its operands are real 1x1
-// values), val() (its value on that path) and value() (its value as a matrix).
+// values), val() (its value on that path), value() (its value as a matrix,
+// by the number path when it can) and matrix() (its value by the matrix path).
 struct leaf_mat {  // a matrix that outlives the expression: a variable, a result
   const Mat& m;
   bool scalar() const { return m.is_real_scalar(); }
   double val() const { return m.r.s; }
   const Mat& value() const { return m; }
+  const Mat& matrix() const { return m; }
 };
 struct leaf_num {  // a number
   double v;
   bool scalar() const { return true; }
   double val() const { return v; }
   Mat value() const { return Mat(m_type(v)); }
+  Mat matrix() const { return value(); }
 };
 struct leaf_elem {  // x(i) or x(i,j) of a variable: one existing element is read in place
   sub_ref<m_type> s;
   bool scalar() const { return s.element() != nullptr; }
   double val() const { return *s.element(); }
   Mat value() const { return Mat(s); }
+  Mat matrix() const { return value(); }
 };
 struct leaf_val {  // anything else that converts to a matrix (c{i}, [a b], a cell)
   Mat m;
   bool scalar() const { return m.is_real_scalar(); }
   double val() const { return m.r.s; }
   const Mat& value() const { return m; }
+  const Mat& matrix() const { return m; }
+};
+
+// An expression as the operand of another: a reference, since the operand
+// lives to the end of the full expression as its user does; copying it would
+// make long expressions quadratic.
+template <class E> struct leaf_expr {
+  const E& e;
+  bool scalar() const { return e.scalar(); }
+  double val() const { return e.val(); }
+  Mat value() const { return e.value(); }
+  Mat matrix() const { return e.matrix(); }
 };
 
 // A 1x1 value as its number (a variable declared scalar takes the expression),
@@ -113,7 +129,7 @@ template <binop_t OP, class L, class R> struct bin : expr_tag, pending {
   R r;
   bin(L a, R b) : l(std::move(a)), r(std::move(b)) {}
   ~bin() noexcept(false) {  // a host's error handler may throw
-    if (live) (void)value();
+    if (live) (void)matrix();
   }
   ZL_ALWAYS_INLINE bool scalar() const {
     taken();
@@ -122,11 +138,11 @@ template <binop_t OP, class L, class R> struct bin : expr_tag, pending {
   ZL_ALWAYS_INLINE double val() const { return apply(OP, l.val(), r.val()); }
   ZL_ALWAYS_INLINE Mat value() const {
     if (scalar()) return scalar_value(val(), logical);
-    return on_matrices(l, r);
+    return matrix();
   }
-  // Out of line and on copies of the operands, so that the expression itself
-  // stays in registers on the number path.
-  [[gnu::noinline]] static Mat on_matrices(L a, R b) { return binary(OP, a.value(), b.value()); }
+  // The matrix path, out of line: each operation of the tree is one call, so
+  // that the code of an expression grows with its length, not its square.
+  [[gnu::noinline]] Mat matrix() const { return binary(OP, l.matrix(), r.matrix()); }
   operator Mat() const { return value(); }
   ZL_NUMBER_CONVERSION
   explicit operator bool() const { return truth_of(*this); }
@@ -137,15 +153,15 @@ template <class L> struct neg : expr_tag, pending {
   L l;
   explicit neg(L a) : l(std::move(a)) {}
   ~neg() noexcept(false) {
-    if (live) (void)value();
+    if (live) (void)matrix();
   }
   ZL_ALWAYS_INLINE bool scalar() const {
     taken();
     return l.scalar();
   }
   ZL_ALWAYS_INLINE double val() const { return -l.val(); }
-  ZL_ALWAYS_INLINE Mat value() const { return scalar() ? Mat(m_type(val())) : on_matrix(l); }
-  [[gnu::noinline]] static Mat on_matrix(L a) { return negate(a.value()); }
+  ZL_ALWAYS_INLINE Mat value() const { return scalar() ? Mat(m_type(val())) : matrix(); }
+  [[gnu::noinline]] Mat matrix() const { return negate(l.matrix()); }
   operator Mat() const { return value(); }
   ZL_NUMBER_CONVERSION
   explicit operator bool() const { return truth_of(*this); }
@@ -161,7 +177,9 @@ template <class U> struct node_of<U, std::enable_if_t<std::is_arithmetic<U>::val
 };
 template <> struct node_of<rpart<m_type>> { using type = leaf_num; };
 template <> struct node_of<sub_ref<m_type>> { using type = leaf_elem; };
-template <class U> struct node_of<U, std::enable_if_t<is_expr<U>::value>> { using type = U; };
+template <class U> struct node_of<U, std::enable_if_t<is_expr<U>::value>> {
+  using type = leaf_expr<U>;
+};
 template <class U> using node_t = typename node_of<std::decay_t<U>>::type;
 
 template <class U> node_t<U> node(const U& u) {
@@ -171,7 +189,7 @@ template <class U> node_t<U> node(const U& u) {
   else if constexpr (std::is_same<node_t<U>, leaf_val>::value) return leaf_val{Mat(u)};
   else {
     u.taken();  // the operand's value is now the new expression's duty
-    return u;
+    return leaf_expr<U>{u};
   }
 }
 
