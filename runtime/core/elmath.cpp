@@ -12,6 +12,7 @@ namespace zl {
 // leaves(x) holds, goes through the complex form g.
 template <class F, class G, class L>
 static Mat map(const Mat& x, F f, G g, L leaves) {
+  if (x.is_real_scalar() && !leaves(double(x.re()[0]))) return Mat(m_type(f(double(x.re()[0]))));
   bool cpx = x.isc();
   for (std::size_t k = 0, n = x.numel(); k < n && !cpx; ++k) cpx = leaves(double(x.re()[k]));
   Mat out;
@@ -41,6 +42,7 @@ static cplx cut_side(cplx z) {
 
 // A real result from a real or complex element.
 template <class F> static Mat to_real(const Mat& x, F f) {
+  if (x.is_real_scalar()) return Mat(m_type(f(cplx(x.re()[0], 0))));
   Mat out;
   out.alloc(x.rows(), x.cols());
   m_type* d = out.re_w();
@@ -61,6 +63,8 @@ template <class F> static Mat parts(const Mat& x, F f) {
 }
 
 template <class F> static Mat zip(const char* who, const Mat& a, const Mat& b, F f) {
+  if (a.is_real_scalar() && b.is_real_scalar())
+    return Mat(m_type(f(double(a.re()[0]), double(b.re()[0]))));
   int r, c;
   broadcast_shape(who, a, b, r, c);
   Mat out;
@@ -77,7 +81,10 @@ template <class F> static Mat zip(const char* who, const Mat& a, const Mat& b, F
 using zl::map;
 using zl::never;
 
-Mat abs(const Mat& x) { return zl::to_real(x, [](cplx z) { return std::abs(z); }); }
+Mat abs(const Mat& x) {
+  if (!x.isc()) return map(x, [](double v) { return std::fabs(v); }, [](cplx z) { return z; }, never);
+  return zl::to_real(x, [](cplx z) { return std::abs(z); });
+}
 Mat sign(const Mat& x) {
   return map(x, [](double v) { return double((v > 0) - (v < 0)); },
              [](cplx z) { return z == 0.0 ? z : z / std::abs(z); }, never);

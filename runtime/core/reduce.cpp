@@ -122,16 +122,17 @@ static void extreme(const Mat& x, int dim, bool want_max, Mat& m, Mat& k) {
 }
 
 static Mat pairwise(const Mat& a, const Mat& b, bool want_max) {
+  auto pick = [want_max](double x, double y) {
+    return std::isnan(x) ? y : std::isnan(y) ? x : want_max ? std::max(x, y) : std::min(x, y);
+  };
+  if (a.is_real_scalar() && b.is_real_scalar()) return Mat(m_type(pick(a.re()[0], b.re()[0])));
   int r, c;
   broadcast_shape(want_max ? "max" : "min", a, b, r, c);
   Mat out;
   out.alloc(r, c);
   for (int j = 0; j < c; ++j)
-    for (int i = 0; i < r; ++i) {
-      double x = a.re()[bpos(a, i, j)], y = b.re()[bpos(b, i, j)];
-      double v = std::isnan(x) ? y : std::isnan(y) ? x : want_max ? std::max(x, y) : std::min(x, y);
-      out.re_w()[std::size_t(j) * r + i] = m_type(v);
-    }
+    for (int i = 0; i < r; ++i)
+      out.re_w()[std::size_t(j) * r + i] = m_type(pick(a.re()[bpos(a, i, j)], b.re()[bpos(b, i, j)]));
   return out;
 }
 
