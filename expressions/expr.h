@@ -45,5 +45,10 @@ void infix_pass(parser_t& p, const char* op, const char* function);
 void postfix_pass(parser_t& p);
 // The infix passes in their order: ^ .^ ./ \ .\ .* .+ .-
 void infix_pass(parser_t& p);
+// & and | with a number or a scalar variable as an operand become and_/or_ calls.
+void logic_pass(parser_t& p);
+// The passes above in the statement translator's order: end, colon, postfix,
+// infix, logic.
+void run_expression_passes(parser_t& p);
 // Matrix literals, cell literals and brace indexing.
 void literal_pass(parser_t& p);

@@ -1,7 +1,9 @@
-// Operator passes: transposes and the element-wise, power and left-division operators become zorlib calls.
+// Operator passes: transposes and the element-wise, power and left-division operators become
+// zorlib calls, and so do & and | on numbers.
 #include <cstring>
 
 #include "expressions/expr.h"
+#include "symbols/Datatype.h"
 
 // Operators are punctuation kinds: a string or name with the same text is not one.
 static bool is_operator(const tokens_t& t, int i, const char* op) {
@@ -36,6 +38,35 @@ void infix_pass(parser_t& p, const char* op, const char* function) {
   }
 }
 
+// A number, or a variable declared scalar (a C++ double), as the whole operand
+// from..to of an operator.
+static bool plain_number(parser_t& p, int from, int to) {
+  const tokens_t& t = p.statement;
+  if (from != to) return false;
+  if (t.istype(from, T_NUMBER)) return true;
+  if (!t.istype(from, T_NAME)) return false;
+  int e = p.table->lookup(t.gettext(from), SYM_ANY_VARIABLE);
+  return e >= 0 && (p.table->entry_info(e).type_code & SCALAR_BIT) != 0;
+}
+
+// M: a & b   ->   C++: and_(a,b) when a number or a scalar variable stands on
+// either side, since C++ has no & or | for doubles; otherwise the operator stays.
+void logic_pass(parser_t& p) {
+  tokens_t& t = p.statement;
+  for (int i = 0; i <= t.gettop(); i++) {
+    if (!t.istype(i, T_OTHER) || (!t.is(i, "&") && !t.is(i, "|"))) continue;
+    const char* function = t.is(i, "&") ? "and_" : "or_";
+    int left = operand_boundary(p, i, -1);
+    int right = operand_boundary(p, i, 1);
+    if (!plain_number(p, left, i - 1) && !plain_number(p, i + 1, right)) continue;
+    t.settext(i, ",", ',');
+    t.ins(right + 1, ")", ')');
+    t.ins(left, function, T_NAME);
+    t.ins(left + 1, "(", '(');
+    i += 2;
+  }
+}
+
 void postfix_pass(parser_t& p) {
   postfix_pass(p, "'", "ctranspose");
   postfix_pass(p, ".'", "transpose");
@@ -48,4 +79,12 @@ void infix_pass(parser_t& p) {
       {"^", "mpower"},  {".^", "power"}, {"./", "rdivide"}, {"\\", "mldivide"},
       {".\\", "ldivide"}, {".*", "times"}, {".+", "plus"},    {".-", "minus"}};
   for (const auto& pass : passes) infix_pass(p, pass[0], pass[1]);
+}
+
+void run_expression_passes(parser_t& p) {
+  end_pass(p);
+  colon_pass(p);
+  postfix_pass(p);
+  infix_pass(p);
+  logic_pass(p);
 }

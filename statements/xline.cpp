@@ -89,13 +89,6 @@ void substitute_defines(parser_t& p) {
   }
 }
 
-void run_expression_passes(parser_t& p) {
-  end_pass(p);
-  colon_pass(p);
-  postfix_pass(p);
-  infix_pass(p);
-}
-
 // The value of a case is an expression of its own: in `case {2,3}` the brace
 // opens a cell literal, not an index of a cell named case.
 void case_literal_pass(parser_t& p) {

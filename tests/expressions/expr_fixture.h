@@ -58,10 +58,7 @@ struct expr_unit {
 
   // The passes in the order in which the statement translator runs them.
   void translate() {
-    end_pass(p);
-    colon_pass(p);
-    postfix_pass(p);
-    infix_pass(p);
+    run_expression_passes(p);
     literal_pass(p);
     if (!unsupported_pass(p)) command_form_pass(p);
   }
