@@ -23,18 +23,22 @@ void postfix_pass(parser_t& p, const char* op, const char* function) {
   }
 }
 
+// The operator at i between the operands left..i-1 and i+1..right becomes
+// function(left operand,right operand); returns the operator's new position.
+static int as_call(tokens_t& t, int i, int left, int right, const char* function) {
+  t.settext(i, ",", ',');
+  t.ins(right + 1, ")", ')');
+  t.ins(left, function, T_NAME);
+  t.ins(left + 1, "(", '(');
+  return i + 2;
+}
+
 // M: a.*b   ->   C++: times(a,b)
 void infix_pass(parser_t& p, const char* op, const char* function) {
   tokens_t& t = p.statement;
   for (int i = 0; i <= t.gettop(); i++) {
     if (!is_operator(t, i, op)) continue;
-    int left = operand_boundary(p, i, -1);
-    int right = operand_boundary(p, i, 1);
-    t.settext(i, ",", ',');
-    t.ins(right + 1, ")", ')');
-    t.ins(left, function, T_NAME);
-    t.ins(left + 1, "(", '(');
-    i += 2;
+    i = as_call(t, i, operand_boundary(p, i, -1), operand_boundary(p, i, 1), function);
   }
 }
 
@@ -58,12 +62,8 @@ void logic_pass(parser_t& p) {
     const char* function = t.is(i, "&") ? "and_" : "or_";
     int left = operand_boundary(p, i, -1);
     int right = operand_boundary(p, i, 1);
-    if (!plain_number(p, left, i - 1) && !plain_number(p, i + 1, right)) continue;
-    t.settext(i, ",", ',');
-    t.ins(right + 1, ")", ')');
-    t.ins(left, function, T_NAME);
-    t.ins(left + 1, "(", '(');
-    i += 2;
+    if (plain_number(p, left, i - 1) || plain_number(p, i + 1, right))
+      i = as_call(t, i, left, right, function);
   }
 }
 
