@@ -48,14 +48,22 @@ static inline cplx cplx_op(binop_t op, cplx x, cplx y) {
       return std::pow(x, y);
     case op_eq: return x == y;
     case op_ne: return x != y;
-    case op_lt: return x.real() < y.real();
-    case op_le: return x.real() <= y.real();
-    case op_gt: return x.real() > y.real();
-    case op_ge: return x.real() >= y.real();
     case op_and: return (x != 0.0) && (y != 0.0);
     case op_or: return (x != 0.0) || (y != 0.0);
+    default: return 0;  // orderings: complex_order
   }
-  return 0;
+}
+
+// M orders complex numbers by magnitude, then by phase angle; an element of a
+// real operand counts as angle 0 whatever its sign (so -1 < 1i, but with
+// -1 stored in a complex array its angle is pi and -1 > 1i).
+static bool complex_order(binop_t op, cplx x, bool x_complex, cplx y, bool y_complex) {
+  double u = std::abs(x), v = std::abs(y);
+  if (u == v) {
+    u = x_complex ? std::arg(x) : 0;
+    v = y_complex ? std::arg(y) : 0;
+  }
+  return real_op(op, u, v) != 0;
 }
 
 // The loop of one real operation over whole arrays (or a scalar and an array),
@@ -147,7 +155,8 @@ Mat elementwise(binop_t op, const Mat& a, const Mat& b) {
           continue;
         }
         cplx x(a.re()[ka], a.isc() ? a.im()[ka] : 0), y(b.re()[kb], b.isc() ? b.im()[kb] : 0);
-        cplx z = cplx_op(op, x, y);
+        cplx z = op >= op_lt && op <= op_ge ? cplx(complex_order(op, x, a.isc(), y, b.isc()))
+                                             : cplx_op(op, x, y);
         d[k] = m_type(z.real());
         if (di) di[k] = m_type(z.imag());
       }

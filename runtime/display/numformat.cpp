@@ -183,7 +183,7 @@ std::string format_number(double x, const num_format& f, int fw) {
 }
 
 std::string format_complex(double re, double im, const num_format& f) {
-  bool neg = std::signbit(im) && !std::isnan(im);
+  bool neg = std::signbit(im);
   return format_number(re, f, f.fw) + (neg ? " - " : " + ") +
          format_number(std::fabs(im), f, f.ifw) + "i";
 }

@@ -208,6 +208,7 @@ const std::vector<display_case>& cases() {
       {"cplx_signed_zeros", [] { return cplx(1, 2, {1, 2}, {0, -0.0}); }},
       {"cplx_nan_im", [] { return cplx(1, 1, {1}, {nan}); }},
       {"cplx_nan_nan", [] { return cplx(1, 1, {nan}, {nan}); }},
+      {"cplx_nan_negative", [] { return cplx(1, 1, {-nan}, {-nan}); }},  // sign shown
       {"cplx_inf_int", [] { return cplx(1, 1, {inf}, {1}); }},
       {"cplx_nan_matrix", [] { return cplx(1, 2, {1, nan}, {nan, 2.5}); }},
       {"cplx_frac_scalar", [] { return cplx(1, 1, {0.1}, {0.2}); }},
