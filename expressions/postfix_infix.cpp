@@ -46,6 +46,7 @@ void infix_pass(parser_t& p, const char* op, const char* function) {
 // from..to of an operator.
 static bool plain_number(parser_t& p, int from, int to) {
   const tokens_t& t = p.statement;
+  if (from < to && (t.is(from, "-") || t.is(from, "+"))) from++;  // a signed number
   if (from != to) return false;
   if (t.istype(from, T_NUMBER)) return true;
   if (!t.istype(from, T_NAME)) return false;

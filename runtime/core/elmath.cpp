@@ -168,7 +168,8 @@ Mat hypot(const Mat& a, const Mat& b) {
   return zl::zip("hypot", a, b, [](double p, double q) { return std::hypot(p, q); });
 }
 
-// mod takes the sign of the divisor, rem that of the dividend; both give x for y = 0.
+// mod takes the sign of the divisor, rem that of the dividend; for y = 0 mod
+// gives x and rem NaN.
 // A quotient within a few ulps of an integer counts as that integer.
 static double whole_quotient(double x, double y, bool toward_floor) {
   double q = x / y, rq = std::round(q);
@@ -184,6 +185,6 @@ Mat mod(const Mat& a, const Mat& b) {
 }
 Mat rem(const Mat& a, const Mat& b) {
   return zl::zip("rem", a, b, [](double x, double y) {
-    return y == 0 ? x : x - whole_quotient(x, y, false) * y;
+    return y == 0 ? std::nan("") : x - whole_quotient(x, y, false) * y;
   });
 }

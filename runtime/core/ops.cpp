@@ -35,6 +35,17 @@ static inline double real_op(binop_t op, double x, double y) {
   }
 }
 
+// A complex number to an integer power by repeated multiplication, exact
+// where M's is ((1i)^-1 is 0 - 1i, not 6.1e-17 - 1i as exp(-log(1i)) gives).
+static cplx integer_power(cplx x, double p) {
+  cplx out(1, 0);
+  for (unsigned long long e = (unsigned long long)std::fabs(p); e; e >>= 1) {
+    if (e & 1) out *= x;
+    if (e > 1) x *= x;
+  }
+  return p < 0 ? cplx(1, 0) / out : out;
+}
+
 static inline cplx cplx_op(binop_t op, cplx x, cplx y) {
   switch (op) {
     case op_add: return x + y;
@@ -45,6 +56,8 @@ static inline cplx cplx_op(binop_t op, cplx x, cplx y) {
     case op_pow:
       if (y.imag() == 0 && x.imag() == 0 && (x.real() >= 0 || y.real() == std::floor(y.real())))
         return std::pow(x.real(), y.real());
+      if (y.imag() == 0 && y.real() == std::floor(y.real()) && std::fabs(y.real()) <= 1024)
+        return integer_power(x, y.real());
       return std::pow(x, y);
     case op_eq: return x == y;
     case op_ne: return x != y;

@@ -129,10 +129,30 @@ static Mat pairwise(const Mat& a, const Mat& b, bool want_max) {
   int r, c;
   broadcast_shape(want_max ? "max" : "min", a, b, r, c);
   Mat out;
-  out.alloc(r, c);
+  bool cpx = a.isc() || b.isc();
+  out.alloc(r, c, cpx);
   for (int j = 0; j < c; ++j)
-    for (int i = 0; i < r; ++i)
-      out.re_w()[std::size_t(j) * r + i] = m_type(pick(a.re()[bpos(a, i, j)], b.re()[bpos(b, i, j)]));
+    for (int i = 0; i < r; ++i) {
+      std::size_t ka = bpos(a, i, j), kb = bpos(b, i, j), k = std::size_t(j) * r + i;
+      if (!cpx) {
+        out.re_w()[k] = m_type(pick(a.re()[ka], b.re()[kb]));
+        continue;
+      }
+      // Complex values compare by magnitude, then by angle; unlike real ones
+      // a NaN does not give way but wins.
+      cplx x = at(a, ka), y = at(b, kb);
+      bool x_nan = std::isnan(x.real()) || std::isnan(x.imag());
+      bool take_y = !x_nan && (std::isnan(y.real()) || std::isnan(y.imag()));
+      if (!x_nan && !take_y) {
+        double u = std::abs(x), v = std::abs(y);
+        if (u == v) u = std::arg(x), v = std::arg(y);
+        take_y = want_max ? v > u : v < u;
+      }
+      cplx z = take_y ? y : x;
+      out.re_w()[k] = m_type(z.real());
+      out.im_w()[k] = m_type(z.imag());
+    }
+  out.narrow();
   return out;
 }
 

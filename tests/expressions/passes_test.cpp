@@ -74,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(operators, rewrite, ::testing::Values(
     // C++ has no & or | for two doubles: with a number on a side, a call.
     rewrite_case{"y = x & 1", "y=and_(x,1.0)"},
     rewrite_case{"y = 0 | v > 2", "y=or_(0.0,v>2.0)"},
-    rewrite_case{"y = f(x & 1, 2)", "y=f(and_(x,1.0),2.0)"}));
+    rewrite_case{"y = f(x & 1, 2)", "y=f(and_(x,1.0),2.0)"},
+    rewrite_case{"y = (-1 | -1)", "y=(or_(-1.0,-1.0))"}));
 
 // M negation and inequality take the C++ spelling and rank of ! and !=.
 INSTANTIATE_TEST_SUITE_P(negation, rewrite, ::testing::Values(
