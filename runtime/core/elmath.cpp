@@ -65,6 +65,7 @@ template <class F> static Mat parts(const Mat& x, F f) {
 template <class F> static Mat zip(const char* who, const Mat& a, const Mat& b, F f) {
   if (a.is_real_scalar() && b.is_real_scalar())
     return Mat(m_type(f(double(a.re()[0]), double(b.re()[0]))));
+  if (a.isc() || b.isc()) rt_error(std::string(who) + ": not defined for complex numbers");
   int r, c;
   broadcast_shape(who, a, b, r, c);
   Mat out;
@@ -165,6 +166,7 @@ Mat atan2(const Mat& y, const Mat& x) {
   return zl::zip("atan2", y, x, [](double a, double b) { return std::atan2(a, b); });
 }
 Mat hypot(const Mat& a, const Mat& b) {
+  if (a.isc() || b.isc()) return hypot(abs(a), abs(b));  // of the magnitudes
   return zl::zip("hypot", a, b, [](double p, double q) { return std::hypot(p, q); });
 }
 

@@ -67,6 +67,30 @@ static inline cplx cplx_op(binop_t op, cplx x, cplx y) {
   }
 }
 
+// A complex and a real operand: the real one acts on each part alone, as
+// std::complex's mixed operators do (so 0 added to -0i keeps -0i, and Inf
+// times a real part does not make a NaN of the other part).
+static cplx mixed_op(binop_t op, cplx x, bool x_complex, cplx y, bool y_complex) {
+  if (!y_complex) {
+    switch (op) {
+      case op_add: return cplx(x.real() + y.real(), x.imag());
+      case op_sub: return cplx(x.real() - y.real(), x.imag());
+      case op_mul: return cplx(x.real() * y.real(), x.imag() * y.real());
+      case op_div: return cplx(x.real() / y.real(), x.imag() / y.real());
+      default: break;
+    }
+  } else if (!x_complex) {
+    switch (op) {
+      case op_add: return cplx(x.real() + y.real(), y.imag());
+      case op_sub: return cplx(x.real() - y.real(), -y.imag());
+      case op_mul: return cplx(x.real() * y.real(), x.real() * y.imag());
+      case op_ldiv: return cplx(y.real() / x.real(), y.imag() / x.real());
+      default: break;
+    }
+  }
+  return cplx_op(op, x, y);
+}
+
 // M orders complex numbers by magnitude, then by phase angle; an element of a
 // real operand counts as angle 0 whatever its sign (so -1 < 1i, but with
 // -1 stored in a complex array its angle is pi and -1 > 1i).
@@ -169,7 +193,7 @@ Mat elementwise(binop_t op, const Mat& a, const Mat& b) {
         }
         cplx x(a.re()[ka], a.isc() ? a.im()[ka] : 0), y(b.re()[kb], b.isc() ? b.im()[kb] : 0);
         cplx z = op >= op_lt && op <= op_ge ? cplx(complex_order(op, x, a.isc(), y, b.isc()))
-                                             : cplx_op(op, x, y);
+                                             : mixed_op(op, x, a.isc(), y, b.isc());
         d[k] = m_type(z.real());
         if (di) di[k] = m_type(z.imag());
       }
