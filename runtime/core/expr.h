@@ -123,6 +123,11 @@ struct pending {
   void taken() const { live = false; }
 };
 
+// Indexing the value of an expression: (a*b)(2,3).
+#define ZL_INDEXING                                                                 \
+  Mat operator()(const idx_t& i) const { return value().get(i); }                   \
+  Mat operator()(const idx_t& i, const idx_t& j) const { return value().get(i, j); }
+
 template <binop_t OP, class L, class R> struct bin : expr_tag, pending {
   static constexpr bool logical = is_comparison(OP);
   L l;
@@ -145,6 +150,7 @@ template <binop_t OP, class L, class R> struct bin : expr_tag, pending {
   [[gnu::noinline]] Mat matrix() const { return binary(OP, l.matrix(), r.matrix()); }
   operator Mat() const { return value(); }
   ZL_NUMBER_CONVERSION
+  ZL_INDEXING
   explicit operator bool() const { return truth_of(*this); }
 };
 
@@ -164,10 +170,12 @@ template <class L> struct neg : expr_tag, pending {
   [[gnu::noinline]] Mat matrix() const { return negate(l.matrix()); }
   operator Mat() const { return value(); }
   ZL_NUMBER_CONVERSION
+  ZL_INDEXING
   explicit operator bool() const { return truth_of(*this); }
 };
 
 #undef ZL_NUMBER_CONVERSION
+#undef ZL_INDEXING
 
 // The node that stands for an operand of type U.
 template <class U, class = void> struct node_of { using type = leaf_val; };

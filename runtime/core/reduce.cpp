@@ -170,7 +170,10 @@ using zl::fold;
 // The folds, for doubles and for complex values alike.
 static const auto add = [](auto a, auto v) { return a + v; };
 static const auto mul = [](auto a, auto v) { return a * v; };
-static const auto either = [](auto a, auto v) { return decltype(a)((a != 0.0 || v != 0.0) ? 1.0 : 0.0); };
+// any passes over NaN (any(NaN) is false); to all, NaN is not zero.
+static const auto either = [](auto a, auto v) {
+  return decltype(a)((a != 0.0 || (v == v && v != 0.0)) ? 1.0 : 0.0);
+};
 static const auto both = [](auto a, auto v) { return decltype(a)((a != 0.0 && v != 0.0) ? 1.0 : 0.0); };
 
 Mat sum(const Mat& x) { return fold(x, 0, 0.0, add); }
