@@ -58,6 +58,7 @@ static inline cplx cplx_op(binop_t op, cplx x, cplx y) {
         return std::pow(x.real(), y.real());
       if (y.imag() == 0 && y.real() == std::floor(y.real()) && std::fabs(y.real()) <= 1024)
         return integer_power(x, y.real());
+      if (y.imag() == 0) return std::pow(x, y.real());  // by magnitude and angle: (-Inf)^0.5 is Inf+Infi
       return std::pow(x, y);
     case op_eq: return x == y;
     case op_ne: return x != y;

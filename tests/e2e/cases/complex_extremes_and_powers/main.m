@@ -5,3 +5,4 @@ m2 = max([1 NaN 1i], [NaN 2 -3])
 h = hypot([3 4i], [4i 3])
 % any passes over NaN, all does not.
 disp(any(NaN)); disp(any([NaN 0])); disp(all(NaN)); disp(any([NaN NaN; 0 1]))
+s = [0.5 -Inf 2.25 -4] .^ 0.5
