@@ -11,9 +11,9 @@
 #include <type_traits>
 #include <utility>
 
-// The members that decide between the number path and the matrix path are
-// always inlined: an expression whose address reached an out-of-line call
-// would have to live in memory, and the number path would load and store it.
+// The members of the number path are always inlined, so that s = s + k*k
+// compiles to the arithmetic itself and a few checks, also where the
+// compiler's size limits would leave a long expression as calls.
 #define ZL_ALWAYS_INLINE [[gnu::always_inline]] inline
 
 namespace zl {
