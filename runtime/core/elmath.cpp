@@ -87,7 +87,7 @@ Mat abs(const Mat& x) {
   return zl::to_real(x, [](cplx z) { return std::abs(z); });
 }
 Mat sign(const Mat& x) {
-  return map(x, [](double v) { return double((v > 0) - (v < 0)); },
+  return map(x, [](double v) { return v != v ? v : double((v > 0) - (v < 0)); },  // sign(NaN) is NaN
              [](cplx z) { return z == 0.0 ? z : z / std::abs(z); }, never);
 }
 Mat sqrt(const Mat& x) {
