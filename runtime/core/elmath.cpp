@@ -182,11 +182,14 @@ Mat mod(const Mat& a, const Mat& b) {
   return zl::zip("mod", a, b, [](double x, double y) {
     if (y == 0) return x;
     double r = x - whole_quotient(x, y, true) * y;
-    return (r != 0 && (r < 0) != (y < 0)) ? r + y : r;
+    r = (r != 0 && (r < 0) != (y < 0)) ? r + y : r;
+    return x != y ? std::copysign(r, y) : r;  // a zero takes the divisor's sign
   });
 }
 Mat rem(const Mat& a, const Mat& b) {
   return zl::zip("rem", a, b, [](double x, double y) {
-    return y == 0 ? std::nan("") : x - whole_quotient(x, y, false) * y;
+    if (y == 0) return std::nan("");
+    double r = x - whole_quotient(x, y, false) * y;
+    return x != y ? std::copysign(r, x) : r;  // a zero takes the dividend's sign
   });
 }

@@ -7,3 +7,5 @@ h = hypot([3 4i], [4i 3])
 disp(any(NaN)); disp(any([NaN 0])); disp(all(NaN)); disp(any([NaN NaN; 0 1]))
 s = [0.5 -Inf 2.25 -4] .^ 0.5
 disp(sign([NaN -2 0 3]))
+% a zero from mod takes the divisor's sign, from rem the dividend's
+disp(1./[rem(-1,0.5) rem(-2,-2) mod(2,-1) mod(-2,-2) mod(0,-1) rem(-4,2) mod(4,-2) rem(5,5) mod(-3,3)])
