@@ -120,11 +120,9 @@ inline Mat logical_scalar(bool v) {
   return x;
 }
 }  // namespace zl
-Mat mrdivide(const Mat& a, const Mat& b);
 Mat not_(const Mat& a);  // !a
 
 #include "core/expr.h"
-
 
 Mat plus(const Mat& a, const Mat& b);
 Mat minus(const Mat& a, const Mat& b);

@@ -176,6 +176,7 @@ template <class L> struct neg : expr_tag, pending {
 
 #undef ZL_NUMBER_CONVERSION
 #undef ZL_INDEXING
+#undef ZL_ALWAYS_INLINE
 
 // The node that stands for an operand of type U.
 template <class U, class = void> struct node_of { using type = leaf_val; };

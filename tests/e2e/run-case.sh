@@ -5,13 +5,7 @@
 # "translate-error" expects zorvex to stop with that report as its last line; a
 # file "switches" holds zorvex switches to give before the main file.
 # Usage: run-case.sh ROOT_DIR CASE_DIR
-set -uo pipefail
-root=$1
-case_dir=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cp -r "$case_dir/." "$work/"
-cd "$work" || exit 2
+. "$(dirname "$0")/scenarios/common.sh" "$1" "$2"
 main=main.m
 [ -f main-file ] && main=$(cat main-file)
 switches=()

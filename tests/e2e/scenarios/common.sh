@@ -1,4 +1,5 @@
-# Shared steps of the scenario scripts: a fresh folder holding a copy of a case.
+# Shared steps of the case runner and the scenario scripts: a fresh folder
+# holding a copy of a case, entered, and removed at exit.
 # Usage (sourced): . common.sh ROOT_DIR CASE_DIR
 set -uo pipefail
 root=$1
