@@ -6,10 +6,10 @@
 
 #include "driver/base/messages.h"
 
-static const char commands[19][10] = {
+static const char commands[21][10] = {
     "cd",    "clear", "hold",   "type", "delete", "deleteM", "axis",
     "clf",   "cla",   "pause",  "pauseM", "echo", "load",    "save",
-    "format", "grid", "more",   "warning", "subplot"};
+    "format", "grid", "more",   "warning", "subplot", "close", "figure"};
 
 static const char* const unsupported[] = {"diary", "pack", "keyboard", "help", "simulink"};
 

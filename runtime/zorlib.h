@@ -68,9 +68,13 @@ Mat czeros(int isc, int rows, int cols);
 bool iscomplex(const Mat& x);
 Cell cells(double n);            // cells(0.0) is {}
 Cell cells(double rows, double cols);
+// A class name may follow the sizes: zeros(2, 3, 'double').
 Mat zeros(); Mat zeros(const Mat& n); Mat zeros(const Mat& r, const Mat& c);
+Mat zeros(const Mat& r, const Mat& c, const Mat& cls);
 Mat ones(); Mat ones(const Mat& n); Mat ones(const Mat& r, const Mat& c);
+Mat ones(const Mat& r, const Mat& c, const Mat& cls);
 Mat eye(); Mat eye(const Mat& n); Mat eye(const Mat& r, const Mat& c);
+Mat eye(const Mat& r, const Mat& c, const Mat& cls);
 Mat colon(const Mat& start, const Mat& step, const Mat& stop);
 Mat ramp(const Mat& start, const Mat& stop);
 Mat double_(const Mat& x);
@@ -246,7 +250,8 @@ zl::out_t& operator<<(zl::out_t& o, const zl::struct_display& s);
 std::ostream& zl_stdout();  // the output stream initM chose (printf and the like write there)
 void disp(const Mat& x);
 void disp(const Cell& x);
-void display(const Mat& x);
+void display(const Mat& x); void display(const Cell& x);
+void display(Mat&& x); void display(Cell&& x);
 void whos_line(const char* name, bool isc, int rows, int cols, const char* type);
 Mat system(const Mat& command);
 [[noreturn]] void error(const char* text);
@@ -272,6 +277,9 @@ template <class... P> void load(const Mat& file, P... v) { zl::load_vars(file, {
 template <class... P> void loadif(const Mat& file, P... v) { zl::load_vars(file, {v...}, false, true); }
 template <class... P> void saveascii(const Mat& file, P... v) { zl::save_vars(file, {v...}, true); }
 template <class... P> void loadascii(const Mat& file, P... v) { zl::load_vars(file, {v...}, true, false); }
+// x = load('data.txt'): the numbers of a text file as a value.
+Mat load(const Mat& file);
+inline Mat load(const char* file) { return load(TM(file)); }
 template <class... P> void save(const char* file, P... v) { save(TM(file), v...); }
 template <class... P> void load(const char* file, P... v) { load(TM(file), v...); }
 template <class... P> void loadif(const char* file, P... v) { loadif(TM(file), v...); }
@@ -348,6 +356,7 @@ Cell cell_from_mvalue(const mvalue& v);  // a cell of such values
 
 // ---- the builtin functions beyond the core ----
 #include "fns/fns.h"
+#include "graphics/graphics.h"
 
 // Math functions that C also declares for numbers: an expression argument
 // (sqrt(a+b)) would reach both forms through one conversion, so it is sent to

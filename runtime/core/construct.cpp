@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace zl {
@@ -35,6 +36,16 @@ static Mat filled(const Mat& n, m_type v) {
   return filled(r, c, v);
 }
 
+// A class name after the sizes (zeros(2, 3, 'double')): every value here is
+// double, so that is the one class these constructors can make.
+static bool class_name(const Mat& x, const char* who) {
+  if (!x.isstr()) return false;
+  std::string name;
+  for (std::size_t k = 0; k < x.numel(); ++k) name += char(int(x.re()[k]));
+  if (name != "double") rt_error(std::string(who) + ": class '" + name + "' is not supported");
+  return true;
+}
+
 }  // namespace zl
 
 Mat TM(const char* text) { return TM(std::string(text)); }
@@ -59,18 +70,36 @@ Cell cells(double rows, double cols) {
 }
 
 Mat zeros() { return Mat(m_type(0)); }
-Mat zeros(const Mat& n) { return zl::filled(n, 0); }
-Mat zeros(const Mat& r, const Mat& c) { return zl::filled(int(r.re()[0]), int(c.re()[0]), 0); }
+Mat zeros(const Mat& n) { return zl::class_name(n, "zeros") ? zeros() : zl::filled(n, 0); }
+Mat zeros(const Mat& r, const Mat& c) {
+  return zl::class_name(c, "zeros") ? zeros(r) : zl::filled(int(r.re()[0]), int(c.re()[0]), 0);
+}
+Mat zeros(const Mat& r, const Mat& c, const Mat& cls) {
+  zl::class_name(cls, "zeros");
+  return zeros(r, c);
+}
 Mat ones() { return Mat(m_type(1)); }
-Mat ones(const Mat& n) { return zl::filled(n, 1); }
-Mat ones(const Mat& r, const Mat& c) { return zl::filled(int(r.re()[0]), int(c.re()[0]), 1); }
+Mat ones(const Mat& n) { return zl::class_name(n, "ones") ? ones() : zl::filled(n, 1); }
+Mat ones(const Mat& r, const Mat& c) {
+  return zl::class_name(c, "ones") ? ones(r) : zl::filled(int(r.re()[0]), int(c.re()[0]), 1);
+}
+Mat ones(const Mat& r, const Mat& c, const Mat& cls) {
+  zl::class_name(cls, "ones");
+  return ones(r, c);
+}
 Mat eye() { return Mat(m_type(1)); }
 Mat eye(const Mat& n) {
+  if (zl::class_name(n, "eye")) return eye();
   int r, c;
   zl::shape_of(n, r, c);
   return eye(Mat(m_type(r)), Mat(m_type(c)));
 }
+Mat eye(const Mat& r, const Mat& c, const Mat& cls) {
+  zl::class_name(cls, "eye");
+  return eye(r, c);
+}
 Mat eye(const Mat& r, const Mat& c) {
+  if (zl::class_name(c, "eye")) return eye(r);
   Mat x = zl::filled(int(r.re()[0]), int(c.re()[0]), 0);
   m_type* d = x.re_w();
   for (int k = 0; k < x.rows() && k < x.cols(); ++k) d[std::size_t(k) * x.rows() + k] = 1;

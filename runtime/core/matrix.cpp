@@ -154,6 +154,11 @@ bool named_set(const char* name) {
   return false;
 }
 
+void named_clear(const char* name) {
+  for (std::size_t k = named_list.n; k-- > 0;)
+    if (std::strcmp(named_list.v[k].name, name) == 0) return named_list.v[k].wipe(named_list.v[k].object);
+}
+
 }  // namespace zl
 
 namespace zl {

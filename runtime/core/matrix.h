@@ -37,13 +37,16 @@ enum : flags_t {
 enum : flags_t { F_WRITE_ENDS = F_RANGE | F_UNSET | F_DIAG | F_PERM };
 
 // The live named variables, so that exist can tell whether a program
-// variable holds a value: each entry points at the variable's kind flags.
+// variable holds a value and clear('x') can find it: each entry points at the
+// variable's kind flags, and at the variable with the function that clears it.
 // Variables end in the opposite order to the one they were made in, so adding
 // and dropping are inline pushes and pops of a plain array; being zero until
 // first used, the list serves variables made before main starts.
 struct named_entry {
   const char* name;
   const flags_t* flags;
+  void* object;
+  void (*wipe)(void*);
 };
 struct named_list_t {
   named_entry* v;
@@ -52,9 +55,9 @@ struct named_list_t {
 extern named_list_t named_list;
 void named_grow();                         // room for one more entry
 void named_remove(const flags_t* flags);   // an entry that is not the last one
-inline void named_add(const char* name, const flags_t* flags) {
+inline void named_add(const char* name, const flags_t* flags, void* object, void (*wipe)(void*)) {
   if (named_list.n == named_list.cap) named_grow();
-  named_list.v[named_list.n++] = {name, flags};
+  named_list.v[named_list.n++] = {name, flags, object, wipe};
 }
 inline void named_drop(const flags_t* flags) {
   if (named_list.n && named_list.v[named_list.n - 1].flags == flags) --named_list.n;
@@ -62,6 +65,8 @@ inline void named_drop(const flags_t* flags) {
 }
 // True when the most recently made live variable called `name` holds a value.
 bool named_set(const char* name);
+// Clears the most recently made live variable called `name`, if there is one.
+void named_clear(const char* name);
 
 // The base of the expression objects that the arithmetic and comparison
 // operators build (core/expr.h).
@@ -224,7 +229,7 @@ template <class T> class M {
   // displays under that name and exist finds it while it lives.
   void setname(const char* name) {
     name_ = name;
-    if (!listed_) zl::named_add(name, &fl_);
+    if (!listed_) zl::named_add(name, &fl_, this, [](void* v) { static_cast<M*>(v)->clear_value(); });
     listed_ = true;
   }
   // clear x: the variable holds no value until it is assigned again.

@@ -86,7 +86,12 @@ zl::out_t& operator<<(zl::out_t& o, std::ostream& (*manip)(std::ostream&)) {
 
 void disp(const Mat& x) { *out_stream << zl::display_disp(zl::to_mvalue(x)); }
 void disp(const Cell& x) { *out_stream << zl::display_disp(zl::to_mvalue(x)); }
-void display(const Mat& x) { zorlibout << x; }
+// display(x) of a variable shows it under its name; of a value computed in
+// the call, as disp shows it.
+void display(const Mat& x) { x.name_ ? void(zorlibout << x) : disp(x); }
+void display(const Cell& x) { x.name_ ? void(zorlibout << x) : disp(x); }
+void display(Mat&& x) { disp(x); }
+void display(Cell&& x) { disp(x); }
 
 // One variable's line of M's whos table: attribute (c for complex), name,
 // size and bytes in one 30-character field, and the class.
@@ -151,9 +156,14 @@ static void assign(const var_ref& v, const mvalue& val) {
 
 // load f x finds the file as named or with ".mat" added, and each variable by
 // name; a variable that the file does not hold is left as it is, as M does.
-void load_vars(const Mat& file, const std::vector<var_ref>& vars, bool ascii, bool if_exists) {
+static std::string load_path(const Mat& file) {
   std::string path = text_of(file);
   if (!std::ifstream(path) && std::ifstream(path + ".mat")) path += ".mat";
+  return path;
+}
+
+void load_vars(const Mat& file, const std::vector<var_ref>& vars, bool ascii, bool if_exists) {
+  std::string path = load_path(file);
   if (!std::ifstream(path)) {
     if (if_exists) return;
     rt_error("load: unable to find file " + text_of(file));
@@ -171,3 +181,14 @@ void load_vars(const Mat& file, const std::vector<var_ref>& vars, bool ascii, bo
 }
 
 }  // namespace zl
+
+// x = load('data.txt'): the numbers of a text file. A MAT-file would give a
+// structure of its variables, which a value here cannot hold.
+Mat load(const Mat& file) {
+  std::string path = zl::load_path(file);
+  if (!std::ifstream(path)) zl::rt_error("load: unable to find file " + text_of(file));
+  std::vector<zl::named_value> got = zl::mat_read(path);
+  if (got.size() != 1 || got[0].name != zl::ascii_varname(path))
+    zl::rt_error("load: the variables of " + path + " as one value (a structure) are not supported");
+  return zl::from_mvalue(got[0].value);
+}

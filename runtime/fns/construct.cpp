@@ -233,11 +233,15 @@ Mat randi(const Mat& imax, const Mat& r, const Mat& c) {
 }
 
 // A random order of 1..n (a shuffle of the generator's numbers).
-Mat randperm(const Mat& n) {
-  int m = count_of(n, "randperm");
+Mat randperm(const Mat& n) { return randperm(n, n); }
+// randperm(n, k): the first k of a random order of 1..n.
+Mat randperm(const Mat& n, const Mat& k) {
+  int m = count_of(n, "randperm"), take = count_of(k, "randperm");
+  if (take > m) zl::rt_error("randperm: M must be less than or equal to N");
   std::vector<double> v(m);
-  for (int k = 0; k < m; ++k) v[k] = k + 1;
+  for (int t = 0; t < m; ++t) v[t] = t + 1;
   std::shuffle(v.begin(), v.end(), zl::generator());
+  v.resize(take);
   return zl::row_of(v);
 }
 

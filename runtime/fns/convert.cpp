@@ -114,9 +114,16 @@ Mat sprintf(const Cell& args) {
 }
 
 Mat str2num(const Mat& s) {
+  Mat x, ok;
+  str2num(s, i_o, x, ok);
+  return x;
+}
+void str2num(const Mat& s, i_o_t, Mat& x, Mat& ok) {
   if (!s.isstr()) zl::rt_error("str2num: S must be a string or string array");
   Mat out;
-  return zl::read_numbers(zl::text_of(s), out) ? out : Mat(zl::nop_t());
+  bool read = zl::read_numbers(zl::text_of(s), out);
+  x = read ? out : Mat(zl::nop_t());
+  ok = zl::bool_scalar(read);
 }
 
 Mat str2double(const Mat& s) {

@@ -79,6 +79,19 @@ Mat log1p(const Mat& x) {
     if (x.isc() || x.re()[k] < -1) return log(1.0 + x);
   return zl::each_real(x, "log1p", [](double v) { return std::log1p(v); });
 }
+// [f, e] = log2(x): x = f * 2^e with 0.5 <= |f| < 1; f = x and e = 0 for 0,
+// Inf and NaN.
+void log2(const Mat& x, i_o_t, Mat& f, Mat& e) {
+  f = zl::real_mat(x.rows(), x.cols());
+  e = zl::real_mat(x.rows(), x.cols());
+  for (std::size_t k = 0; k < x.numel(); ++k) {
+    int exponent = 0;
+    double v = x.re()[k];
+    f.re_w()[k] = m_type(std::isfinite(v) ? std::frexp(v, &exponent) : v);
+    e.re_w()[k] = m_type(exponent);
+  }
+}
+
 Mat nextpow2(const Mat& x) { return zl::each_real(x, "nextpow2", zl::next_power); }
 Mat deg2rad(const Mat& x) {
   return zl::angle_units(x, M_PI / 180, "deg2rad: DEG must be a floating point class (double or single)");

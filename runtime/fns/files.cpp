@@ -170,11 +170,13 @@ Mat fgetl(const Mat& fid) { return zl::read_line(fid, false, "fgetl"); }
 Mat fgets(const Mat& fid) { return zl::read_line(fid, true, "fgets"); }
 
 // error(msg) shows the message as it stands; error(fmt, ...) formats it.
+// error('') raises nothing: M ignores an empty message.
 void error(const Cell& args) {
   std::vector<Mat> all = zl::elements_of(args);
   if (all.empty()) zl::rt_error("Invalid call to error");
   zl::drop_identifier(all);
   Mat fmt = all[0];
+  if (all.size() == 1 && fmt.isempty()) return;
   if (all.size() == 1) error(fmt);
   error(fmt, std::vector<Mat>(all.begin() + 1, all.end()));
 }

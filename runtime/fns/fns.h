@@ -22,7 +22,7 @@ Mat rand_(); Mat rand_(const Mat& n); Mat rand_(const Mat& r, const Mat& c);
 Mat randn(); Mat randn(const Mat& n); Mat randn(const Mat& r, const Mat& c);
 Mat randi(const Mat& imax); Mat randi(const Mat& imax, const Mat& n);
 Mat randi(const Mat& imax, const Mat& r, const Mat& c);
-Mat randperm(const Mat& n);
+Mat randperm(const Mat& n); Mat randperm(const Mat& n, const Mat& k);
 void rng(const Mat& seed);       // rng(seed) and rng('default') restart the generator
 Mat linspace(const Mat& a, const Mat& b); Mat linspace(const Mat& a, const Mat& b, const Mat& n);
 Mat logspace(const Mat& a, const Mat& b); Mat logspace(const Mat& a, const Mat& b, const Mat& n);
@@ -57,6 +57,15 @@ Mat isreal(const Mat& x); Mat isreal(const Cell& x);
 Mat isequal(const Mat& a, const Mat& b); Mat isequal(const Cell& a, const Cell& b);
 Mat isequal(const Mat& a, const Cell& b); Mat isequal(const Cell& a, const Mat& b);
 Mat class_(const Mat& x); Mat class_(const Cell& x);
+// The structures of a program are C++ structures of their own types.
+template <class S, std::enable_if_t<std::is_class<S>::value && !std::is_convertible<const S&, Mat>::value &&
+                                        !std::is_convertible<const S&, Cell>::value, int> = 0>
+Mat class_(const S&) { return TM("struct"); }
+// isequal(a, b, c, ...): all the arguments equal.
+template <class A, class B, class C, class... R>
+Mat isequal(const A& a, const B& b, const C& c, const R&... rest) {
+  return istrue(isequal(a, b)) ? isequal(b, c, rest...) : zl::logical_scalar(false);
+}
 Mat exist(const Mat& name); Mat exist(const Mat& name, const Mat& type);
 Mat isa(const Mat& x, const Mat& cls); Mat isa(const Cell& x, const Mat& cls);
 Mat iscellstr(const Mat& x); Mat iscellstr(const Cell& x);
@@ -85,6 +94,7 @@ Mat erfc(const Mat& x);
 Mat expm1(const Mat& x);
 Mat log1p(const Mat& x);
 Mat nextpow2(const Mat& x);
+void log2(const Mat& x, i_o_t, Mat& f, Mat& e);
 Mat deg2rad(const Mat& x);
 Mat rad2deg(const Mat& x);
 Mat sortrows(const Mat& a); Mat sortrows(const Mat& a, const Mat& cols);
@@ -100,16 +110,16 @@ Mat sort(const Mat& x); Mat sort(const Mat& x, const Mat& mode);
 void sort(const Mat& x, i_o_t, Mat& s, Mat& k);
 void sort(const Mat& x, const Mat& mode, i_o_t, Mat& s, Mat& k);
 Cell sort(const Cell& x);
+// find(x, n, 'last'): the last n; every form gives [r, c] or [r, c, v] too.
 Mat find(const Mat& x); Mat find(const Mat& x, const Mat& n);
+Mat find(const Mat& x, const Mat& n, const Mat& direction);
 void find(const Mat& x, i_o_t, Mat& r, Mat& c);
 void find(const Mat& x, const Mat& n, i_o_t, Mat& r, Mat& c);
+void find(const Mat& x, const Mat& n, const Mat& direction, i_o_t, Mat& r, Mat& c);
 void find(const Mat& x, i_o_t, Mat& r, Mat& c, Mat& v);
 void find(const Mat& x, const Mat& n, i_o_t, Mat& r, Mat& c, Mat& v);
-Mat unique(const Mat& x);
-void unique(const Mat& x, i_o_t, Mat& u, Mat& i);
-void unique(const Mat& x, i_o_t, Mat& u, Mat& i, Mat& j);
-Cell unique(const Cell& x);
-Mat diff(const Mat& x); Mat diff(const Mat& x, const Mat& k);
+void find(const Mat& x, const Mat& n, const Mat& direction, i_o_t, Mat& r, Mat& c, Mat& v);
+Mat diff(const Mat& x); Mat diff(const Mat& x, const Mat& k); Mat diff(const Mat& x, const Mat& k, const Mat& dim);
 Mat fliplr(const Mat& x); Mat flipud(const Mat& x);
 Cell fliplr(const Cell& x); Cell flipud(const Cell& x);
 Mat circshift(const Mat& x, const Mat& n); Mat circshift(const Mat& x, const Mat& n, const Mat& dim);
@@ -124,9 +134,33 @@ void ismember(const Mat& a, const Mat& s, i_o_t, Mat& tf, Mat& loc);
 Mat ismember(const Mat& a, const Cell& s); Mat ismember(const Cell& a, const Cell& s);
 void ismember(const Mat& a, const Cell& s, i_o_t, Mat& tf, Mat& loc);
 void ismember(const Cell& a, const Cell& s, i_o_t, Mat& tf, Mat& loc);
-Mat union_(const Mat& a, const Mat& b); Cell union_(const Cell& a, const Cell& b);
-Mat intersect(const Mat& a, const Mat& b); Cell intersect(const Cell& a, const Cell& b);
-Mat setdiff(const Mat& a, const Mat& b); Cell setdiff(const Cell& a, const Cell& b);
+// unique, intersect, union_ and setdiff of numbers (with "rows": of rows) and
+// of cells of strings; options ("rows", "stable", "first", "last") follow the
+// operands, and [c, ia, ib] come back through i_o. Index answers are columns.
+#define ZL_SET_FORMS(A)                                                                       \
+  A unique(const A& x); A unique(const A& x, const Mat& o); A unique(const A& x, const Mat& o, const Mat& p); \
+  void unique(const A& x, i_o_t, A& u, Mat& i);                                               \
+  void unique(const A& x, const Mat& o, i_o_t, A& u, Mat& i);                                 \
+  void unique(const A& x, const Mat& o, const Mat& p, i_o_t, A& u, Mat& i);                   \
+  void unique(const A& x, i_o_t, A& u, Mat& i, Mat& j);                                       \
+  void unique(const A& x, const Mat& o, i_o_t, A& u, Mat& i, Mat& j);                         \
+  void unique(const A& x, const Mat& o, const Mat& p, i_o_t, A& u, Mat& i, Mat& j);           \
+  A intersect(const A& a, const A& b); A intersect(const A& a, const A& b, const Mat& o);     \
+  void intersect(const A& a, const A& b, i_o_t, A& c, Mat& ia);                               \
+  void intersect(const A& a, const A& b, const Mat& o, i_o_t, A& c, Mat& ia);                 \
+  void intersect(const A& a, const A& b, i_o_t, A& c, Mat& ia, Mat& ib);                      \
+  void intersect(const A& a, const A& b, const Mat& o, i_o_t, A& c, Mat& ia, Mat& ib);        \
+  A union_(const A& a, const A& b); A union_(const A& a, const A& b, const Mat& o);           \
+  void union_(const A& a, const A& b, i_o_t, A& c, Mat& ia);                                  \
+  void union_(const A& a, const A& b, const Mat& o, i_o_t, A& c, Mat& ia);                    \
+  void union_(const A& a, const A& b, i_o_t, A& c, Mat& ia, Mat& ib);                         \
+  void union_(const A& a, const A& b, const Mat& o, i_o_t, A& c, Mat& ia, Mat& ib);           \
+  A setdiff(const A& a, const A& b); A setdiff(const A& a, const A& b, const Mat& o);         \
+  void setdiff(const A& a, const A& b, i_o_t, A& c, Mat& ia);                                 \
+  void setdiff(const A& a, const A& b, const Mat& o, i_o_t, A& c, Mat& ia);
+ZL_SET_FORMS(Mat)
+ZL_SET_FORMS(Cell)
+#undef ZL_SET_FORMS
 
 // ---- linear algebra (fns/linalg.cpp, over the linalg family) ----
 Mat norm(const Mat& x); Mat norm(const Mat& x, const Mat& p);
@@ -149,6 +183,7 @@ void eig(const Mat& x, i_o_t, Mat& V, Mat& D);
 Mat svd(const Mat& x); Mat svd(const Mat& x, const Mat& econ);
 void svd(const Mat& x, i_o_t, Mat& U, Mat& S);
 void svd(const Mat& x, i_o_t, Mat& U, Mat& S, Mat& V);
+void svd(const Mat& x, const Mat& econ, i_o_t, Mat& U, Mat& S);
 void svd(const Mat& x, const Mat& econ, i_o_t, Mat& U, Mat& S, Mat& V);
 
 // ---- polynomials and signals (fns/poly.cpp) ----
@@ -158,8 +193,14 @@ Mat roots(const Mat& p);
 Mat conv(const Mat& a, const Mat& b);
 Mat filter(const Mat& b, const Mat& a, const Mat& x);
 Mat trapz(const Mat& y); Mat trapz(const Mat& x, const Mat& y);
+
+// ---- interpolation (fns/interp.cpp) ----
+// interp1(y, xi) and interp1(x, y, xi), then the method ("linear", "nearest",
+// "previous", "next", "pchip", "spline") and "extrap" or the value outside.
+Mat interp1(const Mat& y, const Mat& xi);
 Mat interp1(const Mat& x, const Mat& y, const Mat& xi);
-Mat interp1(const Mat& x, const Mat& y, const Mat& xi, const Mat& method);
+Mat interp1(const Mat& x, const Mat& y, const Mat& xi, const Mat& a);
+Mat interp1(const Mat& x, const Mat& y, const Mat& xi, const Mat& a, const Mat& b);
 
 // ---- strings (fns/strings.cpp, fns/strcompare.cpp) ----
 Mat strcat(const Cell& args);
@@ -179,7 +220,7 @@ Mat strtrim(const Mat& s); Cell strtrim(const Cell& s);
 Mat deblank(const Mat& s); Cell deblank(const Cell& s);
 Mat blanks(const Mat& n);
 Mat findstr(const Mat& a, const Mat& b);
-Mat strfind(const Mat& s, const Mat& pattern);
+Mat strfind(const Mat& s, const Mat& pattern); Cell strfind(const Cell& s, const Mat& pattern);
 Mat strtok(const Mat& s); Mat strtok(const Mat& s, const Mat& delim);
 void strtok(const Mat& s, i_o_t, Mat& tok, Mat& rest);
 void strtok(const Mat& s, const Mat& delim, i_o_t, Mat& tok, Mat& rest);
@@ -205,6 +246,7 @@ Mat num2str(const Mat& x); Mat num2str(const Mat& x, const Mat& arg);
 Mat int2str(const Mat& x);
 Mat mat2str(const Mat& x); Mat mat2str(const Mat& x, const Mat& precision);
 Mat str2num(const Mat& s);
+void str2num(const Mat& s, i_o_t, Mat& x, Mat& ok);  // ok: whether the text read as numbers
 Mat str2double(const Mat& s); Mat str2double(const Cell& s);
 Mat sprintf(const Cell& args);  // sprintf(fmt, ...)
 Mat dec2bin(const Mat& x); Mat dec2bin(const Mat& x, const Mat& len);
@@ -227,7 +269,7 @@ void puts(const Mat& s);         // the text as it stands, no format
 void fputs(const Mat& fid, const Mat& s);
 void fdisp(const Mat& fid, const Mat& x); void fdisp(const Mat& fid, const Cell& x);
 Mat fflush(const Mat& fid);
-[[noreturn]] void error(const Cell& args);
+void error(const Cell& args);  // returns only for an empty message
 void warning(const Cell& args);
 Mat tic();
 Mat toc(); Mat toc(const Mat& id);
@@ -236,16 +278,31 @@ Mat etime(const Mat& t1, const Mat& t0);
 Mat cputime();
 
 // ---- session commands (fns/commands.cpp) ----
-// format long, format short and format alone; hold on and hold off, which
-// change nothing; delete(file), written deleteM(file).
+// format long, format short and format alone; delete(file), written deleteM(file).
 void format(); void format(const Mat& mode);
-void hold(); void hold(const Mat& state);
 void deleteM(const Mat& file);
-// clear x y: each variable holds no value until it is assigned again.
+// pause(t) (written pauseM) sleeps t seconds, pause alone reads one character
+// of the input; more on/off, clc and echo on/off have nothing to do in a
+// compiled program.
+void pauseM(); void pauseM(const Mat& t);
+void more(); void more(const Mat& state);
+void clc();
+void echo(); void echo(const Mat& state);
+void type(const Mat& name);      // prints a file (an M-file under its heading)
+Mat cd(); Mat cd(const Mat& dir); // the working directory before the change
+Mat pwd();
+// clear x y: each variable holds no value until it is assigned again;
+// clear('x', 'y') finds the variables by name. clear alone and clear all
+// (clear(nop_M)) leave the values: the variables carry no scope, so the
+// current function's ones cannot be told from its callers'.
 template <class V, class... R> void clear(V& v, R&... rest) {
   v.clear_value();
   (rest.clear_value(), ...);
 }
+void clear_names(const std::vector<Mat>& names);
+template <class... R> void clear(const Mat& name, const R&... rest) { clear_names({name, Mat(rest)...}); }
+inline void clear() {}
+inline void clear(zl::nop_t) {}
 
 // ---- bit operations (fns/bitops.cpp) ----
 Mat bitand_(const Mat& a, const Mat& b);

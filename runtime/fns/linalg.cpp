@@ -148,6 +148,10 @@ void svd(const Mat& x, i_o_t, Mat& U, Mat& S, Mat& V) {
   S = from_lmat(r.S);
   V = from_lmat(r.V);
 }
+void svd(const Mat& x, const Mat& econ, i_o_t, Mat& U, Mat& S) {
+  Mat V;
+  svd(x, econ, i_o, U, S, V);
+}
 void svd(const Mat& x, const Mat& econ, i_o_t, Mat& U, Mat& S, Mat& V) {
   zl::no_complex(x, "svd");
   zl::svd_result r = zl::svd_vectors(to_lmat(x), zl::scalar_of(econ, "svd") == 0);

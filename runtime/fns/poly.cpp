@@ -1,7 +1,5 @@
-// Polynomials and signals: polyfit, polyval, roots, conv, filter, trapz and interp1.
+// Polynomials and signals: polyfit, polyval, roots, conv, filter and trapz.
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -37,27 +35,6 @@ static vec filtered(const vec& b, const vec& a, const vec& x) {
     if (n > 1) z[n - 2] = feedback ? bb[n - 1] * x[k] - aa[n - 1] * y[k] : bb[n - 1] * x[k];
   }
   return y;
-}
-
-// M's NA, the missing value that interp1 gives outside the table: a NaN with
-// its own bit pattern, which M prints as "NA".
-static double missing_value() {
-  const std::uint64_t bits = 0x7FF840F440000000ULL;
-  double v;
-  std::memcpy(&v, &bits, sizeof v);
-  return v;
-}
-
-// Linear (or nearest) value at q of the table x -> y, x ascending; NA outside.
-static double lookup(const vec& x, const vec& y, double q, bool nearest) {
-  std::size_t n = x.size();
-  if (std::isnan(q) || q < x[0] || q > x[n - 1]) return missing_value();
-  std::size_t k = 0;
-  while (k + 2 < n && q >= x[k + 1]) ++k;
-  if (n == 1) return y[0];
-  double t = (q - x[k]) / (x[k + 1] - x[k]);
-  if (nearest) return t < 0.5 ? y[k] : y[k + 1];
-  return y[k] + (y[k + 1] - y[k]) / (x[k + 1] - x[k]) * (q - x[k]);
 }
 
 // The area under y over x by trapezoids: half the sum of dx times the pair sums.
@@ -199,19 +176,3 @@ Mat filter(const Mat& b, const Mat& a, const Mat& x) {
 
 Mat trapz(const Mat& y) { return zl::trapz_of(nullptr, y); }
 Mat trapz(const Mat& x, const Mat& y) { return zl::trapz_of(&x, y); }
-
-Mat interp1(const Mat& x, const Mat& y, const Mat& xi) { return interp1(x, y, xi, TM("linear")); }
-Mat interp1(const Mat& x, const Mat& y, const Mat& xi, const Mat& method) {
-  std::string m = zl::text_of(method);
-  if (m != "linear" && m != "nearest" && m != "*linear" && m != "*nearest")
-    zl::rt_error("interp1: invalid METHOD '" + m + "'");
-  if (x.numel() != y.numel()) zl::rt_error("interp1: X and Y must be vectors of the same length");
-  if (x.numel() < 2) zl::rt_error("interp1: minimum of 2 points required in each dimension");
-  std::vector<double> xv = values_of(x), yv = values_of(y);
-  for (std::size_t k = 1; k < xv.size(); ++k)
-    if (!(xv[k] > xv[k - 1])) zl::rt_error("interp1: X must be strictly monotonic");
-  Mat out = zl::real_mat(xi.rows(), xi.cols());
-  bool nearest = m.find("nearest") != std::string::npos;
-  for (std::size_t k = 0; k < xi.numel(); ++k) out.re_w()[k] = m_type(zl::lookup(xv, yv, xi.re()[k], nearest));
-  return out;
-}

@@ -96,6 +96,49 @@ Mat nnz(const Mat& x) {
 }
 
 namespace {
+
+// What exist gives for the names of M's library: 2 for the functions that M
+// itself writes as M-files (std, num2str, ...), 5 for its built-in functions.
+const char* const library_m_files[] = {
+    "axis", "bin2dec", "blanks", "circshift", "cla", "clf", "clock", "close", "conv", "cross",
+    "deblank", "dec2bin", "dec2hex", "deg2rad", "delete", "etime", "factorial", "figure",
+    "findstr", "fliplr", "flipud", "grid", "hex2dec", "hold", "int2str", "interp1", "intersect",
+    "isequal", "isletter", "ismember", "isprime", "isstr", "lcm", "logspace", "magic",
+    "mat2str", "mean", "median", "meshgrid", "mode", "nchoosek", "nextpow2", "nthroot",
+    "num2str", "polyfit", "polyval", "primes", "rad2deg", "randi", "rank", "repmat", "rng",
+    "roots", "rot90", "setdiff", "sortrows", "std", "str2num", "strcat", "strjoin", "strsplit",
+    "strtok", "strtrim", "subplot", "trace", "trapz", "type", "union", "unique", "var", "xor",
+};
+const char* const library_builtins[] = {
+    "Inf", "NaN", "abs", "acos", "all", "and", "angle", "any", "asin", "atan", "atan2",
+    "bitand", "bitor", "bitshift", "bitxor", "cat", "cd", "ceil", "cell", "char", "chol",
+    "class", "clc", "clear", "colon", "columns", "complex", "conj", "cos", "cosh", "cputime",
+    "ctranspose", "cumprod", "cumsum", "det", "diag", "diff", "disp", "display", "dot",
+    "double", "drawnow", "echo", "eig", "eps", "eq", "erf", "erfc", "error", "exist", "exp",
+    "expm1", "eye", "false", "fclose", "fdisp", "feval", "fflush", "fgetl", "fgets", "filter",
+    "find", "fix", "flintmax", "floor", "fopen", "format", "fprintf", "fputs", "gamma", "gcd",
+    "ge", "gt", "horzcat", "hypot", "i", "imag", "inf", "inv", "isa", "iscell", "iscellstr",
+    "ischar", "iscolumn", "iscomplex", "isdigit", "isempty", "isfinite", "isinf", "islogical",
+    "isnan", "isnumeric", "isreal", "isrow", "isscalar", "isspace", "isvector", "j", "kron",
+    "ldivide", "le", "length", "linspace", "load", "log", "log10", "log1p", "log2", "logical",
+    "lower", "lt", "lu", "max", "min", "minus", "mldivide", "mod", "more", "mpower", "mrdivide",
+    "mtimes", "nan", "ndims", "ne", "nnz", "norm", "not", "num2cell", "numel", "ones", "or",
+    "pause", "pi", "pinv", "plus", "power", "printf", "prod", "puts", "pwd", "qr", "rand",
+    "randn", "randperm", "rdivide", "real", "realmax", "realmin", "regexprep", "rem", "reshape",
+    "round", "rows", "save", "sign", "sin", "sinh", "size", "sort", "sprintf", "sqrt",
+    "str2double", "strcmp", "strcmpi", "strfind", "strncmp", "strncmpi", "strrep", "strvcat",
+    "sum", "svd", "system", "tan", "tanh", "tic", "times", "toc", "transpose", "tril", "triu",
+    "true", "uminus", "upper", "vertcat", "warning", "zeros",
+};
+
+double exist_library(const std::string& n) {
+  for (const char* name : library_m_files)
+    if (n == name) return 2.0;
+  for (const char* name : library_builtins)
+    if (n == name) return 5.0;
+  return 0.0;
+}
+
 // A file (2) or directory (7) of that name, or name.m as a function file (2).
 double exist_file(const std::string& n) {
   struct stat st;
@@ -105,19 +148,22 @@ double exist_file(const std::string& n) {
 }
 }  // namespace
 
-// exist finds the program's named variables that hold a value (1), then files
-// and directories. A variable of a function that is still running further up
-// the calls counts as well, since the variables carry no scope.
+// exist finds the program's named variables that hold a value (1), then M's
+// library functions (5, or 2 for those written in M), then files and
+// directories. A variable of a function that is still running further up the
+// calls counts as well, since the variables carry no scope.
 Mat exist(const Mat& name) {
   std::string n = zl::text_of(name);
-  return Mat(zl::named_set(n.c_str()) ? 1.0 : exist_file(n));
+  if (zl::named_set(n.c_str())) return Mat(1.0);
+  double library = exist_library(n);
+  return Mat(library != 0 ? library : exist_file(n));
 }
 
 Mat exist(const Mat& name, const Mat& type) {
   std::string t = zl::text_of(type), n = zl::text_of(name);
   if (t == "var") return Mat(zl::named_set(n.c_str()) ? 1.0 : 0.0);
-  if (t == "file") return Mat(exist_file(n));
+  if (t == "file") return Mat(exist_library(n) == 2 ? 2.0 : exist_file(n));
   if (t == "dir") return Mat(exist_file(n) == 7 ? 7.0 : 0.0);
-  if (t == "builtin") return Mat(0.0);
+  if (t == "builtin") return Mat(exist_library(n) == 5 ? 5.0 : 0.0);
   zl::rt_error("exist: unrecognized type argument \"" + t + "\"");
 }

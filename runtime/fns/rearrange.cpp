@@ -1,4 +1,4 @@
-// Rearranging elements: unique, flips, circular shifts, rotation, triangular parts, Kronecker product.
+// Rearranging elements: flips, circular shifts, rotation, triangular parts, Kronecker product.
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -41,61 +41,7 @@ static Mat triangle(const Mat& x, const Mat& k, bool upper) {
   return out;
 }
 
-// The sorted distinct values of x with, for each, its first position in x
-// (first) and for each element of x the number of its value (which).
-static void distinct(const Mat& x, std::vector<double>& u, std::vector<double>& first,
-                     std::vector<double>& which) {
-  std::vector<int> p(x.numel());
-  std::iota(p.begin(), p.end(), 0);
-  const m_type* d = x.re();
-  std::stable_sort(p.begin(), p.end(), [d](int a, int b) { return d[a] < d[b] || (std::isnan(d[b]) && !std::isnan(d[a])); });
-  which.assign(x.numel(), 0);
-  for (std::size_t t = 0; t < p.size(); ++t) {
-    // NaN values are all distinct, as no NaN equals another.
-    if (t == 0 || !(d[p[t]] == u.back())) {
-      u.push_back(d[p[t]]);
-      first.push_back(0);
-    }
-    if (first.back() == 0) first.back() = double(p[t]) + 1;
-    which[p[t]] = double(u.size());
-  }
-}
-
-static Mat vector_like(const Mat& x, const std::vector<double>& v) {
-  return x.rows() == 1 && x.cols() >= 1 ? row_of(v) : col_of(v);
-}
-
 }  // namespace zl
-
-Mat unique(const Mat& x) {
-  std::vector<double> u, first, which;
-  zl::distinct(x, u, first, which);
-  if (x.isempty()) return x;
-  Mat out = zl::vector_like(x, u);
-  out.setstr(x.isstr());
-  out.setlogical(x.islogical());
-  return out;
-}
-void unique(const Mat& x, i_o_t, Mat& u, Mat& i) {
-  Mat j;
-  unique(x, i_o, u, i, j);
-}
-void unique(const Mat& x, i_o_t, Mat& u, Mat& i, Mat& j) {
-  std::vector<double> uv, first, which;
-  zl::distinct(x, uv, first, which);
-  u = unique(x);
-  i = zl::col_of(first);
-  j = zl::col_of(which);
-}
-
-Cell unique(const Cell& x) {
-  std::vector<Mat> e = zl::elements_of(sort(x));
-  std::vector<Mat> out;
-  for (const Mat& s : e)
-    if (out.empty() || zl::text_of(out.back()) != zl::text_of(s)) out.push_back(s);
-  bool row = x.rows() == 1 && x.cols() >= 1;
-  return zl::cell_of(row ? 1 : int(out.size()), row ? int(out.size()) : 1, out);
-}
 
 template <class T> static M<T> flipped_lr(const M<T>& x) {
   return zl::remap(x, x.rows(), x.cols(), [&](int i, int j, int& si, int& sj) { si = i; sj = x.cols() - 1 - j; });

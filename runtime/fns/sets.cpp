@@ -1,5 +1,7 @@
-// Sets of numbers and of strings in cells: ismember, union, intersect, setdiff.
+// Sets of numbers, of rows and of strings in cells: ismember, unique, union, intersect, setdiff.
 #include <algorithm>
+#include <cmath>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -63,66 +65,353 @@ void ismember(const Cell& a, const Cell& s, i_o_t, Mat& tf, Mat& loc) {
 
 namespace zl {
 
-// The sorted distinct values of x, and of a cell of strings.
-static std::vector<double> value_set(const Mat& x) {
-  std::vector<double> v = values_of(x);
-  std::sort(v.begin(), v.end());
-  v.erase(std::unique(v.begin(), v.end()), v.end());
-  return v;
-}
-static std::vector<std::string> text_set(const Cell& x) {
-  std::vector<std::string> v;
-  for (const Mat& e : elements_of(x)) v.push_back(text_of(e));
-  std::sort(v.begin(), v.end());
-  v.erase(std::unique(v.begin(), v.end()), v.end());
-  return v;
+// Every set function works on keys: a number is a key of one value, a row
+// (with "rows") a key of its elements, a string in a cell a key of its
+// character codes. Keys order lexicographically, NaN after every number.
+typedef std::vector<double> key_t;
+
+static bool key_less(const key_t& a, const key_t& b) {
+  for (std::size_t k = 0; k < a.size() && k < b.size(); ++k) {
+    bool na = std::isnan(a[k]), nb = std::isnan(b[k]);
+    if (na || nb) {
+      if (na != nb) return nb;
+      continue;
+    }
+    if (a[k] != b[k]) return a[k] < b[k];
+  }
+  return a.size() < b.size();
 }
 
-static Mat vector_of(const std::vector<double>& v, bool row) { return row ? row_of(v) : col_of(v); }
-static Cell cell_vector(const std::vector<std::string>& v, bool row) {
-  std::vector<Mat> e;
-  for (const std::string& s : v) e.push_back(TM(s));
-  return cell_of(row ? 1 : int(v.size()), row ? int(v.size()) : 1, e);
+// NaN equals nothing, so each NaN is an element of its own.
+static bool key_same(const key_t& a, const key_t& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t k = 0; k < a.size(); ++k)
+    if (!(a[k] == b[k])) return false;
+  return true;
 }
 
-// The elements of the sorted set a that are (keep) or are not in the sorted set b.
-template <class T> static std::vector<T> filtered(const std::vector<T>& a, const std::vector<T>& b, bool keep) {
-  std::vector<T> out;
-  for (const T& e : a)
-    if (std::binary_search(b.begin(), b.end(), e) == keep) out.push_back(e);
+// The options of a set function: "rows", "first" or "last", "sorted" or "stable".
+struct set_opts {
+  bool rows = false, last = false, stable = false;
+};
+
+static set_opts options_of(const std::vector<const Mat*>& opts, const char* who, bool order_options) {
+  set_opts o;
+  for (const Mat* m : opts) {
+    std::string s = m->isstr() ? text_of(*m) : "";
+    if (s == "rows") o.rows = true;
+    else if (s == "stable") o.stable = true;
+    else if (order_options && (s == "first" || s == "last")) o.last = s == "last";
+    else if (s != "sorted" && s != "legacy") rt_error(std::string(who) + ": invalid option");
+  }
+  return o;
+}
+
+// The operand of a set function: its keys, and what an answer built from keys
+// looks like (a cell of strings, rows of a matrix, or elements).
+struct set_arg {
+  std::vector<key_t> keys;
+  bool cell = false, rows = false, str = false, logical = false, row_vector = false, empty = false;
+  int width = 0;
+};
+
+static set_arg arg_of(const Mat& x, bool rows) {
+  set_arg a;
+  a.rows = rows;
+  a.str = x.isstr();
+  a.logical = x.islogical();
+  a.row_vector = x.rows() == 1;
+  a.empty = x.isempty();
+  a.width = x.cols();
+  if (rows) {
+    for (int i = 0; i < x.rows(); ++i) {
+      key_t k;
+      for (int j = 0; j < x.cols(); ++j) k.push_back(x.re()[std::size_t(j) * x.rows() + i]);
+      a.keys.push_back(k);
+    }
+  } else {
+    for (std::size_t k = 0; k < x.numel(); ++k) a.keys.push_back({double(x.re()[k])});
+  }
+  return a;
+}
+
+static set_arg arg_of(const Cell& x) {
+  set_arg a;
+  a.cell = true;
+  a.row_vector = x.rows() == 1;
+  a.empty = x.isempty();
+  for (const Mat& e : elements_of(x)) {
+    std::string t = text_of(e);
+    a.keys.push_back(key_t(t.begin(), t.end()));
+  }
+  return a;
+}
+
+// The answer holding the keys: a row or a column of elements or strings, or rows.
+static Mat mat_of(const set_arg& like, const std::vector<key_t>& keys, bool row) {
+  Mat out;
+  if (like.rows) {
+    out = real_mat(int(keys.size()), like.width);
+    for (std::size_t i = 0; i < keys.size(); ++i)
+      for (int j = 0; j < like.width; ++j) out.re_w()[std::size_t(j) * keys.size() + i] = m_type(keys[i][j]);
+  } else {
+    std::vector<double> v;
+    for (const key_t& k : keys) v.push_back(k[0]);
+    out = row ? row_of(v) : col_of(v);
+  }
+  out.setstr(like.str);
+  out.setlogical(like.logical);
   return out;
 }
 
-template <class T> static std::vector<T> joined(std::vector<T> a, const std::vector<T>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  std::sort(a.begin(), a.end());
-  a.erase(std::unique(a.begin(), a.end()), a.end());
-  return a;
+static Cell cell_of_keys(const std::vector<key_t>& keys, bool row) {
+  std::vector<Mat> e;
+  for (const key_t& k : keys) e.push_back(TM(std::string(k.begin(), k.end())));
+  return cell_of(row ? 1 : int(e.size()), row ? int(e.size()) : 1, e);
+}
+
+// unique over keys: the positions (0-based) of the kept keys in answer order
+// and, for each key, the 1-based number of its distinct value (sorted order).
+struct distinct_t {
+  std::vector<std::size_t> keep;
+  std::vector<double> which;
+};
+
+static distinct_t distinct_keys(const std::vector<key_t>& k, const set_opts& o) {
+  std::vector<std::size_t> p(k.size());
+  std::iota(p.begin(), p.end(), 0);
+  std::stable_sort(p.begin(), p.end(), [&](std::size_t a, std::size_t b) { return key_less(k[a], k[b]); });
+  distinct_t d;
+  d.which.assign(k.size(), 0);
+  double group = 0;
+  for (std::size_t t = 0; t < p.size(); ++t) {
+    bool starts = t == 0 || !key_same(k[p[t - 1]], k[p[t]]);
+    bool ends = t + 1 == p.size() || !key_same(k[p[t]], k[p[t + 1]]);
+    if (starts) ++group;
+    d.which[p[t]] = group;
+    if (o.stable ? starts : o.last ? ends : starts) d.keep.push_back(p[t]);
+  }
+  if (o.stable) std::sort(d.keep.begin(), d.keep.end());
+  return d;
+}
+
+static std::vector<key_t> picked(const std::vector<key_t>& k, const std::vector<std::size_t>& at) {
+  std::vector<key_t> out;
+  for (std::size_t t : at) out.push_back(k[t]);
+  return out;
+}
+
+static Mat positions_col(const std::vector<std::size_t>& at) {
+  std::vector<double> v;
+  for (std::size_t t : at) v.push_back(double(t) + 1);
+  return col_of(v);
+}
+
+// The answers of unique for more than one key; the answer keys come back in
+// keys, the third answer only when j is asked for.
+static void unique_of(const set_arg& a, const set_opts& o, std::vector<key_t>& keys, Mat& i, Mat* j) {
+  distinct_t d = distinct_keys(a.keys, o);
+  keys = picked(a.keys, d.keep);
+  i = positions_col(d.keep);
+  if (!j) return;
+  // M leaves the third answer of a stable unique out.
+  if (o.stable) warning(CL(TM("unique: third output J is not yet implemented")));
+  *j = o.stable ? Mat(nop_t()) : col_of(d.which);
+}
+
+// The matches of two sets as M's intersect gives them: positions in a and b
+// of each common key, in sorted or (stable) first-appearance order.
+static void common_of(const set_arg& a, const set_arg& b, const set_opts& o, std::vector<key_t>& keys,
+                      std::vector<std::size_t>& ia, std::vector<std::size_t>& ib) {
+  set_opts first = o;
+  distinct_t da = distinct_keys(a.keys, first), db = distinct_keys(b.keys, first);
+  auto by_key = [](const set_arg& s, distinct_t& d) {
+    std::stable_sort(d.keep.begin(), d.keep.end(),
+                     [&](std::size_t x, std::size_t y) { return key_less(s.keys[x], s.keys[y]); });
+  };
+  by_key(a, da);
+  by_key(b, db);
+  for (std::size_t s = 0, t = 0; s < da.keep.size() && t < db.keep.size();) {
+    const key_t &x = a.keys[da.keep[s]], &y = b.keys[db.keep[t]];
+    if (key_same(x, y)) {
+      ia.push_back(da.keep[s++]);
+      ib.push_back(db.keep[t++]);
+    } else if (key_less(x, y) || std::isnan(x.back())) {
+      ++s;
+    } else {
+      ++t;
+    }
+  }
+  if (o.stable && !ib.empty()) {
+    // M sorts ia and turns ib round to start at its smallest position.
+    std::sort(ia.begin(), ia.end());
+    std::rotate(ib.begin(), std::min_element(ib.begin(), ib.end()), ib.end());
+  }
+  keys = picked(a.keys, ia);
+}
+
+static std::vector<std::size_t> not_in(const set_arg& a, const std::vector<std::size_t>& keep, const set_arg& b) {
+  std::vector<key_t> bk = b.keys;
+  std::sort(bk.begin(), bk.end(), key_less);
+  std::vector<std::size_t> out;
+  for (std::size_t t : keep) {
+    const key_t& k = a.keys[t];
+    auto it = std::lower_bound(bk.begin(), bk.end(), k, key_less);
+    if (it == bk.end() || !key_same(*it, k)) out.push_back(t);
+  }
+  return out;
+}
+
+static set_arg joined(const set_arg& a, const set_arg& b) {
+  set_arg u = a;
+  u.keys.insert(u.keys.end(), b.keys.begin(), b.keys.end());
+  u.row_vector = a.row_vector && b.row_vector;
+  u.str = a.str && b.str;
+  u.logical = a.logical && b.logical;
+  return u;
+}
+
+// The answers of each function for operands of type A (Mat or Cell), with
+// the set built by the matching answer maker.
+template <class A> struct set_fns;
+
+template <> struct set_fns<Mat> {
+  typedef Mat value;
+  static set_arg arg(const Mat& x, const set_opts& o) { return arg_of(x, o.rows); }
+  static Mat make(const set_arg& like, const std::vector<key_t>& k, bool row) { return mat_of(like, k, row); }
+  static Mat empty() { return Mat(nop_t()); }
+};
+template <> struct set_fns<Cell> {
+  typedef Cell value;
+  static set_arg arg(const Cell& x, const set_opts&) { return arg_of(x); }
+  static Cell make(const set_arg&, const std::vector<key_t>& k, bool row) { return cell_of_keys(k, row); }
+  static Cell empty() { return cells(0.0); }
+};
+
+template <class A>
+static void unique_all(const A& x, const std::vector<const Mat*>& opts, A& u, Mat& i, Mat* j) {
+  set_opts o = options_of(opts, "unique", true);
+  set_arg a = set_fns<A>::arg(x, o);
+  if (a.keys.size() <= 1) {
+    bool none = a.keys.empty();
+    // An empty value with a nonzero size becomes a 0x1 column.
+    u = none && !o.rows && (x.rows() || x.cols()) ? set_fns<A>::make(a, {}, false) : x;
+    i = none ? Mat(nop_t()) : Mat(1.0);
+    if (j) *j = i;
+    return;
+  }
+  std::vector<key_t> keys;
+  unique_of(a, o, keys, i, j);
+  u = set_fns<A>::make(a, keys, a.row_vector && !o.rows);
+}
+
+template <class A>
+static void intersect_all(const A& x, const A& y, const std::vector<const Mat*>& opts, A& c, Mat& ia, Mat& ib) {
+  set_opts o = options_of(opts, "intersect", false);
+  set_arg a = set_fns<A>::arg(x, o), b = set_fns<A>::arg(y, o);
+  if (a.empty || b.empty) {
+    c = set_fns<A>::empty();
+    ia = ib = Mat(nop_t());
+    return;
+  }
+  std::vector<key_t> keys;
+  std::vector<std::size_t> pa, pb;
+  common_of(a, b, o, keys, pa, pb);
+  c = set_fns<A>::make(a, keys, a.row_vector && b.row_vector && !o.rows);
+  ia = positions_col(pa);
+  ib = positions_col(pb);
+}
+
+template <class A>
+static void setdiff_all(const A& x, const A& y, const std::vector<const Mat*>& opts, A& c, Mat& ia) {
+  set_opts o = options_of(opts, "setdiff", false);
+  set_arg a = set_fns<A>::arg(x, o), b = set_fns<A>::arg(y, o);
+  unique_all(x, opts, c, ia, nullptr);
+  if (c.isempty() || b.empty) return;
+  std::vector<std::size_t> keep = distinct_keys(a.keys, o).keep;
+  std::vector<std::size_t> left = not_in(a, keep, b);
+  c = set_fns<A>::make(a, picked(a.keys, left), a.row_vector && !o.rows);
+  ia = positions_col(left);
+}
+
+template <class A>
+static void union_all(const A& x, const A& y, const std::vector<const Mat*>& opts, A& c, Mat& ia, Mat& ib) {
+  set_opts o = options_of(opts, "union", false);
+  set_arg a = set_fns<A>::arg(x, o), b = set_fns<A>::arg(y, o);
+  set_arg u = joined(a, b);
+  std::size_t na = a.keys.size();
+  if (u.keys.empty()) {
+    c = set_fns<A>::make(u, {}, u.row_vector && !o.rows);
+    ia = ib = Mat(nop_t());
+    return;
+  }
+  std::vector<std::size_t> keep = distinct_keys(u.keys, o).keep, pa, pb;
+  for (std::size_t t : keep) (t < na ? pa : pb).push_back(t < na ? t : t - na);
+  c = set_fns<A>::make(u, picked(u.keys, keep), u.row_vector && !o.rows);
+  ia = positions_col(pa);
+  ib = positions_col(pb);
+}
+
+template <class A> static A set_answer(const A& x, const std::vector<const Mat*>& opts) {
+  A u;
+  Mat i;
+  unique_all(x, opts, u, i, nullptr);
+  return u;
+}
+template <class A, class F>
+static A pair_answer(F f, const A& a, const A& b, const std::vector<const Mat*>& opts) {
+  A c;
+  Mat ia, ib;
+  f(a, b, opts, c, ia, ib);
+  return c;
+}
+template <class A> static A diff_answer(const A& a, const A& b, const std::vector<const Mat*>& opts) {
+  A c;
+  Mat ia;
+  setdiff_all(a, b, opts, c, ia);
+  return c;
 }
 
 }  // namespace zl
 
-// Sets come back sorted; as a row when both arguments are rows (setdiff: when
-// its first argument is one), else as a column.
-Mat union_(const Mat& a, const Mat& b) {
-  return zl::vector_of(zl::joined(zl::value_set(a), zl::value_set(b)), a.rows() == 1 && b.rows() == 1);
-}
-Cell union_(const Cell& a, const Cell& b) {
-  return zl::cell_vector(zl::joined(zl::text_set(a), zl::text_set(b)), a.rows() == 1 && b.rows() == 1);
-}
-Mat intersect(const Mat& a, const Mat& b) {
-  if (a.isempty() || b.isempty()) return Mat(zl::nop_t());
-  return zl::vector_of(zl::filtered(zl::value_set(a), zl::value_set(b), true), a.rows() == 1 && b.rows() == 1);
-}
-Cell intersect(const Cell& a, const Cell& b) {
-  if (a.isempty() || b.isempty()) return cells(0.0);
-  return zl::cell_vector(zl::filtered(zl::text_set(a), zl::text_set(b), true), a.rows() == 1 && b.rows() == 1);
-}
-Mat setdiff(const Mat& a, const Mat& b) {
-  if (a.isempty()) return unique(a);
-  return zl::vector_of(zl::filtered(zl::value_set(a), zl::value_set(b), false), a.rows() == 1);
-}
-Cell setdiff(const Cell& a, const Cell& b) {
-  if (a.isempty()) return a;
-  return zl::cell_vector(zl::filtered(zl::text_set(a), zl::text_set(b), false), a.rows() == 1);
-}
+// The forms of each function: one answer, or several through i_o; options
+// ("rows", "stable", ...) follow the operands.
+#define ZL_SET_FORMS(A)                                                                          \
+  A unique(const A& x) { return zl::set_answer(x, {}); }                                          \
+  A unique(const A& x, const Mat& o) { return zl::set_answer(x, {&o}); }                         \
+  A unique(const A& x, const Mat& o, const Mat& p) { return zl::set_answer(x, {&o, &p}); }       \
+  void unique(const A& x, i_o_t, A& u, Mat& i) { zl::unique_all(x, {}, u, i, nullptr); }        \
+  void unique(const A& x, const Mat& o, i_o_t, A& u, Mat& i) { zl::unique_all(x, {&o}, u, i, nullptr); } \
+  void unique(const A& x, const Mat& o, const Mat& p, i_o_t, A& u, Mat& i) {                     \
+    zl::unique_all(x, {&o, &p}, u, i, nullptr);                                                  \
+  }                                                                                              \
+  void unique(const A& x, i_o_t, A& u, Mat& i, Mat& j) { zl::unique_all(x, {}, u, i, &j); }     \
+  void unique(const A& x, const Mat& o, i_o_t, A& u, Mat& i, Mat& j) { zl::unique_all(x, {&o}, u, i, &j); } \
+  void unique(const A& x, const Mat& o, const Mat& p, i_o_t, A& u, Mat& i, Mat& j) {             \
+    zl::unique_all(x, {&o, &p}, u, i, &j);                                                       \
+  }                                                                                              \
+  A intersect(const A& a, const A& b) { return zl::pair_answer(zl::intersect_all<A>, a, b, {}); } \
+  A intersect(const A& a, const A& b, const Mat& o) { return zl::pair_answer(zl::intersect_all<A>, a, b, {&o}); } \
+  void intersect(const A& a, const A& b, i_o_t, A& c, Mat& ia) { zl::intersect_all(a, b, {}, c, ia, junkM); } \
+  void intersect(const A& a, const A& b, const Mat& o, i_o_t, A& c, Mat& ia) {                   \
+    zl::intersect_all(a, b, {&o}, c, ia, junkM);                                                 \
+  }                                                                                              \
+  void intersect(const A& a, const A& b, i_o_t, A& c, Mat& ia, Mat& ib) { zl::intersect_all(a, b, {}, c, ia, ib); } \
+  void intersect(const A& a, const A& b, const Mat& o, i_o_t, A& c, Mat& ia, Mat& ib) {          \
+    zl::intersect_all(a, b, {&o}, c, ia, ib);                                                    \
+  }                                                                                              \
+  A union_(const A& a, const A& b) { return zl::pair_answer(zl::union_all<A>, a, b, {}); }       \
+  A union_(const A& a, const A& b, const Mat& o) { return zl::pair_answer(zl::union_all<A>, a, b, {&o}); } \
+  void union_(const A& a, const A& b, i_o_t, A& c, Mat& ia) { zl::union_all(a, b, {}, c, ia, junkM); } \
+  void union_(const A& a, const A& b, const Mat& o, i_o_t, A& c, Mat& ia) { zl::union_all(a, b, {&o}, c, ia, junkM); } \
+  void union_(const A& a, const A& b, i_o_t, A& c, Mat& ia, Mat& ib) { zl::union_all(a, b, {}, c, ia, ib); } \
+  void union_(const A& a, const A& b, const Mat& o, i_o_t, A& c, Mat& ia, Mat& ib) {             \
+    zl::union_all(a, b, {&o}, c, ia, ib);                                                        \
+  }                                                                                              \
+  A setdiff(const A& a, const A& b) { return zl::diff_answer(a, b, {}); }                        \
+  A setdiff(const A& a, const A& b, const Mat& o) { return zl::diff_answer(a, b, {&o}); }        \
+  void setdiff(const A& a, const A& b, i_o_t, A& c, Mat& ia) { zl::setdiff_all(a, b, {}, c, ia); } \
+  void setdiff(const A& a, const A& b, const Mat& o, i_o_t, A& c, Mat& ia) { zl::setdiff_all(a, b, {&o}, c, ia); }
+ZL_SET_FORMS(Mat)
+ZL_SET_FORMS(Cell)
+#undef ZL_SET_FORMS

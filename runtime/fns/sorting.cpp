@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <string>
 #include <vector>
 
 #include "fns/util.h"
@@ -138,12 +139,20 @@ static void sorted(const Mat& x, const Mat* mode, Mat& s, Mat& k) {
   s.setlogical(x.islogical());
 }
 
-// The positions of the nonzero elements, at most n of them (n < 0: all).
-static std::vector<std::size_t> nonzeros(const Mat& x, long n) {
+// The positions of the nonzero elements, at most n of them (n < 0: all):
+// the first n, or with last the last n (still in ascending order).
+static std::vector<std::size_t> nonzeros(const Mat& x, long n, bool last = false) {
   std::vector<std::size_t> p;
-  for (std::size_t k = 0; k < x.numel() && (n < 0 || long(p.size()) < n); ++k)
+  for (std::size_t k = 0; k < x.numel(); ++k)
     if (x.re()[k] != 0 || (x.isc() && x.im()[k] != 0)) p.push_back(k);
+  if (n >= 0 && long(p.size()) > n) p.erase(last ? p.begin() : p.begin() + n, last ? p.end() - n : p.end());
   return p;
+}
+
+static bool find_last(const Mat& direction) {
+  std::string d = direction.isstr() ? text_of(direction) : "";
+  if (d != "first" && d != "last") rt_error("find: DIRECTION must be \"first\" or \"last\"");
+  return d == "last";
 }
 
 static long find_limit(const Mat& n) {
@@ -159,9 +168,9 @@ static Mat found(const Mat& x, const vec& v) {
   return col_of(v);
 }
 
-static void find_all(const Mat& x, long n, Mat& r, Mat& c, Mat* v) {
+static void find_all(const Mat& x, long n, Mat& r, Mat& c, Mat* v, bool last = false) {
   vec rs, cs, vs;
-  for (std::size_t k : nonzeros(x, n)) {
+  for (std::size_t k : nonzeros(x, n, last)) {
     rs.push_back(double(k % x.rows()) + 1);
     cs.push_back(double(k / x.rows()) + 1);
     vs.push_back(x.re()[k]);
@@ -178,6 +187,12 @@ static vec diff_of(const vec& v, int order_k) {
     d.pop_back();
   }
   return d;
+}
+
+static Mat find_index(const Mat& x, long n, bool last) {
+  std::vector<double> v;
+  for (std::size_t k : nonzeros(x, n, last)) v.push_back(double(k) + 1);
+  return found(x, v);
 }
 
 }  // namespace zl
@@ -224,27 +239,32 @@ Cell sort(const Cell& x) {
   return zl::cell_of(x.rows(), x.cols(), e);
 }
 
-Mat find(const Mat& x) {
-  std::vector<double> v;
-  for (std::size_t k : zl::nonzeros(x, -1)) v.push_back(double(k) + 1);
-  return zl::found(x, v);
-}
-Mat find(const Mat& x, const Mat& n) {
-  std::vector<double> v;
-  for (std::size_t k : zl::nonzeros(x, zl::find_limit(n))) v.push_back(double(k) + 1);
-  return zl::found(x, v);
+Mat find(const Mat& x) { return zl::find_index(x, -1, false); }
+Mat find(const Mat& x, const Mat& n) { return zl::find_index(x, zl::find_limit(n), false); }
+Mat find(const Mat& x, const Mat& n, const Mat& direction) {
+  return zl::find_index(x, zl::find_limit(n), zl::find_last(direction));
 }
 void find(const Mat& x, i_o_t, Mat& r, Mat& c) { zl::find_all(x, -1, r, c, nullptr); }
 void find(const Mat& x, const Mat& n, i_o_t, Mat& r, Mat& c) { zl::find_all(x, zl::find_limit(n), r, c, nullptr); }
+void find(const Mat& x, const Mat& n, const Mat& direction, i_o_t, Mat& r, Mat& c) {
+  zl::find_all(x, zl::find_limit(n), r, c, nullptr, zl::find_last(direction));
+}
 void find(const Mat& x, i_o_t, Mat& r, Mat& c, Mat& v) { zl::find_all(x, -1, r, c, &v); }
 void find(const Mat& x, const Mat& n, i_o_t, Mat& r, Mat& c, Mat& v) {
   zl::find_all(x, zl::find_limit(n), r, c, &v);
 }
+void find(const Mat& x, const Mat& n, const Mat& direction, i_o_t, Mat& r, Mat& c, Mat& v) {
+  zl::find_all(x, zl::find_limit(n), r, c, &v, zl::find_last(direction));
+}
 
 Mat diff(const Mat& x) { return diff(x, Mat(1.0)); }
 Mat diff(const Mat& x, const Mat& k) {
+  if (x.numel() == 1) return Mat(zl::nop_t());
+  return diff(x, k, Mat(m_type(zl::default_dim(x))));
+}
+Mat diff(const Mat& x, const Mat& k, const Mat& dim) {
   double order_k = zl::scalar_of(k, "diff");
   if (order_k < 0 || order_k != std::floor(order_k)) zl::rt_error("diff: order K must be non-negative");
-  if (x.numel() == 1) return Mat(zl::nop_t());
-  return zl::along(x, zl::default_dim(x), [&](const std::vector<double>& v) { return zl::diff_of(v, int(order_k)); });
+  return zl::along(x, zl::dim_of(dim, "diff"),
+                   [&](const std::vector<double>& v) { return zl::diff_of(v, int(order_k)); });
 }

@@ -38,10 +38,15 @@ static std::string without_trailing_blanks(std::string s) {
   return s;
 }
 
-// Every row of every argument, for char(), strvcat(); empty ones only when keep_empty.
+// Every row of every argument, for char(), strvcat(); empty ones only when
+// keep_empty. A cell argument gives the rows of each of its strings.
 static lines_t stacked(const Cell& args, bool keep_empty) {
   lines_t out;
   for (const Mat& a : elements_of(args)) {
+    if (a.box_) {
+      for (const std::string& s : stacked(unboxed(a), keep_empty)) out.push_back(s);
+      continue;
+    }
     lines_t r = rows_of(a);
     if (r.empty() && keep_empty) r.push_back("");
     for (const std::string& s : r) out.push_back(s);
@@ -127,8 +132,36 @@ using zl::lines_t;
 // Char arguments lose their trailing blanks and join row by row; a row joins
 // every row of a char matrix. (Cell arguments, which M joins element by element
 // into a cell, are not taken: the result here is always a char matrix.)
+namespace zl {
+
+// strcat with a cell among its arguments joins element by element, keeping
+// every blank; a string or a 1x1 cell goes with each element. The answer is
+// a cell, held in the matrix value that strcat returns.
+static Mat strcat_cells(const std::vector<Mat>& parts) {
+  int rows = 1, cols = 1;
+  for (const Mat& a : parts)
+    if (a.box_ && unboxed(a).numel() != 1) {
+      rows = unboxed(a).rows();
+      cols = unboxed(a).cols();
+    }
+  std::vector<Mat> out(std::size_t(rows) * cols);
+  std::vector<std::string> text(out.size());
+  for (const Mat& a : parts) {
+    const Cell* c = a.box_ ? &unboxed(a) : nullptr;
+    if (c && c->numel() != 1 && (c->rows() != rows || c->cols() != cols))
+      rt_error("strcat: nonconformant arguments");
+    for (std::size_t k = 0; k < out.size(); ++k) text[k] += text_of(c ? c->re()[c->numel() == 1 ? 0 : k] : a);
+  }
+  for (std::size_t k = 0; k < out.size(); ++k) out[k] = TM(text[k]);
+  return boxed(cell_of(rows, cols, out));
+}
+
+}  // namespace zl
+
 Mat strcat(const Cell& args) {
   std::vector<Mat> parts = zl::elements_of(args);
+  for (const Mat& a : parts)
+    if (a.box_) return zl::strcat_cells(parts);
   lines_t out;
   for (const Mat& a : parts) {
     lines_t r = zl::rows_of(a);
@@ -202,6 +235,16 @@ Mat strfind(const Mat& s, const Mat& pattern) {
   if (!zl::row_text(pattern)) zl::rt_error("strfind: PATTERN must be a string or cell array of strings");
   std::vector<double> at = zl::matches(zl::text_of(s), zl::text_of(pattern));
   return at.empty() ? Mat(zl::nop_t()) : zl::row_of(at);
+}
+
+// strfind over a cell of strings: the positions in each, in a cell of its shape.
+Cell strfind(const Cell& s, const Mat& pattern) {
+  std::vector<Mat> out;
+  for (const Mat& e : zl::elements_of(s)) {
+    if (!zl::row_text(e)) zl::rt_error("strfind: each element of CELLSTR must be a string");
+    out.push_back(strfind(e, pattern));
+  }
+  return zl::cell_of(s.rows(), s.cols(), out);
 }
 
 static const std::string default_delims(" \t\n\v\f\r\0", 7);
