@@ -10,6 +10,11 @@
 
 namespace zl {
 
+// M's missing value NA: a NaN with its own bit pattern (interp1 gives it
+// outside its table). It prints as "NA" where other NaNs print "NaN".
+double na_value();
+bool is_na(double x);
+
 // Octave's "format long" (on) or "format short" (off, the default) for all
 // the displays that follow.
 void set_format_long(bool on);

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace zl {
 
@@ -162,10 +164,24 @@ num_format complex_format(const double* re, const double* im, int n) {
   return choose(x_max, x_min, ints, nonfinite, mode.max_int_digits - 1);
 }
 
+static const std::uint64_t na_bits = 0x7FF840F440000000ULL;
+
+double na_value() {
+  double v;
+  std::memcpy(&v, &na_bits, sizeof v);
+  return v;
+}
+
+bool is_na(double x) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &x, sizeof bits);
+  return bits == na_bits;
+}
+
 std::string format_number(double x, const num_format& f, int fw) {
   char buf[400];
   if (std::isnan(x)) {
-    std::snprintf(buf, sizeof buf, "NaN");
+    std::snprintf(buf, sizeof buf, is_na(x) ? "NA" : "NaN");
   } else if (std::isinf(x)) {
     std::snprintf(buf, sizeof buf, "%s", x < 0 ? "-Inf" : "Inf");
   } else if (x == 0) {

@@ -242,7 +242,7 @@ std::string utf8(unsigned long cp) {
 // the '-' flag and an explicit '+'.
 std::string nonfinite_text(double x, const piece& p, int width) {
   bool plus = p.flags.find('+') != std::string::npos;
-  std::string s = std::isnan(x) ? "NaN" : (x < 0 ? "-Inf" : "Inf");
+  std::string s = std::isnan(x) ? (is_na(x) ? "NA" : "NaN") : (x < 0 ? "-Inf" : "Inf");
   if (plus && s[0] != '-') s = "+" + s;
   return pad_text(s, p.flags, width, -1);
 }

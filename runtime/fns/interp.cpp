@@ -1,12 +1,11 @@
 // Interpolation in one dimension: interp1 with its methods and extrapolation, spline and pchip.
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 #include <numeric>
 #include <string>
 #include <vector>
 
+#include "display/display.h"
 #include "fns/util.h"
 
 // The tridiagonal solver with partial pivoting that M's sparse \ uses for the
@@ -17,15 +16,6 @@ extern "C" void dgtsv_(const int* n, const int* nrhs, double* dl, double* d, dou
 namespace zl {
 
 typedef std::vector<double> vec;
-
-// M's NA, the missing value that interp1 gives outside the table: a NaN with
-// its own bit pattern, which M prints as "NA".
-static double missing_value() {
-  const std::uint64_t bits = 0x7FF840F440000000ULL;
-  double v;
-  std::memcpy(&v, &bits, sizeof v);
-  return v;
-}
 
 // A piecewise polynomial as M's mkpp holds it: piece k runs from breaks[k],
 // its coefficients go from the highest power down and take xi - breaks[k].
@@ -221,7 +211,7 @@ struct interp_args {
   Mat x, y, xi;
   std::string method = "linear";
   bool extrapolate = false;
-  double outside = missing_value();
+  double outside = na_value();
 };
 
 // interp1(y, xi, ...) and interp1(x, y, xi, ...): the options after the

@@ -275,17 +275,22 @@ static set_arg joined(const set_arg& a, const set_arg& b) {
 // the set built by the matching answer maker.
 template <class A> struct set_fns;
 
+// A matrix value may hold a cell ([c, i] = unique(names) into a variable that
+// is not known to be a cell): its strings are the set, and the answer is a
+// cell held the same way.
 template <> struct set_fns<Mat> {
   typedef Mat value;
-  static set_arg arg(const Mat& x, const set_opts& o) { return arg_of(x, o.rows); }
-  static Mat make(const set_arg& like, const std::vector<key_t>& k, bool row) { return mat_of(like, k, row); }
-  static Mat empty() { return Mat(nop_t()); }
+  static set_arg arg(const Mat& x, const set_opts& o) { return x.box_ ? arg_of(unboxed(x)) : arg_of(x, o.rows); }
+  static Mat make(const set_arg& like, const std::vector<key_t>& k, bool row) {
+    return like.cell ? boxed(cell_of_keys(k, row)) : mat_of(like, k, row);
+  }
+  static Mat empty(const set_arg& like) { return like.cell ? boxed(cells(0.0)) : Mat(nop_t()); }
 };
 template <> struct set_fns<Cell> {
   typedef Cell value;
   static set_arg arg(const Cell& x, const set_opts&) { return arg_of(x); }
   static Cell make(const set_arg&, const std::vector<key_t>& k, bool row) { return cell_of_keys(k, row); }
-  static Cell empty() { return cells(0.0); }
+  static Cell empty(const set_arg&) { return cells(0.0); }
 };
 
 template <class A>
@@ -310,7 +315,7 @@ static void intersect_all(const A& x, const A& y, const std::vector<const Mat*>&
   set_opts o = options_of(opts, "intersect", false);
   set_arg a = set_fns<A>::arg(x, o), b = set_fns<A>::arg(y, o);
   if (a.empty || b.empty) {
-    c = set_fns<A>::empty();
+    c = set_fns<A>::empty(a);
     ia = ib = Mat(nop_t());
     return;
   }
@@ -327,7 +332,7 @@ static void setdiff_all(const A& x, const A& y, const std::vector<const Mat*>& o
   set_opts o = options_of(opts, "setdiff", false);
   set_arg a = set_fns<A>::arg(x, o), b = set_fns<A>::arg(y, o);
   unique_all(x, opts, c, ia, nullptr);
-  if (c.isempty() || b.empty) return;
+  if (a.keys.empty() || b.empty) return;
   std::vector<std::size_t> keep = distinct_keys(a.keys, o).keep;
   std::vector<std::size_t> left = not_in(a, keep, b);
   c = set_fns<A>::make(a, picked(a.keys, left), a.row_vector && !o.rows);

@@ -135,7 +135,8 @@ using zl::lines_t;
 namespace zl {
 
 // strcat with a cell among its arguments joins element by element, keeping
-// every blank; a string or a 1x1 cell goes with each element. The answer is
+// the blanks of the cells' strings (a string argument loses its trailing
+// blanks as always); a string or a 1x1 cell goes with each element. The answer is
 // a cell, held in the matrix value that strcat returns.
 static Mat strcat_cells(const std::vector<Mat>& parts) {
   int rows = 1, cols = 1;
@@ -150,7 +151,8 @@ static Mat strcat_cells(const std::vector<Mat>& parts) {
     const Cell* c = a.box_ ? &unboxed(a) : nullptr;
     if (c && c->numel() != 1 && (c->rows() != rows || c->cols() != cols))
       rt_error("strcat: nonconformant arguments");
-    for (std::size_t k = 0; k < out.size(); ++k) text[k] += text_of(c ? c->re()[c->numel() == 1 ? 0 : k] : a);
+    std::string plain = c ? "" : without_trailing_blanks(text_of(a));
+    for (std::size_t k = 0; k < out.size(); ++k) text[k] += c ? text_of(c->re()[c->numel() == 1 ? 0 : k]) : plain;
   }
   for (std::size_t k = 0; k < out.size(); ++k) out[k] = TM(text[k]);
   return boxed(cell_of(rows, cols, out));

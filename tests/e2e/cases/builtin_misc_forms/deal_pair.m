@@ -1,0 +1,4 @@
+function [a, b] = deal_pair(v)
+  a = v;
+  b = -v;
+end

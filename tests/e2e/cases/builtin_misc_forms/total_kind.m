@@ -1,0 +1,3 @@
+function k = total_kind(v)
+  k = v * 2;
+end
