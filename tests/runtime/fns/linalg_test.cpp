@@ -71,6 +71,14 @@ const fns_test::row_t linalg_rows[] = {
     R("1|interp1([1 2 3], [10 20 30], [1.5 2.5])", show(interp1((BR(1.0), 2.0, 3.0), (BR(10.0), 20.0, 30.0), (BR(1.5), 2.5)))),
     R("1|interp1([1 2 3], [10 20 30], [0 3 4])", show(interp1((BR(1.0), 2.0, 3.0), (BR(10.0), 20.0, 30.0), (BR(0.0), 3.0, 4.0)))),
     R("1|interp1([1 2 3], [10 20 30], [1.4; 2.6], 'nearest')", show(interp1((BR(1.0), 2.0, 3.0), (BR(10.0), 20.0, 30.0), (BR(1.4), semi, 2.6), TM("nearest")))),
+    R("1|interp1([1 2 3], [10 20 30], [0 1.5 2.5 4], 'previous')", show(interp1((BR(1.0), 2.0, 3.0), (BR(10.0), 20.0, 30.0), (BR(0.0), 1.5, 2.5, 4.0), TM("previous")))),
+    R("1|interp1([1 2 3], [10 20 30], [0 1 1.5 3 4], 'next', 'extrap')", show(interp1((BR(1.0), 2.0, 3.0), (BR(10.0), 20.0, 30.0), (BR(0.0), 1.0, 1.5, 3.0, 4.0), TM("next"), TM("extrap")))),
+    R("1|interp1([1 2 3], [10 20 30], [0 1.5 4], 'linear', -1)", show(interp1((BR(1.0), 2.0, 3.0), (BR(10.0), 20.0, 30.0), (BR(0.0), 1.5, 4.0), TM("linear"), -1.0))),
+    R("1|interp1([10 20 30], [1.5 2.5 4])", show(interp1((BR(10.0), 20.0, 30.0), (BR(1.5), 2.5, 4.0)))),
+    R("1|interp1([1 2 2 3], [1 2 5 6], [1.5 2 2.5])", show(interp1((BR(1.0), 2.0, 2.0, 3.0), (BR(1.0), 2.0, 5.0, 6.0), (BR(1.5), 2.0, 2.5)))),
+    R("1|interp1([1; 2; 3], [1 10; 2 20; 3 30], [1.5 2.5])", show(interp1((BR(1.0), semi, 2.0, semi, 3.0), (BR(1.0), 10.0, semi, 2.0, 20.0, semi, 3.0, 30.0), (BR(1.5), 2.5)))),
+    R("1|interp1([1 2 3], [10 20 30], 2, 'cubic')", show(interp1((BR(1.0), 2.0, 3.0), (BR(10.0), 20.0, 30.0), 2.0, TM("cubic")))),
+    R("1|interp1([1 2 3], [10 20 30], 2, 'makima')", show(interp1((BR(1.0), 2.0, 3.0), (BR(10.0), 20.0, 30.0), 2.0, TM("makima")))),
 };
 
 TEST_F(LinalgTest, MatchOctave) { fns_test::check_rows(linalg_rows); }
@@ -123,6 +131,16 @@ const fns_test::row_t exact_rows[] = {
     R("1x|str2double('0.1e-2')", exact(str2double(TM("0.1e-2")))),
     R("1x|str2num('0.1*3 2^0.5')", exact(str2num(TM("0.1*3 2^0.5")))),
     R("1x|eps([1 1000 0])", exact(eps((BR(1.0), 1000.0, 0.0)))),
+    R("1x|interp1([0 1 2.5 4 5 7], [12 15 14 18 17 11], [-1 0.5 1.75 3 4.5 6 8], 'pchip', 'extrap')",
+      exact(interp1((BR(0.0), 1.0, 2.5, 4.0, 5.0, 7.0), (BR(12.0), 15.0, 14.0, 18.0, 17.0, 11.0), (BR(-1.0), 0.5, 1.75, 3.0, 4.5, 6.0, 8.0), TM("pchip"), TM("extrap")))),
+    R("1x|interp1([0 1 2.5 4 5 7], [12 15 14 18 17 11], [-1 0.5 1.75 3 4.5 6 8], 'spline', 'extrap')",
+      exact(interp1((BR(0.0), 1.0, 2.5, 4.0, 5.0, 7.0), (BR(12.0), 15.0, 14.0, 18.0, 17.0, 11.0), (BR(-1.0), 0.5, 1.75, 3.0, 4.5, 6.0, 8.0), TM("spline"), TM("extrap")))),
+    R("1x|interp1([0 1 3 4], [1 -2 5 0], [0.5 2 3.5], 'spline')",
+      exact(interp1((BR(0.0), 1.0, 3.0, 4.0), (BR(1.0), -2.0, 5.0, 0.0), (BR(0.5), 2.0, 3.5), TM("spline")))),
+    R("1x|interp1([1 2 3], [1 4 9], [0.5 2.5], 'spline', 'extrap')",
+      exact(interp1((BR(1.0), 2.0, 3.0), (BR(1.0), 4.0, 9.0), (BR(0.5), 2.5), TM("spline"), TM("extrap")))),
+    R("1x|interp1([1 2 4], [1 3 2], [1.5 3 3.9], 'pchip')",
+      exact(interp1((BR(1.0), 2.0, 4.0), (BR(1.0), 3.0, 2.0), (BR(1.5), 3.0, 3.9), TM("pchip")))),
 };
 
 TEST_F(LinalgTest, MatchOctaveToTheLastBit) { fns_test::check_rows(exact_rows); }
