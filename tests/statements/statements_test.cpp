@@ -121,7 +121,7 @@ const golden_case cases[] = {
     {"first brace assignment", "%#declare v\nc{3} = v;\n",
      "c.br(3.0)=v;\n"},
     {"hold on", "hold on\n",
-     "hold(TM(\"on\"));\n"},
+     "hold((CL(TM(\"on\"))));\n"},
     {"format long e", "format long e\n",
      "format(TM(\"long\"));\n"},
     {"save", "%#declare a b\nsave results a b\n",

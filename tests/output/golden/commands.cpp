@@ -9,7 +9,7 @@ M<double> commands(M<double> x) {
   double old_nargout=nargout_val; if (!nargout_set) nargout_val=0.0;
   nargin_set=0; nargout_set=0;
   argname(x,"x");
-  hold(TM("on"));
+  hold((CL(TM("on"))));
   format(TM("long"));
   fprintf((CL(TM("%d\\n")),x));
   clear(x);
