@@ -1,4 +1,8 @@
-// The session commands: clear with exist, delete and format.
+// The session commands: clear with exist, delete, format, pause, type, cd and pwd.
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -9,6 +13,11 @@
 namespace {
 
 Mat s(const char* t) { return TM(t); }
+std::string char_of(const Mat& x) {
+  std::string t;
+  for (std::size_t k = 0; k < x.numel(); ++k) t += char(int(x.re()[k]));
+  return t;
+}
 
 class CommandsTest : public rt_test::runtime_test {};
 
@@ -75,6 +84,62 @@ TEST_F(CommandsTest, DeleteAndFormatCommands) {
   format(s("long"));
   format();
   EXPECT_EQ(rt_test::error_of([] { format(s("short")); }), "");
+}
+
+// clear('x') finds the newest live variable of that name; the words of
+// clear all are no variable names.
+TEST_F(CommandsTest, ClearByNameEmptiesTheNewestVariableOfThatName) {
+  auto ex = [](const char* n) { return double(exist(TM(n))); };
+  Mat zn("zn", 0, 0);
+  zn = 4.0;
+  {
+    Mat inner("zn", 0, 0);
+    inner = 5.0;
+    clear(s("zn"));
+    EXPECT_TRUE(inner.isempty());
+    EXPECT_EQ(double(zn), 4.0);
+  }
+  EXPECT_EQ(ex("zn"), 1);
+  clear(s("all"), s("zn"), s("no_such_variable"));
+  EXPECT_EQ(ex("zn"), 0);
+  EXPECT_TRUE(zn.isempty());
+}
+
+// pause(t) sleeps, pause alone reads one character and returns at the end of
+// the input instead of waiting; bad arguments give Octave's messages.
+TEST_F(CommandsTest, PauseReturnsAtTheEndOfTheInput) {
+  ASSERT_NE(std::freopen("/dev/null", "r", stdin), nullptr);
+  pauseM();
+  pauseM(0.001);
+  pauseM(s("off"));
+  EXPECT_EQ(rt_test::error_of([] { pauseM(-1.0); }), "pause: N must be a non-negative real value");
+  EXPECT_EQ(rt_test::error_of([] { pauseM(s("later")); }),
+            "pause: first argument must be \"on\", \"off\", or \"query\"");
+}
+
+// type prints the file and a newline, an M-file under the line that names
+// it; cd gives the directory it leaves and pwd the one it entered.
+TEST_F(CommandsTest, TypeCdAndPwd) {
+  std::string dir = testing::TempDir() + "zl_fns_cd";
+  mkdir(dir.c_str(), 0755);
+  std::string start = char_of(pwd());
+  EXPECT_EQ(char_of(cd(TM(dir))), start);
+  std::string here = char_of(pwd());
+  EXPECT_EQ(here.substr(here.size() - 9), "zl_fns_cd");
+  std::ofstream("notes.txt") << "a b\n";
+  std::ofstream("twice.m") << "y = 2 * x;";
+  std::ostringstream out;
+  initM(std::cin, out, std::cerr);
+  type(s("notes.txt"));
+  type(s("twice"));
+  initM(std::cin, std::cout, std::cerr);
+  EXPECT_EQ(out.str(), "a b\n\ntwice is the user-defined function defined from: " + here +
+                           "/twice.m\n\ny = 2 * x;\n");
+  EXPECT_EQ(rt_test::error_of([] { type(s("zl_none")); }), "type: 'zl_none' undefined");
+  EXPECT_EQ(rt_test::error_of([] { cd(s("/zl/no/such/dir")); }),
+            "/zl/no/such/dir: No such file or directory");
+  cd(TM(start));
+  EXPECT_EQ(char_of(cd()), start);
 }
 
 }  // namespace
