@@ -69,24 +69,26 @@ Cell cells(double rows, double cols) {
   return c;
 }
 
+namespace zl {
+
+// zeros and ones: filled(n) or filled(r, c), a class name after the sizes.
+static Mat filled_form(const Mat& r, const Mat* c, const Mat* cls, m_type v, const char* who) {
+  if (cls) class_name(*cls, who);
+  if (class_name(c ? *c : r, who)) c = nullptr;
+  if (!c) return class_name(r, who) ? Mat(v) : filled(r, v);
+  return filled(int(r.re()[0]), int(c->re()[0]), v);
+}
+
+}  // namespace zl
+
 Mat zeros() { return Mat(m_type(0)); }
-Mat zeros(const Mat& n) { return zl::class_name(n, "zeros") ? zeros() : zl::filled(n, 0); }
-Mat zeros(const Mat& r, const Mat& c) {
-  return zl::class_name(c, "zeros") ? zeros(r) : zl::filled(int(r.re()[0]), int(c.re()[0]), 0);
-}
-Mat zeros(const Mat& r, const Mat& c, const Mat& cls) {
-  zl::class_name(cls, "zeros");
-  return zeros(r, c);
-}
+Mat zeros(const Mat& n) { return zl::filled_form(n, nullptr, nullptr, 0, "zeros"); }
+Mat zeros(const Mat& r, const Mat& c) { return zl::filled_form(r, &c, nullptr, 0, "zeros"); }
+Mat zeros(const Mat& r, const Mat& c, const Mat& cls) { return zl::filled_form(r, &c, &cls, 0, "zeros"); }
 Mat ones() { return Mat(m_type(1)); }
-Mat ones(const Mat& n) { return zl::class_name(n, "ones") ? ones() : zl::filled(n, 1); }
-Mat ones(const Mat& r, const Mat& c) {
-  return zl::class_name(c, "ones") ? ones(r) : zl::filled(int(r.re()[0]), int(c.re()[0]), 1);
-}
-Mat ones(const Mat& r, const Mat& c, const Mat& cls) {
-  zl::class_name(cls, "ones");
-  return ones(r, c);
-}
+Mat ones(const Mat& n) { return zl::filled_form(n, nullptr, nullptr, 1, "ones"); }
+Mat ones(const Mat& r, const Mat& c) { return zl::filled_form(r, &c, nullptr, 1, "ones"); }
+Mat ones(const Mat& r, const Mat& c, const Mat& cls) { return zl::filled_form(r, &c, &cls, 1, "ones"); }
 Mat eye() { return Mat(m_type(1)); }
 Mat eye(const Mat& n) {
   if (zl::class_name(n, "eye")) return eye();
