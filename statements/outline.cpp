@@ -2,6 +2,8 @@
 #include "statements/outline.h"
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "driver/base/messages.h"
 #include "statements/steps.h"
@@ -140,6 +142,40 @@ void write_epilogue(parser_t& p, std::ostream& out) {
   if (p.brace_depth != 0) show_error("translate: brace!=0 at eof");
 }
 
+// M: clear  or  clear all  ->  clear(nop_M,a,b,...): every variable of the
+// function known so far, its arguments included. Globals keep their values,
+// and the lists and counters of for loops ("%s_%s_v%d", "%s_%s_i%d") are the
+// translator's own.
+bool clears_all(const tokens_t& t) {
+  if (!t.is(0, "clear") || !t.is(1, "(")) return false;
+  int close = t.is(2, "nop_M") ? 3 : 2;
+  return t.is(close, ")") && t.gettop() == close + 1;
+}
+
+bool loop_holder(const parser_t& p, const char* name) {
+  std::string n = name;
+  for (const char* kind : {"_v", "_i"}) {
+    std::string tail = std::string("_") + p.name + kind;
+    std::size_t at = n.rfind(tail);
+    if (at != std::string::npos && at + tail.size() < n.size() &&
+        n.find_first_not_of("0123456789", at + tail.size()) == std::string::npos)
+      return true;
+  }
+  return false;
+}
+
+void write_clear_all(const parser_t& p, std::ostream& out) {
+  std::vector<int> vars;
+  for (int e = 0; e <= p.table->last_entry(); e++)
+    if ((p.table->entry_kind(e) & (SYM_LOCAL | SYM_DECLARED | SYM_INPUT | SYM_OUTPUT)) &&
+        !(p.table->entry_kind(e) & (SYM_GLOBAL | SYM_SHARED_GLOBAL)) && !loop_holder(p, p.table->entry_name(e)))
+      vars.push_back(e);
+  int first = 0;
+  out << "clear(nop_M";
+  print_list(*p.table, out, first, none, none, SYM_ANY_VARIABLE, 8, -1, false, &vars);
+  out << ");\n";
+}
+
 }  // namespace
 
 void write_statement(parser_t& p, std::ostream& out) {
@@ -150,6 +186,8 @@ void write_statement(parser_t& p, std::ostream& out) {
   }
   if (p.header_statement) {
     write_prologue(p, out);
+  } else if (!p.scan_only && clears_all(t)) {
+    write_clear_all(p, out);
   } else if (t.istype(0, T_NAME) && t.is(0, "whos")) {
     int first = 1;
     print_list(*p.table, out, first, none, none, SYM_ANY_VARIABLE, 13, -1, false);

@@ -291,18 +291,25 @@ void echo(); void echo(const Mat& state);
 void type(const Mat& name);      // prints a file (an M-file under its heading)
 Mat cd(); Mat cd(const Mat& dir); // the working directory before the change
 Mat pwd();
-// clear x y: each variable holds no value until it is assigned again;
-// clear('x', 'y') finds the variables by name. clear alone and clear all
-// (clear(nop_M)) leave the values: the variables carry no scope, so the
-// current function's ones cannot be told from its callers'.
-template <class V, class... R> void clear(V& v, R&... rest) {
-  v.clear_value();
-  (rest.clear_value(), ...);
+// clear x y: each variable holds no value until it is assigned again (a
+// number goes back to 0, a structure to no fields set); clear('x', 'y') finds
+// the variables by name. For clear and clear all the translator names every
+// variable of the function: clear(nop_M,a,b,k,s).
+namespace zl {
+template <class V> void clear_any(V& v) {
+  if constexpr (std::is_arithmetic<V>::value) v = 0;
+  else if constexpr (std::is_convertible<const V&, Mat>::value || std::is_convertible<const V&, Cell>::value)
+    v.clear_value();
+  else v = V();
 }
+}  // namespace zl
+template <class V, class... R> void clear(V& v, R&... rest) {
+  zl::clear_any(v);
+  (zl::clear_any(rest), ...);
+}
+template <class... V> void clear(zl::nop_t, V&... vars) { (zl::clear_any(vars), ...); }
 void clear_names(const std::vector<Mat>& names);
 template <class... R> void clear(const Mat& name, const R&... rest) { clear_names({name, Mat(rest)...}); }
-inline void clear() {}
-inline void clear(zl::nop_t) {}
 
 // ---- bit operations (fns/bitops.cpp) ----
 Mat bitand_(const Mat& a, const Mat& b);

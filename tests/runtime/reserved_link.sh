@@ -24,7 +24,7 @@ special() {
     czeros) echo 'use(czeros(0, 1, 1));' ;;
     whos_line) echo 'whos_line("a", false, 1, 1, "double");' ;;
     save|load|loadif|saveascii|loadascii) echo "$1(a, &o1); $1(\"f\", &o1, &o2);" ;;
-    clear) echo 'clear(o1, o2); clear(TM("a")); clear(); clear(nop_M);' ;;
+    clear) echo 'clear(o1, o2); clear(TM("a")); clear(nop_M); clear(nop_M, o1, o2);' ;;
     size) echo 'use(size(a, a)); size(a, i_o, o1, o2); size(a, i_o, o1, o2, o3);' ;;
     # The translator writes feval's dispatcher into each program.
     feval) echo '' ;;

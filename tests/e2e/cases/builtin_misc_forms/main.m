@@ -53,3 +53,11 @@ cd(here)
 disp(strcmp(pwd, here))
 [q, w] = deal_pair(5);
 printf('%d %d\n', q, w);
+trial = [3 1 4 1 5];
+for run = 1:2
+  scores(run) = sum(trial) * run;
+end
+clear
+disp([exist('trial'), exist('scores'), exist('kinds')])
+trial(2) = 7
+r = rerun(3)

@@ -1,0 +1,6 @@
+function r = rerun(n)
+  acc = 1:n;
+  clear
+  acc(2) = 5;
+  r = acc;
+end
