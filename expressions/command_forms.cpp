@@ -70,7 +70,10 @@ static void command_arguments(parser_t& p) {
   tokens_t& t = p.statement;
   if (t.is(0, "cd")) return directory_argument(p);
   if (t.is(0, "clear")) {
-    if (t.is(1, "all") || t.is(1, "global")) t.settext(1, "nop_M", T_NAME);
+    // clear all empties every variable, clear global the globals only
+    // (nop_G marks it for the writer, which lists them).
+    if (t.is(1, "all")) t.settext(1, "nop_M", T_NAME);
+    if (t.is(1, "global")) t.settext(1, "nop_G", T_OTHER);
     return;
   }
   bool text_only = !t.is(0, "save") && !t.is(0, "load");

@@ -142,14 +142,19 @@ void write_epilogue(parser_t& p, std::ostream& out) {
   if (p.brace_depth != 0) show_error("translate: brace!=0 at eof");
 }
 
-// M: clear  or  clear all  ->  clear(nop_M,a,b,...): every variable of the
-// function known so far, its arguments included. Globals keep their values,
-// and the lists and counters of for loops ("%s_%s_v%d", "%s_%s_i%d") are the
-// translator's own.
-bool clears_all(const tokens_t& t) {
-  if (!t.is(0, "clear") || !t.is(1, "(")) return false;
-  int close = t.is(2, "nop_M") ? 3 : 2;
-  return t.is(close, ")") && t.gettop() == close + 1;
+// M: clear, clear all, clear global  ->  clear(nop_M,a,b,...): the variables
+// of the function known so far, its arguments included; clear all adds the
+// globals, clear global takes only them. The lists and counters of for loops
+// ("%s_%s_v%d", "%s_%s_i%d") are the translator's own.
+// Returns the kinds to clear, or 0 for any other statement.
+const int local_kinds = SYM_LOCAL | SYM_DECLARED | SYM_INPUT | SYM_OUTPUT;
+const int global_kinds = SYM_GLOBAL | SYM_SHARED_GLOBAL;
+
+int clear_kinds(const tokens_t& t) {
+  if (!t.is(0, "clear") || !t.is(1, "(")) return 0;
+  int close = t.is(2, "nop_M") || t.is(2, "nop_G") ? 3 : 2;
+  if (!t.is(close, ")") || t.gettop() != close + 1) return 0;
+  return close == 2 ? local_kinds : t.is(2, "nop_M") ? local_kinds | global_kinds : global_kinds;
 }
 
 bool loop_holder(const parser_t& p, const char* name) {
@@ -164,12 +169,13 @@ bool loop_holder(const parser_t& p, const char* name) {
   return false;
 }
 
-void write_clear_all(const parser_t& p, std::ostream& out) {
+void write_clear(const parser_t& p, std::ostream& out, int kinds) {
   std::vector<int> vars;
-  for (int e = 0; e <= p.table->last_entry(); e++)
-    if ((p.table->entry_kind(e) & (SYM_LOCAL | SYM_DECLARED | SYM_INPUT | SYM_OUTPUT)) &&
-        !(p.table->entry_kind(e) & (SYM_GLOBAL | SYM_SHARED_GLOBAL)) && !loop_holder(p, p.table->entry_name(e)))
-      vars.push_back(e);
+  for (int e = 0; e <= p.table->last_entry(); e++) {
+    int kind = p.table->entry_kind(e);
+    bool wanted = (kind & global_kinds) ? (kinds & global_kinds) != 0 : (kind & kinds & local_kinds) != 0;
+    if (wanted && !loop_holder(p, p.table->entry_name(e))) vars.push_back(e);
+  }
   int first = 0;
   out << "clear(nop_M";
   print_list(*p.table, out, first, none, none, SYM_ANY_VARIABLE, 8, -1, false, &vars);
@@ -186,8 +192,8 @@ void write_statement(parser_t& p, std::ostream& out) {
   }
   if (p.header_statement) {
     write_prologue(p, out);
-  } else if (!p.scan_only && clears_all(t)) {
-    write_clear_all(p, out);
+  } else if (!p.scan_only && clear_kinds(t)) {
+    write_clear(p, out, clear_kinds(t));
   } else if (t.istype(0, T_NAME) && t.is(0, "whos")) {
     int first = 1;
     print_list(*p.table, out, first, none, none, SYM_ANY_VARIABLE, 13, -1, false);

@@ -124,6 +124,8 @@ const golden_case cases[] = {
      "hold((CL(TM(\"on\"))));\n"},
     {"clear all", "%#declare a b\nclear all\n",
      "clear(nop_M, a, b);\n"},
+    {"clear global", "%#declare a\nglobal g\nclear global\n",
+     "clear(nop_M, g);\n"},
     {"clear x", "%#declare a b\nclear a\n",
      "clear(a);\n"},
     {"format long e", "format long e\n",
