@@ -134,6 +134,8 @@ void ismember(const Mat& a, const Mat& s, i_o_t, Mat& tf, Mat& loc);
 Mat ismember(const Mat& a, const Cell& s); Mat ismember(const Cell& a, const Cell& s);
 void ismember(const Mat& a, const Cell& s, i_o_t, Mat& tf, Mat& loc);
 void ismember(const Cell& a, const Cell& s, i_o_t, Mat& tf, Mat& loc);
+Mat ismember(const Mat& a, const Mat& s, const Mat& rows);  // ismember(a, s, 'rows')
+void ismember(const Mat& a, const Mat& s, const Mat& rows, i_o_t, Mat& tf, Mat& loc);
 // unique, intersect, union_ and setdiff of numbers (with "rows": of rows) and
 // of cells of strings; options ("rows", "stable", "first", "last") follow the
 // operands, and [c, ia, ib] come back through i_o. Index answers are columns.

@@ -420,3 +420,18 @@ template <class A> static A diff_answer(const A& a, const A& b, const std::vecto
 ZL_SET_FORMS(Mat)
 ZL_SET_FORMS(Cell)
 #undef ZL_SET_FORMS
+
+// ismember(a, s, 'rows'): for each row of a, whether s holds it and the last
+// row of s that does.
+void ismember(const Mat& a, const Mat& s, const Mat& rows, i_o_t, Mat& tf, Mat& loc) {
+  if (!zl::options_of({&rows}, "ismember", false).rows) zl::rt_error("ismember: invalid option");
+  if (a.cols() != s.cols() && !a.isempty() && !s.isempty())
+    zl::rt_error("ismember: number of columns in A and S must match");
+  zl::set_arg x = zl::arg_of(a, true), y = zl::arg_of(s, true);
+  zl::members(x.keys, y.keys, [](const zl::key_t& k) { return k; }, a.rows(), 1, tf, loc);
+}
+Mat ismember(const Mat& a, const Mat& s, const Mat& rows) {
+  Mat tf, loc;
+  ismember(a, s, rows, i_o, tf, loc);
+  return tf;
+}

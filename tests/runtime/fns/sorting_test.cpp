@@ -89,6 +89,8 @@ const fns_test::row_t sorting_rows[] = {
     R("2|ismember([1 5 2], [2 1 1])", two([](Mat& t, Mat& l) { ismember((BR(1.0), 5.0, 2.0), (BR(2.0), 1.0, 1.0), i_o, t, l); })),
     R("1|ismember([NaN 1], [NaN 1])", show(ismember((BR(nan_()), 1.0), (BR(nan_()), 1.0)))),
     R("1|ismember([1 2; 3 4], [4 1])", show(ismember((BR(1.0), 2.0, semi, 3.0, 4.0), (BR(4.0), 1.0)))),
+    R("2|ismember([1 2; 3 4; 5 6], [3 4; 1 2; 3 4], 'rows')", two([](Mat& t, Mat& l) { ismember((BR(1.0), 2.0, semi, 3.0, 4.0, semi, 5.0, 6.0), (BR(3.0), 4.0, semi, 1.0, 2.0, semi, 3.0, 4.0), TM("rows"), i_o, t, l); })),
+    R("1|ismember([1 NaN], [1 NaN], 'rows')", show(ismember((BR(1.0), nan_()), (BR(1.0), nan_()), TM("rows")))),
     R("1|ismember('b', {'a', 'b'})", show(ismember(TM("b"), Cell((CL(TM("a")), TM("b")))))),
     R("2|ismember({'a', 'z', 'b'}, {'b', 'a'})", two([](Mat& t, Mat& l) { ismember(Cell((CL(TM("a")), TM("z"), TM("b"))), Cell((CL(TM("b")), TM("a"))), i_o, t, l); })),
     R("1|union([3 1], [2 1])", show(union_((BR(3.0), 1.0), (BR(2.0), 1.0)))),
