@@ -144,42 +144,18 @@ void write_epilogue(parser_t& p, std::ostream& out) {
 
 // M: clear, clear all, clear global  ->  clear(nop_M,a,b,...): the variables
 // of the function known so far, its arguments included; clear all adds the
-// globals, clear global takes only them. The lists and counters of for loops
-// ("%s_%s_v%d", "%s_%s_i%d") are the translator's own.
-// Returns the kinds to clear, or 0 for any other statement.
-const int local_kinds = SYM_LOCAL | SYM_DECLARED | SYM_INPUT | SYM_OUTPUT;
-const int global_kinds = SYM_GLOBAL | SYM_SHARED_GLOBAL;
-
-int clear_kinds(const tokens_t& t) {
-  if (!t.is(0, "clear") || !t.is(1, "(")) return 0;
+// globals, clear global takes only them. Returns whether the statement is one.
+bool write_clear(const parser_t& p, std::ostream& out) {
+  const tokens_t& t = p.statement;
+  if (!t.is(0, "clear") || !t.is(1, "(")) return false;
   int close = t.is(2, "nop_M") || t.is(2, "nop_G") ? 3 : 2;
-  if (!t.is(close, ")") || t.gettop() != close + 1) return 0;
-  return close == 2 ? local_kinds : t.is(2, "nop_M") ? local_kinds | global_kinds : global_kinds;
-}
-
-bool loop_holder(const parser_t& p, const char* name) {
-  std::string n = name;
-  for (const char* kind : {"_v", "_i"}) {
-    std::string tail = std::string("_") + p.name + kind;
-    std::size_t at = n.rfind(tail);
-    if (at != std::string::npos && at + tail.size() < n.size() &&
-        n.find_first_not_of("0123456789", at + tail.size()) == std::string::npos)
-      return true;
-  }
-  return false;
-}
-
-void write_clear(const parser_t& p, std::ostream& out, int kinds) {
-  std::vector<int> vars;
-  for (int e = 0; e <= p.table->last_entry(); e++) {
-    int kind = p.table->entry_kind(e);
-    bool wanted = (kind & global_kinds) ? (kinds & global_kinds) != 0 : (kind & kinds & local_kinds) != 0;
-    if (wanted && !loop_holder(p, p.table->entry_name(e))) vars.push_back(e);
-  }
+  if (!t.is(close, ")") || t.gettop() != close + 1) return false;
+  std::vector<int> vars = known_variables(p, !t.is(2, "nop_G"), close == 3);
   int first = 0;
   out << "clear(nop_M";
   print_list(*p.table, out, first, none, none, SYM_ANY_VARIABLE, 8, -1, false, &vars);
   out << ");\n";
+  return true;
 }
 
 }  // namespace
@@ -192,13 +168,11 @@ void write_statement(parser_t& p, std::ostream& out) {
   }
   if (p.header_statement) {
     write_prologue(p, out);
-  } else if (!p.scan_only && clear_kinds(t)) {
-    write_clear(p, out, clear_kinds(t));
   } else if (t.istype(0, T_NAME) && t.is(0, "whos")) {
     int first = 1;
     print_list(*p.table, out, first, none, none, SYM_ANY_VARIABLE, 13, -1, false);
     out << "\n";
-  } else if (t.gettop() >= 1) {
+  } else if (t.gettop() >= 1 && (p.scan_only || !write_clear(p, out))) {
     write_tokens(p, out);
   }
   if (p.lex.end_of_input) write_epilogue(p, out);

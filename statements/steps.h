@@ -1,6 +1,7 @@
 // The branches of the statement translator, shared by its source files.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "statements/parser_t.h"
 
@@ -46,6 +47,9 @@ void put_text(parser_t& p, const char* text);
 bool is_name(const tokens_t& t, int k, const char* word);
 // Declares a variable (SYM_LOCAL, the file's default type); returns the entry.
 int declare_variable(parser_t& p, const char* name);
+// The entries of the variables known so far: the locals (arguments included)
+// and/or the globals, without the lists and counters of for loops.
+std::vector<int> known_variables(const parser_t& p, bool locals, bool globals);
 // Reads a number token, or "-" followed by one, at `pos`; returns the
 // position after it, or -1. `text` gets the number's text.
 int read_constant(const tokens_t& t, int pos, double& value, std::string& text);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "driver/base/messages.h"
 #include "expressions/command_forms.h"
@@ -31,6 +32,31 @@ int declare_variable(parser_t& p, const char* name) {
   symbol_info info;
   info.type_code = p.default_type;
   return p.table->add(name, SYM_LOCAL, info);
+}
+
+// The lists and counters that for loops walk ("%s_%s_v%d", "%s_%s_i%d").
+static bool loop_holder(const parser_t& p, const std::string& n) {
+  for (const char* kind : {"_v", "_i"}) {
+    std::string tail = std::string("_") + p.name + kind;
+    std::size_t at = n.rfind(tail);
+    if (at != std::string::npos && at + tail.size() < n.size() &&
+        n.find_first_not_of("0123456789", at + tail.size()) == std::string::npos)
+      return true;
+  }
+  return false;
+}
+
+std::vector<int> known_variables(const parser_t& p, bool locals, bool globals) {
+  const int local_kinds = SYM_LOCAL | SYM_DECLARED | SYM_INPUT | SYM_OUTPUT;
+  const int global_kinds = SYM_GLOBAL | SYM_SHARED_GLOBAL;
+  std::vector<int> vars;
+  for (int e = 0; e <= p.table->last_entry(); e++) {
+    int kind = p.table->entry_kind(e);
+    bool wanted = (kind & global_kinds) ? globals : locals && (kind & local_kinds);
+    if (wanted && !std::strchr(p.table->entry_name(e), '.') && !loop_holder(p, p.table->entry_name(e)))
+      vars.push_back(e);
+  }
+  return vars;
 }
 
 int read_constant(const tokens_t& t, int pos, double& value, std::string& text) {

@@ -142,9 +142,12 @@ static named_value named(const var_ref& v) {
   return n;
 }
 
+// A variable that holds no value yet is not written (save alone names every
+// variable of the function).
 void save_vars(const Mat& file, const std::vector<var_ref>& vars, bool ascii) {
   std::vector<named_value> list;
-  for (const var_ref& v : vars) list.push_back(named(v));
+  for (const var_ref& v : vars)
+    if (!((v.m ? v.m->fl_ : v.c->fl_) & F_UNSET)) list.push_back(named(v));
   if (ascii) ascii_write(text_of(file), list);
   else mat_write(text_of(file), list);
 }

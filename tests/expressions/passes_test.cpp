@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(commands, rewrite, ::testing::Values(
     rewrite_case{"save 'f' a", "save(\"f\",a)"},
     rewrite_case{"clear x y", "clear(x,y)"},
     rewrite_case{"clear all", "clear(nop_M)"},
-    rewrite_case{"clear global", "clear(nop_M)"},
+    rewrite_case{"clear global", "clear(nop_G)"},
     rewrite_case{"warning off all", "warning(\"off\",\"all\")"},
     rewrite_case{"axis([0 1 0 1])", "axis((BR(0.0),1.0,0.0,1.0))"},
     rewrite_case{"pause(0.5)", "pause(0.5)"},

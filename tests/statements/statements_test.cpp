@@ -132,6 +132,8 @@ const golden_case cases[] = {
      "format(TM(\"long\"));\n"},
     {"save", "%#declare a b\nsave results a b\n",
      "save(TM(\"results\"),&a,&b);\n"},
+    {"save every variable", "%#declare a b\nsave results\n",
+     "save(TM(\"results\"),&a,&b);\n"},
     {"load ascii", "load data -ascii x\n",
      "loadascii(TM(\"data\"),&x);\n"},
     {"shell escape", "!dir\n",

@@ -53,6 +53,11 @@ cd(here)
 disp(strcmp(pwd, here))
 [q, w] = deal_pair(5);
 printf('%d %d\n', q, w);
+saved = magic(3);
+save('everything.mat')
+clear saved
+load('everything.mat', 'saved')
+disp(saved(2, :))
 trial = [3 1 4 1 5];
 for run = 1:2
   scores(run) = sum(trial) * run;
