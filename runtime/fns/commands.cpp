@@ -91,7 +91,10 @@ static bool read_file(const std::string& path, std::string& text) {
 }  // namespace zl
 
 // type name prints the file, a function's M-file under a line that names it,
-// and a newline after the text.
+// and a newline after the text; type a b prints each in turn.
+void type(const Cell& names) {
+  for (const Mat& n : zl::elements_of(names)) type(n);
+}
 void type(const Mat& name) {
   std::string n = zl::text_of(name), text;
   bool m_file = n.size() > 2 && n.compare(n.size() - 2, 2, ".m") == 0;

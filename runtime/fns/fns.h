@@ -291,6 +291,7 @@ void more(); void more(const Mat& state);
 void clc();
 void echo(); void echo(const Mat& state);
 void type(const Mat& name);      // prints a file (an M-file under its heading)
+void type(const Cell& names);
 Mat cd(); Mat cd(const Mat& dir); // the working directory before the change
 Mat pwd();
 // clear x y: each variable holds no value until it is assigned again (a

@@ -19,7 +19,7 @@ fname = 'results.mat';
 names = {'alpha', 'beta'};
 save(fname, 'x', 'total');
 save('totals.txt', 'total', '-ascii');
-type totals.txt
+type totals.txt data.txt
 clear('total')
 disp(exist('total'))
 load(fname, 'total')
