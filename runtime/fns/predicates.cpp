@@ -24,8 +24,9 @@ static bool same_cells(const Cell& a, const Cell& b) {
   return true;
 }
 
+// A matrix value may hold a cell (a nested cell's element, strcat of cells).
 static const char* class_name(const Mat& x) {
-  return x.isstr() ? "char" : x.islogical() ? "logical" : "double";
+  return x.box_ ? "cell" : x.isstr() ? "char" : x.islogical() ? "logical" : "double";
 }
 
 }  // namespace zl
@@ -38,13 +39,13 @@ Mat isrow(const Mat& x) { return bool_scalar(x.rows() == 1); }
 Mat isrow(const Cell& x) { return bool_scalar(x.rows() == 1); }
 Mat iscolumn(const Mat& x) { return bool_scalar(x.cols() == 1); }
 Mat iscolumn(const Cell& x) { return bool_scalar(x.cols() == 1); }
-Mat isnumeric(const Mat& x) { return bool_scalar(!x.isstr() && !x.islogical()); }
+Mat isnumeric(const Mat& x) { return bool_scalar(!x.isstr() && !x.islogical() && !x.box_); }
 Mat isnumeric(const Cell&) { return bool_scalar(false); }
 Mat ischar(const Mat& x) { return bool_scalar(x.isstr()); }
 Mat ischar(const Cell&) { return bool_scalar(false); }
 Mat isstr(const Mat& x) { return ischar(x); }
 Mat isstr(const Cell& x) { return ischar(x); }
-Mat iscell(const Mat&) { return bool_scalar(false); }
+Mat iscell(const Mat& x) { return bool_scalar(x.box_ != nullptr); }
 Mat iscell(const Cell&) { return bool_scalar(true); }
 Mat islogical(const Mat& x) { return bool_scalar(x.islogical()); }
 Mat islogical(const Cell&) { return bool_scalar(false); }
@@ -68,7 +69,7 @@ Mat isa(const Mat& x, const Mat& cls) {
 }
 Mat isa(const Cell&, const Mat& cls) { return bool_scalar(zl::text_of(cls) == "cell"); }
 
-Mat iscellstr(const Mat&) { return bool_scalar(false); }
+Mat iscellstr(const Mat& x) { return x.box_ ? iscellstr(zl::unboxed(x)) : bool_scalar(false); }
 Mat iscellstr(const Cell& x) {
   for (std::size_t k = 0; k < x.numel(); ++k)
     if (!x.re()[k].isstr()) return bool_scalar(false);

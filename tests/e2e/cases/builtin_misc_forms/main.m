@@ -44,6 +44,8 @@ display(n)
 error('')
 disp([exist('sin'), exist('std'), exist('num2str'), exist('zeros'), exist('data.txt'), exist('.')])
 both = strcat({'a ', 'b'}, 'x ', {'1', '2'})
+disp([iscell(both), iscellstr(both), isnumeric(both)])
+disp(class(both))
 rows2 = char({'x', 'yz'})
 rows3 = char('one', {'two', 'three'})
 here = pwd;
