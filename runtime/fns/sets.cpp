@@ -223,8 +223,7 @@ static void unique_of(const set_arg& a, const set_opts& o, std::vector<key_t>& k
 // of each common key, in sorted or (stable) first-appearance order.
 static void common_of(const set_arg& a, const set_arg& b, const set_opts& o, std::vector<key_t>& keys,
                       std::vector<std::size_t>& ia, std::vector<std::size_t>& ib) {
-  set_opts first = o;
-  distinct_t da = distinct_keys(a.keys, first), db = distinct_keys(b.keys, first);
+  distinct_t da = distinct_keys(a.keys, o), db = distinct_keys(b.keys, o);
   auto by_key = [](const set_arg& s, distinct_t& d) {
     std::stable_sort(d.keep.begin(), d.keep.end(),
                      [&](std::size_t x, std::size_t y) { return key_less(s.keys[x], s.keys[y]); });
