@@ -28,7 +28,7 @@ static bool names_function(parser_t& p, int k) {
   const symbol_type& table = *p.table;
   const char* name = p.statement.gettext(k);
   if (std::strchr(name, '.') || table.lookup(name, SYM_ANY_VARIABLE) >= 0) return false;
-  return table.lookup(name, SYM_ANY_FUNCTION) >= 0 ||
+  return table.lookup(name, SYM_ANY_FUNCTION | SYM_RESERVED_FUNCTION) >= 0 ||
          (p.project && p.project->known_function(name));
 }
 

@@ -17,6 +17,7 @@ bool is_function(const parser_t& p) { return !datatypes.is_script(p.info.type_co
 // the echo text and the code of each source line in that order.
 void statement_loop(parser_t& p, std::istream& m_file, std::string& text) {
   std::ostringstream code, echo;
+  bool predeclared = p.scan_only;
   while (!p.lex.end_of_input) {
     code.str("");
     echo.str("");
@@ -25,6 +26,12 @@ void statement_loop(parser_t& p, std::istream& m_file, std::string& text) {
       if (p.scan_only && p.info.type_code != TYPE_UNSET) continue;
       translate_statement(p);
       write_statement(p, code);
+      // Once the header (or a script's first statement) is done, the names
+      // that the rest assigns are declared ahead of their first use.
+      if (!predeclared && p.info.type_code != TYPE_UNSET) {
+        predeclare_variables(p, m_file);
+        predeclared = true;
+      }
     } while (p.lex.echo_line_start != 1 && !p.lex.end_of_input);
     if (p.scan_only) continue;
     text += echo.str();

@@ -35,7 +35,7 @@ class project_t : public unit_resolver {
   const char* source_extension() const override { return ini.src_ext.c_str(); }
   void add_search_dir(const char* dir) override { path.add(dir); }
   bool known_function(const char* name) const override {
-    return table.lookup(name, SYM_ANY_FUNCTION) >= 0;
+    return table.lookup(name, SYM_ANY_FUNCTION | SYM_RESERVED_FUNCTION) >= 0;
   }
 
  private:
