@@ -18,8 +18,8 @@
 #include "project/Makefile.h"
 #include "project/Reserved.h"
 
-std::string summary_name(const std::string& unit) {
-  return unit == "con" ? "con2.r" : unit + ".r";
+std::string summary_name(const std::string& base) {
+  return base == "con" ? "con2.r" : base + ".r";
 }
 
 static bool compiled_separately(const symbol_info& info) {
@@ -83,7 +83,9 @@ project_t::project_t(const project_items_t& settings, symbol_type& project_table
   items.commands = settings.commands;
   form_names(items, ini);
   if (items.make) write_makefile_head(items, ini);
+  int first_reserved = table.last_entry() + 1;
   load_reserved(table, items.reserved_name.c_str());
+  shadow_reserved(table, path, first_reserved);
   // The dispatchers: feval(fun, varargin) with up to four outputs, nargin(fun)
   // and nargout(fun); feval may itself be passed to feval.
   table.add("feval", SYM_FUNCTION, function_info(2, 4, 1));
@@ -140,7 +142,7 @@ void project_t::write_main_glue() {
   std::string source = glue + "." + ini.src_ext, object = glue + "." + ini.obj_ext;
   // A script main is translated into the glue: a newer translation of it makes
   // the glue new as well.
-  std::string main_cpp = items.name + "." + ini.src_ext;
+  std::string main_cpp = file_of(items.name.c_str(), ini.src_ext);
   int main_entry = table.lookup(items.name.c_str(), SYM_ANY_FUNCTION);
   if (main_entry >= 0 && !compiled_separately(table.entry_info(main_entry)) &&
       mpath_t::out_of_date(main_cpp.c_str(), source.c_str()))
@@ -154,7 +156,7 @@ void project_t::write_main_glue() {
 // The recorded M path of a unit, or the one found on the search path.
 std::string project_t::m_path_of(const char* name) {
   std::string recorded = "none";
-  std::ifstream summary(summary_name(name));
+  std::ifstream summary(summary_of(name));
   if (summary) std::getline(summary, recorded);
   if (!recorded.empty() && recorded.back() == '\r') recorded.pop_back();
   if (!items.force && path_exists(recorded)) return recorded;
@@ -172,10 +174,10 @@ void project_t::bring_up_to_date(const char* name, symbol_type& caller, bool que
     return compile(name, typed_info(datatypes.script_type()));
   depth++;
   std::string m_path = m_path_of(name);
-  std::string cpp = std::string(name) + "." + ini.src_ext;
+  std::string cpp = file_of(name, ini.src_ext);
   if (items.verbose) std::cout << depth << " levels deep, ";
   bool stale = items.force || mpath_t::out_of_date(m_path.c_str(), cpp.c_str()) ||
-               mpath_t::out_of_date(m_path.c_str(), summary_name(name).c_str()) ||
+               mpath_t::out_of_date(m_path.c_str(), summary_of(name).c_str()) ||
                script_changed(name, cpp);
   if (stale) {
     translate_unit(name, m_path, caller, query);
@@ -194,7 +196,7 @@ void project_t::bring_up_to_date(const char* name, symbol_type& caller, bool que
 // a unit is out of date also when a script that its summary names has an M-file
 // newer than the unit's C++ source.
 bool project_t::script_changed(const char* name, const std::string& cpp) {
-  std::ifstream in(summary_name(name));
+  std::ifstream in(summary_of(name));
   std::string first_line;
   if (!std::getline(in, first_line)) return false;
   // The "[called]" sections of every block; the other three are passed over.
@@ -218,13 +220,12 @@ bool project_t::script_changed(const char* name, const std::string& cpp) {
 // the callee's record was asked for, translates it in full.
 void project_t::translate_unit(const char* name, const std::string& m_path, symbol_type& caller,
                                bool query) {
-  std::string cpp = std::string(name) + "." + ini.src_ext;
   bool var_file = items.ive && items.name == name;
   if (seen.lookup(name, SYM_ANY) < 0) {
     progress_line("Scanning %s", m_path.c_str());
-    translate_file(m_path, cpp, var_file, caller, true);
+    translate_file(name, m_path, var_file, caller, true);
     read_summary(name, caller, false);
-    std::remove(summary_name(name).c_str());
+    std::remove(summary_of(name).c_str());
   }
   if (query) return;
   // A script is translated into its caller; one that calls itself, directly or
@@ -233,7 +234,7 @@ void project_t::translate_unit(const char* name, const std::string& m_path, symb
     fatal_error("script %s calls itself", name);
   translating.push_back(name);
   progress_line("Translating %s", m_path.c_str());
-  translate_file(m_path, cpp, var_file, caller, false);
+  translate_file(name, m_path, var_file, caller, false);
   translating.pop_back();
   read_summary(name, caller, true);
 }
@@ -253,7 +254,7 @@ void project_t::finish_unit(const char* name, const std::string& m_path, bool sc
     done.add(name, SYM_ANY_FUNCTION, info);
     // A script is translated into each caller: one rule would be written per
     // call, and the makefile has rules for compiled units only.
-    std::string cpp = std::string(name) + "." + ini.src_ext;
+    std::string cpp = file_of(name, ini.src_ext);
     if (items.make && compiled_separately(info))
       write_translation_rule(items, cpp.c_str(), m_path.c_str());
   }
@@ -261,8 +262,7 @@ void project_t::finish_unit(const char* name, const std::string& m_path, bool sc
 }
 
 void project_t::compile(const char* name, const symbol_info& info) {
-  std::string source = std::string(name) + "." + ini.src_ext;
-  std::string object = std::string(name) + "." + ini.obj_ext;
+  std::string source = file_of(name, ini.src_ext), object = file_of(name, ini.obj_ext);
   compile_step(items, ini, source.c_str(), object.c_str(), compiled_separately(info));
 }
 
@@ -274,26 +274,25 @@ static void write_file(const std::string& path, const std::string& text) {
   if (out.fail()) fatal_error("could not write %s", path.c_str());
 }
 
-// The base name of the unit's files: the C++ source name, at most 32 characters,
-// up to its last ".".
-static std::string source_base(const std::string& cpp_path) {
-  std::string base = cpp_path.substr(0, 32);
-  std::size_t dot = base.rfind('.');
-  if (dot == std::string::npos || dot == 0) fatal_error("could not find . in C++ filename");
-  return base.substr(0, dot);
+std::string project_t::file_of(const char* name, const std::string& extension) const {
+  return cpp_file_name(table, name) + "." + extension;
+}
+
+std::string project_t::summary_of(const char* name) const {
+  return summary_name(cpp_file_name(table, name));
 }
 
 // M-file -> one C++ source with every function of the file, a declaration file
 // per function and the unit summary. In scan mode only the summary is written.
 // The summary is written once the whole file is translated, so that a
 // translation that stops on an error leaves none behind.
-int project_t::translate_file(const std::string& m_path, const std::string& cpp_path,
-                              bool var_file, symbol_type& caller, bool scan) {
+int project_t::translate_file(const char* name, const std::string& m_path, bool var_file,
+                              symbol_type& caller, bool scan) {
   std::string saved_file = current_file;
   int saved_line = current_line;
   std::snprintf(current_file, sizeof current_file, "%s", m_path.c_str());
-  std::string base = source_base(cpp_path);
-  std::string summary_path = summary_name(base), var_path = base + ".sym";
+  std::string cpp_path = file_of(name, ini.src_ext), summary_path = summary_of(name);
+  std::string var_path = file_of(name, "sym");
   if (!scan) std::remove(cpp_path.c_str());
   std::remove(summary_path.c_str());
   std::ifstream m_file;
@@ -310,7 +309,7 @@ int project_t::translate_file(const std::string& m_path, const std::string& cpp_
     init_parser(p, *this, unit_table, &caller, scan);
     std::string header_name;
     std::ostringstream header;
-    int more = translate_function(p, ordinal, base.c_str(), m_file, cpp, header_name, header, summary);
+    int more = translate_function(p, ordinal, name, m_file, cpp, header_name, header, summary);
     if (ordinal == 1) first_type = p.info.type_code;
     if (!scan) write_file(header_name, header.str());
     if (var_file) unit_table.save_types(var_path.c_str(), 30);
@@ -330,7 +329,7 @@ int project_t::translate_file(const std::string& m_path, const std::string& cpp_
 
 // Every function of the unit's file has a block of four sections in its summary.
 void project_t::read_summary(const char* name, symbol_type& caller, bool final) {
-  std::ifstream in(summary_name(name));
+  std::ifstream in(summary_of(name));
   std::string first_line;
   if (!std::getline(in, first_line)) return;
   for (int block = 1;; block++) {

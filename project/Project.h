@@ -42,8 +42,11 @@ class project_t : public unit_resolver {
                       bool query);
   void finish_unit(const char* name, const std::string& m_path, bool scanned_only);
   void write_main_glue();
-  int translate_file(const std::string& m_path, const std::string& cpp_path, bool var_file,
+  int translate_file(const char* name, const std::string& m_path, bool var_file,
                      symbol_type& caller, bool scan);
+  // The unit's file of that extension, named by its C++ name, and its summary file.
+  std::string file_of(const char* name, const std::string& extension) const;
+  std::string summary_of(const char* name) const;
   void read_summary(const char* name, symbol_type& caller, bool final);
   void compile(const char* name, const symbol_info& info);
   std::string m_path_of(const char* name);
@@ -58,5 +61,6 @@ class project_t : public unit_resolver {
   int depth = 0;       // units being translated inside one another
 };
 
-// The summary file of a unit: "<name>.r", but "con2.r" for the unit "con".
-std::string summary_name(const std::string& unit);
+// The summary file of a unit whose files are named `base`: "<base>.r", but
+// "con2.r" for "con".
+std::string summary_name(const std::string& base);

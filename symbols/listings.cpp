@@ -22,11 +22,19 @@ static const char* first_separator(int& first, const char* sep) {
 }
 
 // The C++ identifier of a name: a variable named like a reserved function gets "_",
-// a name C++ reserves gets its own "_", a function called without arguments "()".
+// a name C++ reserves gets its own "_", a user's function its cpp_function_name,
+// a function called without arguments "()". A variable must not take the name of
+// a runtime function that the translation calls beside it (or -> or_, the
+// runtime's |), so its "_" is repeated until it names none.
 static std::string cpp_ident(const symbol_type& table, const char* name, bool bare) {
   const char* suffix = table.name_suffix(name, bare);
-  if (*suffix == '_') return std::string(name) + suffix;
-  return cpp_name(name) + suffix;
+  bool variable = table.lookup(name, SYM_ANY_VARIABLE) >= 0;
+  if (!variable && table.lookup(name, SYM_ANY_FUNCTION) >= 0)
+    return cpp_function_name(table, name) + suffix;
+  std::string c = *suffix == '_' ? std::string(name) + suffix : cpp_name(name) + suffix;
+  if (variable)
+    while (c != name && table.lookup(c.c_str(), SYM_RESERVED_FUNCTION) >= 0) c += '_';
+  return c;
 }
 
 static std::string struct_type_name(const symbol_type& table, int entry) {
@@ -154,7 +162,7 @@ void print_name(const symbol_type& table, std::ostream& out, int& first, const c
       break;
     case 14:  // include
       no_suffix(X);
-      out << "#include \"" << P << ns << ".h\"\n";
+      out << "#include \"" << P << cpp_file_name(table, n) << ".h\"\n";
       break;
     case 15:  // return
       no_suffix(X);

@@ -231,13 +231,6 @@ TEST_F(walk_test, fatal_reports_of_files_that_cannot_be_read_or_written) {
          make_socket("far/faraway.m");
        },
        0},
-      {"could not find . in C++ filename",
-       [] {
-         const std::string name = "a_function_name_of_32_characters";
-         write_text(name + ".m", "function y = " + name + "(x)\ny = x;\n");
-         write_text("main.m", "function main\ndisp(" + name + "(1));\n");
-       },
-       0},
   };
   for (const file_case& c : cases) {
     SCOPED_TRACE(c.message);
