@@ -2,6 +2,7 @@
 #include "project/Project.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -165,6 +166,22 @@ std::string project_t::m_path_of(const char* name) {
   return std::string(dir) + name + ".m";
 }
 
+// The first line that is not blank and not a comment opens a function file
+// with "function"; anything else opens a script.
+bool project_t::function_file(const char* name) {
+  const char* dir = path.find(name);
+  if (!dir) return false;
+  std::ifstream in(std::string(dir) + name + ".m");
+  std::string line;
+  while (std::getline(in, line)) {
+    const char* text = skip_blanks(line.c_str());
+    if (!*text || *text == '\r' || *text == '%' || *text == '#') continue;
+    return std::strncmp(text, "function", 8) == 0 &&
+           !(std::isalnum(static_cast<unsigned char>(text[8])) || text[8] == '_');
+  }
+  return false;
+}
+
 // Brings one unit up to date: translates it when its M-file is newer than its
 // C++ source or its summary, else reads its summary; then its compile step.
 void project_t::bring_up_to_date(const char* name, symbol_type& caller, bool query) {
@@ -245,9 +262,6 @@ void project_t::finish_unit(const char* name, const std::string& m_path, bool sc
   int entry = table.lookup(name, SYM_ANY_FUNCTION);
   zv_assert(entry >= 0, "Project");
   symbol_info info = table.entry_info(entry);
-  items.uses_feval |= info.uses_feval != 0;
-  items.uses_nargin |= info.uses_nargin_call != 0;
-  items.uses_nargout |= info.uses_nargout_call != 0;
   if (scanned_only) {
     info.type_code = datatypes.script_type();
   } else {
@@ -340,6 +354,11 @@ void project_t::read_summary(const char* name, symbol_type& caller, bool final) 
     int entry = table.lookup(name, SYM_ANY_FUNCTION);
     symbol_info info = entry >= 0 ? table.entry_info(entry) : symbol_info();
     if (called.last_entry() >= 0) {
+      // Any function of the file, a subfunction too, may need a dispatcher.
+      const symbol_info& own = called.entry_info(0);
+      items.uses_feval |= own.uses_feval != 0;
+      items.uses_nargin |= own.uses_nargin_call != 0;
+      items.uses_nargout |= own.uses_nargout_call != 0;
       const char* function = called.entry_name(0);
       seen.add(function, SYM_ANY_FUNCTION, info);
       if (block > 1 && compiled_separately(info)) done.add(function, SYM_ANY_FUNCTION, info);

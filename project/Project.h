@@ -34,6 +34,7 @@ class project_t : public unit_resolver {
   bool line_option() const override { return items.lines; }
   const char* source_extension() const override { return ini.src_ext.c_str(); }
   void add_search_dir(const char* dir) override { path.add(dir); }
+  bool function_file(const char* name) override;
 
  private:
   void bring_up_to_date(const char* name, symbol_type& caller, bool query);

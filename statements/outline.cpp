@@ -29,8 +29,10 @@ void write_prologue(const parser_t& p, std::ostream& out) {
   for (int e = -1;;) {
     p.table->next_of_kind(SYM_INPUT, e);
     if (e < 0) break;
-    const char* name = p.table->entry_name(e);
-    out << "argname(" << cpp_name(name) << ",\"" << name << "\");\n";
+    int first = 1;
+    out << "argname(";
+    print_name(*p.table, out, first, none, none, e, 2, 1);
+    out << ",\"" << p.table->entry_name(e) << "\");\n";
   }
 }
 

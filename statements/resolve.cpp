@@ -1,4 +1,5 @@
 // Identifier resolution: variables against functions, translation of called functions, c{:} expansion and varargin packing.
+#include <cctype>
 #include <cstring>
 #include <initializer_list>
 #include <string>
@@ -190,12 +191,42 @@ int expand_cell(parser_t& p, int k) {
   return insert_elements(t, k, name, n, arg, v, whole, spliced) - 1;
 }
 
+bool m_name(const std::string& s) {
+  if (s.empty() || !std::isalpha(static_cast<unsigned char>(s[0]))) return false;
+  for (char c : s)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
+  return true;
+}
+
+// M: apply('sq', 3), where apply calls feval(fname, x): a string that names a
+// function file of the search path makes that function a feval target, as
+// %#call sq does, so that the feval dispatcher reaches it. Names built at run
+// time still need %#call. The generated dispatchers, whose cases are such
+// strings, name only functions that are targets already.
+void string_names_function(parser_t& p, int k) {
+  for (const char* dispatcher : {"feval", "nargin", "nargout"})
+    if (!std::strcmp(p.name, dispatcher)) return;
+  std::string text = p.statement.gettext(k);
+  std::string name = text.size() > 2 ? text.substr(1, text.size() - 2) : "";
+  if (!m_name(name)) return;
+  symbol_type& table = *p.table;
+  int e = entry_of(table, name.c_str());
+  if (e >= 0 ? !is_function(table, e) : !p.project->function_file(name.c_str())) return;
+  e = resolve_name(p, k, name.c_str());
+  const symbol_info record = table.entry_info(e);
+  if (!is_function(table, e) || record.type_code != p.function_type_code || record.n_in <= 0)
+    return;
+  table.entry_kind(e) = SYM_CALLED;
+  table.add(name.c_str(), SYM_FEVAL, record);
+}
+
 }  // namespace
 
 void resolve_identifiers(parser_t& p) {
   tokens_t& t = p.statement;
   bool call_directive = is_name(t, 0, "call");
   for (int k = 0; k < t.gettop(); k++) {
+    if (t.istype(k, T_QUOTED)) string_names_function(p, k);
     if (!t.istype(k, T_NAME)) continue;
     std::string name = t.gettext(k);
     usage_flags(p, k, name.c_str());

@@ -10,6 +10,7 @@ faraway function 1 1 0 0 0 0 0
 [feval]
 call unknown 0 0 0 0 0 0 0
 faraway function 1 1 0 0 0 0 0
+helper function 1 1 0 0 0 0 0
 [extern]
 scale double 0 0 0 0 0 0 0
 [declare]

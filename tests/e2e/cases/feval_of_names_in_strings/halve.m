@@ -1,0 +1,2 @@
+function y = halve(x)
+y = x / 2;
