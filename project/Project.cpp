@@ -192,6 +192,7 @@ void project_t::bring_up_to_date(const char* name, symbol_type& caller, bool que
   depth++;
   std::string m_path = m_path_of(name);
   std::string cpp = file_of(name, ini.src_ext);
+  claim_files(name);
   if (items.verbose) std::cout << depth << " levels deep, ";
   bool stale = items.force || mpath_t::out_of_date(m_path.c_str(), cpp.c_str()) ||
                mpath_t::out_of_date(m_path.c_str(), summary_of(name).c_str()) ||
@@ -290,6 +291,18 @@ static void write_file(const std::string& path, const std::string& text) {
 
 std::string project_t::file_of(const char* name, const std::string& extension) const {
   return cpp_file_name(table, name) + "." + extension;
+}
+
+// Two units whose names map to one C++ name (a-b.m and a_b.m) would write the
+// same files and define one function twice: the run stops instead.
+void project_t::claim_files(const char* name) {
+  std::string base = cpp_file_name(table, name);
+  auto owner = file_owners.emplace(base, name).first;
+  if (owner->second == name) return;
+  char text[600];
+  std::snprintf(text, sizeof text, "%.200s.m and %.200s.m would both be translated into %.150s",
+                owner->second.c_str(), name, base.c_str());
+  fatal_error(text);
 }
 
 std::string project_t::summary_of(const char* name) const {

@@ -1,6 +1,7 @@
 // Project: the walk from the main M-file through every function it calls, with
 // unit summaries that let unchanged units be skipped on the next run.
 #pragma once
+#include <map>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,7 @@ class project_t : public unit_resolver {
   // The unit's file of that extension, named by its C++ name, and its summary file.
   std::string file_of(const char* name, const std::string& extension) const;
   std::string summary_of(const char* name) const;
+  void claim_files(const char* name);
   void read_summary(const char* name, symbol_type& caller, bool final);
   void compile(const char* name, const symbol_info& info);
   std::string m_path_of(const char* name);
@@ -60,6 +62,7 @@ class project_t : public unit_resolver {
   mpath_t& path;
   Ini& ini;
   int depth = 0;       // units being translated inside one another
+  std::map<std::string, std::string> file_owners;  // C++ file base -> its unit
 };
 
 // The summary file of a unit whose files are named `base`: "<base>.r", but
