@@ -173,9 +173,11 @@ bool project_t::function_file(const char* name) {
   if (!dir) return false;
   std::ifstream in(std::string(dir) + name + ".m");
   std::string line;
+  bool block_comment = false;  // between the lines "%{" and "%}"
   while (std::getline(in, line)) {
     const char* text = skip_blanks(line.c_str());
-    if (!*text || *text == '\r' || *text == '%' || *text == '#') continue;
+    if (!std::strncmp(text, "%{", 2) || !std::strncmp(text, "%}", 2)) block_comment = text[1] == '{';
+    if (block_comment || !*text || *text == '\r' || *text == '%' || *text == '#') continue;
     return std::strncmp(text, "function", 8) == 0 &&
            !(std::isalnum(static_cast<unsigned char>(text[8])) || text[8] == '_');
   }
