@@ -35,6 +35,9 @@ class project_t : public unit_resolver {
   bool line_option() const override { return items.lines; }
   const char* source_extension() const override { return ini.src_ext.c_str(); }
   void add_search_dir(const char* dir) override { path.add(dir); }
+  bool known_function(const char* name) const override {
+    return table.lookup(name, SYM_ANY_FUNCTION) >= 0;
+  }
   bool function_file(const char* name) override;
 
  private:
