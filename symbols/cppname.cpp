@@ -8,21 +8,24 @@
 #include "symbols/SYMBOL.h"
 
 // Sorted by byte value: the runtime's type names (a variable M would hide the
-// class template M<T>), C++ keywords, alternative tokens and "main", all of them
-// valid M names.
+// class template M<T>), the runtime names that the translation writes into a
+// function's body (SD, argname, the prologue's old_nargin, ...), C++ keywords,
+// alternative tokens and "main", all of them valid M names.
 static const char* const reserved_in_cpp[] = {
-    "Cell", "M", "Mat", "Mr", "alignas", "alignof", "and", "and_eq", "asm", "auto", "bitand", "bitor", "bool",
-    "break", "case", "catch", "char", "char16_t", "char32_t", "char8_t", "class", "co_await",
-    "co_return", "co_yield", "compl", "concept", "const", "const_cast", "consteval",
-    "constexpr", "constinit", "continue", "decltype", "default", "delete", "do", "double",
-    "dynamic_cast", "else", "enum", "explicit", "export", "extern", "false", "float", "for",
-    "friend", "goto", "if", "inline", "int", "long", "main", "mutable", "namespace", "new",
-    "noexcept", "not", "not_eq", "nullptr", "operator", "or", "or_eq", "private",
-    "protected", "public", "register", "reinterpret_cast", "requires", "return", "short",
-    "signed", "sizeof", "static", "static_assert", "static_cast", "struct", "switch",
-    "template", "this", "thread_local", "throw", "true", "try", "typedef", "typeid",
-    "typename", "union", "unsigned", "using", "virtual", "void", "volatile", "wchar_t",
-    "while", "xor", "xor_eq"};
+    "Cell", "M", "Mat", "Mr", "SD", "alignas", "alignof", "and", "and_eq", "argname", "asm",
+    "auto", "bitand", "bitor", "bool", "break", "case", "catch", "char", "char16_t", "char32_t",
+    "char8_t", "class", "co_await", "co_return", "co_yield", "compl", "concept", "const",
+    "const_cast", "consteval", "constexpr", "constinit", "continue", "decltype", "default",
+    "delete", "do", "double", "dynamic_cast", "else", "enum", "explicit", "export", "extern",
+    "false", "float", "for", "forrange", "friend", "goto", "if", "inline", "int", "junkM",
+    "long", "main", "mutable", "namespace", "nargin_set", "nargin_val", "nargout_set",
+    "nargout_val", "new", "noexcept", "not", "not_eq", "nullptr", "old_nargin", "old_nargout",
+    "operator", "or", "or_eq", "par_run", "private", "protected", "public", "register",
+    "reinterpret_cast", "requires", "return", "short", "signed", "sizeof", "splice", "static",
+    "static_assert", "static_cast", "struct", "switch", "template", "this", "thread_local",
+    "throw", "true", "try", "typedef", "typeid", "typename", "union", "unsigned", "using",
+    "virtual", "void", "volatile", "wchar_t", "while", "xor", "xor_eq", "zorlibout",
+    "zv_nargout"};
 
 #include "symbols/cpp_names.inc"
 

@@ -297,7 +297,9 @@ TEST(cpp_name, renames_names_that_cpp_reserves) {
       // Macros of the C headers would replace the name; a file name's "-" is no
       // identifier's character.
       {"NULL", "NULL_"}, {"EOF", "EOF_"}, {"errno", "errno_"}, {"stdout", "stdout_"},
-      {"s.NULL", "s.NULL_"}, {"time", "time"}, {"a-b-2", "a_b_2"}};
+      {"s.NULL", "s.NULL_"}, {"time", "time"}, {"a-b-2", "a_b_2"},
+      // Runtime names that the translation writes into a function's body.
+      {"SD", "SD_"}, {"argname", "argname_"}, {"old_nargin", "old_nargin_"}};
   for (auto& c : cases) EXPECT_EQ(cpp_name(c.m), c.cpp) << c.m;
 }
 

@@ -19,6 +19,7 @@ fprintf('%g %d %d %d %d\n', time, errno, stdout, NULL, EOF);
 time
 EOF
 disp(flags(3, 1))
+summary([2 4 4 4 5 5 7 9])
 
 function r = describe(type)
 if type == 1
@@ -30,3 +31,10 @@ end
 function n = flags(index, log)
 % index and log are C library functions.
 n = index * 10 + log;
+
+function summary(x)
+% SD is also the name of the runtime's structure display.
+SD = std(x);
+stats.mean = mean(x);
+stats.sd = SD;
+stats
