@@ -214,8 +214,7 @@ void string_names_function(parser_t& p, int k) {
   if (e >= 0 ? !is_function(table, e) : !p.project->function_file(name.c_str())) return;
   e = resolve_name(p, k, name.c_str());
   const symbol_info record = table.entry_info(e);
-  if (!is_function(table, e) || record.type_code != p.function_type_code || record.n_in <= 0)
-    return;
+  if (!is_function(table, e) || record.type_code != p.function_type_code) return;
   table.entry_kind(e) = SYM_CALLED;
   table.add(name.c_str(), SYM_FEVAL, record);
 }
@@ -243,6 +242,7 @@ void resolve_identifiers(parser_t& p) {
 }
 
 // M: f(a,x,y) with f(a,varargin)  ->  f(a,(CL(x),y))
+// M: f(a) with f(a,varargin)      ->  f(a,Cell()), an empty varargin
 void pack_varargin(parser_t& p) {
   tokens_t& t = p.statement;
   for (int k = 0; k < t.gettop(); k++) {
@@ -253,6 +253,14 @@ void pack_varargin(parser_t& p) {
     if (n < 1) fatal_error_at(t.getline(k), "nargin/varargin internal error");
     int starts[MAX_ARGUMENTS + 1];
     int m = argument_list(p, k + 1, starts);
+    if (m == n - 1) {
+      int end = starts[m];  // the closing bracket or the i_o marker of the outputs
+      bool outputs = t.is(end, "i_o");
+      if (outputs) t.ins(end, ",", ',');
+      t.ins(end, "Cell()", T_OTHER);
+      if (!outputs && m > 0) t.ins(end, ",", ',');
+      continue;
+    }
     if (m < n) continue;
     int s = starts[n - 1];
     int c = t.istype(s, T_NAME) ? p.table->lookup(t.gettext(s), SYM_ANY_VARIABLE) : -1;

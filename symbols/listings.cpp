@@ -71,11 +71,12 @@ static void write_definition(const symbol_type& table, std::ostream& out, const 
 }
 
 // Formats 23 to 25: a case arm of the generated feval, nargin or nargout M-file.
+// feval calls a function without inputs with none (varargin{:} would be spread
+// over inputs that it does not have).
 static void write_dispatch_case(const symbol_type& table, std::ostream& out, int entry,
                                 int format) {
   const symbol_info& r = table.entry_info(entry);
   if (r.type_code < 0 || r.type_code != datatypes.function_type()) return;
-  if (format == 23 && r.n_in <= 0) return;
   std::string ns = std::string(table.entry_name(entry)) +
                    table.name_suffix(table.entry_name(entry), true);
   out << "  case '" << ns << "'\n";
@@ -91,7 +92,7 @@ static void write_dispatch_case(const symbol_type& table, std::ostream& out, int
       for (int i = 1; i <= r.n_out; i++) out << (i > 1 ? "," : "") << "y" << i;
       out << "]";
     }
-    out << "=" << ns << "(varargin{:});\n";
+    out << "=" << ns << (r.n_in > 0 ? "(varargin{:});\n" : "();\n");
   }
 }
 
