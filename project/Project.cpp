@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
+#include <set>
 #include <sstream>
 
 #include "driver/base/messages.h"
@@ -307,6 +309,17 @@ void project_t::claim_files(const char* name) {
   fatal_error(text);
 }
 
+// The file's base name and its subfunctions, which its functions call and which
+// take C++ names of the file's own (cpp_file_name).
+void project_t::add_file_functions(symbol_type& unit_table, const char* name) {
+  unit_table.add(cpp_file_name(table, name).c_str(), SYM_FILE, symbol_info(), true);
+  for (const auto& sub : subfunctions[name]) {
+    int e = unit_table.add(sub.first.c_str(), SYM_FUNCTION, sub.second, true);
+    unit_table.entry_info(e) = sub.second;
+    unit_table.add(sub.first.c_str(), SYM_SUBFUNCTION, sub.second, true);
+  }
+}
+
 std::string project_t::summary_of(const char* name) const {
   return summary_name(cpp_file_name(table, name));
 }
@@ -332,7 +345,10 @@ int project_t::translate_file(const char* name, const std::string& m_path, bool 
   int first_type = TYPE_UNSET;
   for (int ordinal = 1;; ordinal++) {
     symbol_type unit_table;
-    if (!scan) unit_table.merge(table, 2);
+    if (!scan) {
+      unit_table.merge(table, 2);
+      add_file_functions(unit_table, name);
+    }
     if (var_file && path_exists(var_path)) unit_table.load_types(var_path.c_str());
     parser_t p;
     init_parser(p, *this, unit_table, &caller, scan);
@@ -356,36 +372,76 @@ int project_t::translate_file(const char* name, const std::string& m_path, bool 
   return first_type;
 }
 
+// One function's four sections of a unit summary, and how many of them the
+// file holds (a summary cut short ends inside a block).
+struct summary_block {
+  symbol_type called, feval, externs, declared;
+  int sections = 0;
+};
+
+// Merges the entries of `from` whose names are not among `hidden`.
+static void merge_visible(symbol_type& into, const symbol_type& from, int mode,
+                          const std::set<std::string>& hidden) {
+  symbol_type visible;
+  for (int e = 0; e <= from.last_entry(); e++)
+    if (!hidden.count(from.entry_name(e)))
+      visible.entry_info(visible.add(from.entry_name(e), from.entry_kind(e), from.entry_info(e),
+                                     true)) = from.entry_info(e);
+  into.merge(visible, mode);
+}
+
 // Every function of the unit's file has a block of four sections in its summary.
+// The functions after the first are the file's own: they are kept for its
+// translation (subfunctions) and stay out of the project and the caller, where
+// a function of the same name elsewhere, or the library's, is meant.
 void project_t::read_summary(const char* name, symbol_type& caller, bool final) {
   std::ifstream in(summary_of(name));
   std::string first_line;
   if (!std::getline(in, first_line)) return;
-  for (int block = 1;; block++) {
-    symbol_type called, feval, externs, declared;
-    if (called.read_section(in, "[called]", SYM_CALLED, false)) break;
-    table.merge(called, 1);
-    caller.merge(called, 1);
+  std::vector<std::unique_ptr<summary_block>> blocks;
+  while (blocks.empty() || blocks.back()->sections == 4) {
+    blocks.push_back(std::make_unique<summary_block>());
+    summary_block& b = *blocks.back();
+    if (b.called.read_section(in, "[called]", SYM_CALLED, false)) break;
+    b.sections = 1;
+    if (b.feval.read_section(in, "[feval]", SYM_FEVAL, false)) break;
+    b.sections = 2;
+    if (b.externs.read_section(in, "[extern]", SYM_GLOBAL, false)) break;
+    b.sections = 3;
+    if (b.declared.read_section(in, "[declare]", SYM_DECLARED, false)) break;
+    b.sections = 4;
+  }
+  std::vector<std::pair<std::string, symbol_info>>& locals = subfunctions[name];
+  locals.clear();
+  std::set<std::string> hidden;
+  for (std::size_t k = 1; k < blocks.size(); k++) {
+    const symbol_type& called = blocks[k]->called;
+    if (blocks[k]->sections == 0 || called.last_entry() < 0) continue;
+    locals.push_back({called.entry_name(0), called.entry_info(0)});
+    hidden.insert(called.entry_name(0));
+  }
+  for (std::size_t k = 0; k < blocks.size() && blocks[k]->sections > 0; k++) {
+    summary_block& b = *blocks[k];
+    merge_visible(table, b.called, 1, hidden);
+    merge_visible(caller, b.called, 1, hidden);
     int entry = table.lookup(name, SYM_ANY_FUNCTION);
     symbol_info info = entry >= 0 ? table.entry_info(entry) : symbol_info();
-    if (called.last_entry() >= 0) {
+    if (b.called.last_entry() >= 0) {
       // Any function of the file, a subfunction too, may need a dispatcher.
-      const symbol_info& own = called.entry_info(0);
+      const symbol_info& own = b.called.entry_info(0);
       items.uses_feval |= own.uses_feval != 0;
       items.uses_nargin |= own.uses_nargin_call != 0;
       items.uses_nargout |= own.uses_nargout_call != 0;
-      const char* function = called.entry_name(0);
-      seen.add(function, SYM_ANY_FUNCTION, info);
-      if (block > 1 && compiled_separately(info)) done.add(function, SYM_ANY_FUNCTION, info);
+      if (k == 0) seen.add(b.called.entry_name(0), SYM_ANY_FUNCTION, info);
     }
-    if (feval.read_section(in, "[feval]", SYM_FEVAL, false)) break;
-    table.merge(feval, 0);
-    if (externs.read_section(in, "[extern]", SYM_GLOBAL, false)) break;
-    if (final) table.merge(externs, 0);
-    if (declared.read_section(in, "[declare]", SYM_DECLARED, false)) break;
+    if (b.sections < 2) break;
+    merge_visible(table, b.feval, 0, hidden);
+    if (b.sections < 3) break;
+    if (final) table.merge(b.externs, 0);
+    if (b.sections < 4) break;
     if (final && !compiled_separately(info)) {
-      caller.merge(externs, 1);
-      caller.merge(declared, 1);
+      caller.merge(b.externs, 1);
+      caller.merge(b.declared, 1);
     }
   }
 }

@@ -53,6 +53,7 @@ class project_t : public unit_resolver {
   std::string file_of(const char* name, const std::string& extension) const;
   std::string summary_of(const char* name) const;
   void claim_files(const char* name);
+  void add_file_functions(symbol_type& unit_table, const char* name);
   void read_summary(const char* name, symbol_type& caller, bool final);
   void compile(const char* name, const symbol_info& info);
   std::string m_path_of(const char* name);
@@ -66,6 +67,8 @@ class project_t : public unit_resolver {
   Ini& ini;
   int depth = 0;       // units being translated inside one another
   std::map<std::string, std::string> file_owners;  // C++ file base -> its unit
+  // Each unit's functions after the first, with their records, from its summary.
+  std::map<std::string, std::vector<std::pair<std::string, symbol_info>>> subfunctions;
 };
 
 // The summary file of a unit whose files are named `base`: "<base>.r", but

@@ -24,6 +24,12 @@ const int SYM_DEFINE_TO = 16384;       // right side; the entry after its SYM_DE
 // A runtime library function that a user's M-file of the same name replaces; the
 // user's function then takes a C++ name of its own (cpp_function_name).
 const int SYM_SHADOWED = 32768;
+// Only in the table of a function being translated: a function after the first
+// of its M-file (a subfunction), and the entry naming the file's C++ base name.
+// A subfunction's C++ name is that base, "__" and its name: files may hold
+// subfunctions of one name.
+const int SYM_SUBFUNCTION = 65536;
+const int SYM_FILE = 131072;
 const int SYM_ANY_VARIABLE = 62;
 const int SYM_ANY_FUNCTION = 768;
 const int SYM_ANY = 8191;              // every kind but the two define kinds

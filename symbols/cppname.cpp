@@ -68,6 +68,9 @@ std::string cpp_name(const char* m_name) {
 // first in the current directory (time.h).
 std::string cpp_file_name(const symbol_type& table, const char* m_name) {
   std::string name = m_name;
+  int file = -1;
+  if (table.lookup(m_name, SYM_SUBFUNCTION) >= 0) table.next_of_kind(SYM_FILE, file);
+  if (file >= 0) return std::string(table.entry_name(file)) + "__" + identifier(name);
   if (name == "nargin" || name == "nargout") return name;
   std::string c = identifier(name);
   if (table.lookup(m_name, SYM_SHADOWED) >= 0 ||

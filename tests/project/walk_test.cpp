@@ -258,7 +258,7 @@ TEST_F(walk_test, fatal_reports_of_files_that_cannot_be_read_or_written) {
   const file_case cases[] = {
       {"could not write faraway.r", [] { fs::create_directories("faraway.r/x"); }, 0},
       {"could not write helper.cxx", [] { fs::create_directories("helper.cxx/x"); }, 0},
-      {"could not write sub.h", [] { fs::create_directories("sub.h/x"); }, 0},
+      {"could not write helper__sub.h", [] { fs::create_directories("helper__sub.h/x"); }, 0},
       {"could not write main.sym", [] { fs::create_directories("main.sym/x"); }, 1},
       {"could not read main.sym", [] { make_socket("main.sym"); }, 1},
       // The M-file is the current file already: the report names it alone.
