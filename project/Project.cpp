@@ -178,7 +178,8 @@ bool project_t::function_file(const char* name) {
   bool block_comment = false;  // between the lines "%{" and "%}"
   while (std::getline(in, line)) {
     const char* text = skip_blanks(line.c_str());
-    if (!std::strncmp(text, "%{", 2) || !std::strncmp(text, "%}", 2)) block_comment = text[1] == '{';
+    if (!std::strncmp(text, "%{", 2) || !std::strncmp(text, "%}", 2))
+      block_comment = text[1] == '{';
     if (block_comment || !*text || *text == '\r' || *text == '%' || *text == '#') continue;
     return std::strncmp(text, "function", 8) == 0 &&
            !(std::isalnum(static_cast<unsigned char>(text[8])) || text[8] == '_');

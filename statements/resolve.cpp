@@ -191,7 +191,7 @@ int expand_cell(parser_t& p, int k) {
   return insert_elements(t, k, name, n, arg, v, whole, spliced) - 1;
 }
 
-bool m_name(const std::string& s) {
+bool is_m_name(const std::string& s) {
   if (s.empty() || !std::isalpha(static_cast<unsigned char>(s[0]))) return false;
   for (char c : s)
     if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
@@ -208,7 +208,7 @@ void string_names_function(parser_t& p, int k) {
     if (!std::strcmp(p.name, dispatcher)) return;
   std::string text = p.statement.gettext(k);
   std::string name = text.size() > 2 ? text.substr(1, text.size() - 2) : "";
-  if (!m_name(name)) return;
+  if (!is_m_name(name)) return;
   symbol_type& table = *p.table;
   int e = entry_of(table, name.c_str());
   if (e >= 0 ? !is_function(table, e) : !p.project->function_file(name.c_str())) return;
