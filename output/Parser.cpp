@@ -1,8 +1,11 @@
 // File translation: the statement loop over one function and the layout of its C++ text, declaration file and summary.
 #include "output/Parser.h"
 
+#include <cstring>
+#include <iostream>
 #include <sstream>
 
+#include "driver/base/messages.h"
 #include "output/ctext.h"
 #include "statements/outline.h"
 #include "statements/reader.h"
@@ -131,6 +134,14 @@ int translate_function(parser_t& p, int ordinal, const char* base, std::istream&
   set_function_name(p, base);
   std::string text;
   statement_loop(p, m_file, text);
+  // M calls the first function of a file by the file's name, whatever its
+  // header says; Octave warns about the difference and so does the translation.
+  if (ordinal == 1 && std::strcmp(p.name, base) != 0) {
+    if (!p.scan_only)
+      std::cout << "warning: function name '" << p.name
+                << "' does not agree with function filename '" << current_file << "'\n";
+    set_function_name(p, base);
+  }
   std::string name = ordinal == 1 ? base : p.name;
   int own = p.table->add(name.c_str(), SYM_CALLED, p.info);
   p.table->entry_kind(own) = SYM_CALLED;
@@ -140,8 +151,9 @@ int translate_function(parser_t& p, int ordinal, const char* base, std::istream&
     std::ostringstream head;
     if (is_function(p)) write_wrappers(p, head, p.name);
     write_cpp(p, ordinal, text, head.str(), cpp);
-    header_name = name + ".h";
-    write_header(p, name, head.str(), header);
+    std::string file = cpp_file_name(*p.table, name.c_str());
+    header_name = file + ".h";
+    write_header(p, file, head.str(), header);
   }
   write_summary(p, own, summary);
   return p.more_functions;

@@ -27,4 +27,6 @@ struct unit_resolver {
   // True for a name known to be a function: a library function, or a unit met
   // so far in this run.
   virtual bool known_function(const char* name) const = 0;
+  // True when the search path holds a function file (not a script) of that name.
+  virtual bool function_file(const char*) { return false; }
 };
