@@ -31,8 +31,10 @@ void write_prologue(const parser_t& p, std::ostream& out) {
   for (int e = -1;;) {
     p.table->next_of_kind(SYM_INPUT, e);
     if (e < 0) break;
-    const char* name = p.table->entry_name(e);
-    out << "argname(" << cpp_name(name) << ",\"" << name << "\");\n";
+    int first = 1;
+    out << "argname(";
+    print_name(*p.table, out, first, none, none, e, 2, 1);
+    out << ",\"" << p.table->entry_name(e) << "\");\n";
   }
 }
 
@@ -83,9 +85,10 @@ bool write_single_name(parser_t& p, std::ostream& out) {
   if (e < 0) e = p.table->lookup(name, SYM_ANY);
   zv_assert(e >= 0, module);
   if (datatypes.is_script(p.table->entry_info(e).type_code)) {
-    out << "#include \"" << name << "." << p.project->source_extension() << "\"\n";
+    out << "#include \"" << cpp_file_name(*p.table, name) << "."
+        << p.project->source_extension() << "\"\n";
   } else if (p.parallel_call) {
-    out << "par_run(" << cpp_name(name) << ");\n";
+    out << "par_run(" << cpp_function_name(*p.table, name) << ");\n";
     p.parallel_call = 0;
   } else if (p.lex.display && !call_without_result(p)) {
     print_display(*p.table, out, name);
@@ -129,7 +132,7 @@ void write_tokens(parser_t& p, std::ostream& out) {
 // return and, in a function file, the closing brace.
 void write_epilogue(parser_t& p, std::ostream& out) {
   bool function = function_file(p);
-  if (p.return_used) out << "return_from_" << p.name << ": ";
+  if (p.return_used) out << "return_from_" << cpp_name(p.name) << ": ";
   if (function) out << "nargin_val=old_nargin; nargout_val=old_nargout;\n";
   int first = 1;
   print_list(*p.table, out, first, none, none, SYM_OUTPUT, 5, -1, false);
