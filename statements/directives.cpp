@@ -146,10 +146,12 @@ void complete_load_bwmorph(parser_t& p) {
     t.ins_before_last("lut", T_NAME);
 }
 
-// M: save f  ->  save("f",a,b,...): every matrix and cell variable known so
-// far (the library writes those that hold a value); numbers kept as C++
-// doubles and structures are left out.
-static void save_every_variable(parser_t& p) {
+// M: save f  ->  save("f",a,b,...), load f  ->  load("f",a,b,...): every
+// matrix and cell variable of the function (save writes those that hold a
+// value, load sets those that the file holds); numbers kept as C++ doubles and
+// structures are left out. A name that the function only reads stays unknown
+// and is reported where it is read.
+static void name_every_variable(parser_t& p) {
   tokens_t& t = p.statement;
   for (int e : known_variables(p, true, true)) {
     int type = p.table->entry_info(e).type_code;
@@ -170,7 +172,7 @@ void translate_save_load(parser_t& p) {
   if (found[6]) fatal_error_at(t.getline(0), "save: -append not supported");
   bool load = t.is(0, "load");
   if (found[1] && !found[2]) t.settext(0, load ? "loadascii" : "saveascii", T_NAME);
-  if (t.gettop() - 2 <= 2 && !load && !found[1]) save_every_variable(p);
+  if (t.gettop() - 2 <= 2 && !found[1]) name_every_variable(p);
   if (t.gettop() - 2 <= 2)
     fatal_error_at(t.getline(0), "load/save: variables must be explicitly stated");
   for (int k = t.gettop() - 2; k > 3; k -= 2) {

@@ -134,6 +134,8 @@ const golden_case cases[] = {
      "save(TM(\"results\"),&a,&b);\n"},
     {"save every variable", "%#declare a b\nsave results\n",
      "save(TM(\"results\"),&a,&b);\n"},
+    {"load every variable", "%#declare a b\nload results\n",
+     "load(TM(\"results\"),&a,&b);\n"},
     {"load ascii", "load data -ascii x\n",
      "loadascii(TM(\"data\"),&x);\n"},
     {"shell escape", "!dir\n",

@@ -26,6 +26,8 @@ load(fname, 'total')
 disp(total)
 clear x total
 disp([exist('x'), exist('total')])
+load(fname)
+disp([exist('x'), exist('total'), total])
 
 p = randperm(10, 4);
 disp([numel(p), numel(unique(p)), all(p >= 1 & p <= 10)])
