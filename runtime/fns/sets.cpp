@@ -41,7 +41,10 @@ Mat ismember(const Mat& a, const Mat& s) {
   ismember(a, s, i_o, tf, loc);
   return tf;
 }
+// Matrix values that hold cells (a = c{k} of a cell of cells) go to the forms for cells.
 void ismember(const Mat& a, const Mat& s, i_o_t, Mat& tf, Mat& loc) {
+  if (s.box_) return a.box_ ? ismember(zl::unboxed(a), zl::unboxed(s), i_o, tf, loc)
+                            : ismember(a, zl::unboxed(s), i_o, tf, loc);
   zl::members(zl::values_of(a), zl::values_of(s), zl::value, a.rows(), a.cols(), tf, loc);
 }
 
@@ -52,6 +55,7 @@ Mat ismember(const Mat& a, const Cell& s) {
   return tf;
 }
 void ismember(const Mat& a, const Cell& s, i_o_t, Mat& tf, Mat& loc) {
+  if (a.box_) return ismember(zl::unboxed(a), s, i_o, tf, loc);
   zl::members(std::vector<Mat>{a}, zl::elements_of(s), zl::text, 1, 1, tf, loc);
 }
 Mat ismember(const Cell& a, const Cell& s) {
@@ -335,7 +339,8 @@ static void setdiff_all(const A& x, const A& y, const std::vector<const Mat*>& o
   std::vector<std::size_t> keep = distinct_keys(a.keys, o).keep;
   std::vector<std::size_t> left = not_in(a, keep, b);
   c = set_fns<A>::make(a, picked(a.keys, left), a.row_vector && !o.rows);
-  ia = positions_col(left);
+  // The index of a single element is 1x1 in M, and empties to 1x0.
+  ia = a.keys.size() == 1 && left.empty() ? real_mat(1, 0) : positions_col(left);
 }
 
 template <class A>
@@ -346,14 +351,19 @@ static void union_all(const A& x, const A& y, const std::vector<const Mat*>& opt
   std::size_t na = a.keys.size();
   if (u.keys.empty()) {
     c = set_fns<A>::make(u, {}, u.row_vector && !o.rows);
-    ia = ib = Mat(nop_t());
+    ia = ib = real_mat(0, 1);
     return;
   }
   std::vector<std::size_t> keep = distinct_keys(u.keys, o).keep, pa, pb;
   for (std::size_t t : keep) (t < na ? pa : pb).push_back(t < na ? t : t - na);
   c = set_fns<A>::make(u, picked(u.keys, keep), u.row_vector && !o.rows);
-  ia = positions_col(pa);
-  ib = positions_col(pb);
+  // M selects from a 1x1 index list when the union has one element: an empty
+  // selection of it is 0x0, of a longer list 0x1.
+  auto selected = [&](const std::vector<std::size_t>& at) {
+    return keep.size() == 1 && at.empty() ? Mat(nop_t()) : positions_col(at);
+  };
+  ia = selected(pa);
+  ib = selected(pb);
 }
 
 template <class A> static A set_answer(const A& x, const std::vector<const Mat*>& opts) {

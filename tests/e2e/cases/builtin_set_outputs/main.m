@@ -28,6 +28,16 @@ function main()
   v = union([5 1 3], [3 7 1], 'stable')
   [e, ie1, ie2] = intersect([], [1 2])
   s = unique('mississippi')
+  groups = {{'b', 'a', 'b'}, {'q'; 'r'; 'q'}};
+  for g = 1:numel(groups)
+    members = groups{g};
+    [names_u, first_u] = unique(members)
+    [tfg, locg] = ismember(members, {'a', 'r'})
+    [tfh, loch] = ismember(members, groups{1})
+  end
+  [e2, ja, jb] = union(zeros(1, 0), [])
+  [e3, ja3, jb3] = union(7, [7 7])
+  [d, id] = setdiff(7, [7 7])
 end
 
 function n = accumulate(group, m)
