@@ -24,9 +24,9 @@ struct pp_t {
   std::vector<vec> coefs;
 
   // The piece of q: the last piece that starts at or before q, the first
-  // piece for a q before every break (so the end pieces extrapolate).
+  // piece for a q before every break (so the end pieces extrapolate). A NaN
+  // falls in the last piece, where it makes every piece but a constant NaN.
   double at(double q) const {
-    if (std::isnan(q)) return NAN;
     std::size_t m = coefs.size();
     std::size_t k = std::size_t(std::upper_bound(breaks.begin(), breaks.begin() + m, q) - breaks.begin());
     k = k == 0 ? 0 : k - 1;
@@ -37,6 +37,14 @@ struct pp_t {
 };
 
 // nearest: each point holds its value up to the midpoints, a midpoint going up.
+// For a table given with x falling M's search runs the other way, and a
+// midpoint goes down; so does a NaN.
+static double nearest_down(const vec& x, const vec& y, double q) {
+  std::size_t k = 0;
+  while (k + 1 < x.size() && q > (x[k] + x[k + 1]) / 2) ++k;
+  return y[k];
+}
+
 static pp_t nearest_pp(const vec& x, const vec& y) {
   pp_t p;
   p.breaks.push_back(x[0]);
@@ -56,9 +64,8 @@ static pp_t previous_pp(const vec& x, const vec& y) {
 }
 
 // next: each point's value holds back to the previous point; worked out
-// directly instead of on the reversed table.
+// directly instead of on the reversed table (where a NaN takes the first).
 static double next_value(const vec& x, const vec& y, double q) {
-  if (std::isnan(q)) return NAN;
   std::size_t k = std::size_t(std::lower_bound(x.begin(), x.end(), q) - x.begin());
   return y[std::min(k, x.size() - 1)];
 }
@@ -179,11 +186,14 @@ static pp_t spline_pp(const vec& x, const vec& a) {
   return p;
 }
 
-// The values at xs of one column of the table x -> y under the method.
-static vec interpolate(const std::string& method, const vec& x, const vec& y, const vec& xs) {
+// The values at xs of one column of the table x -> y (x sorted, falling
+// before it was sorted when `falling`) under the method. Previous and next
+// follow the order the table was given in, so a falling table swaps them.
+static vec interpolate(std::string method, const vec& x, const vec& y, const vec& xs, bool falling) {
+  if (falling && (method == "previous" || method == "next")) method = method == "next" ? "previous" : "next";
   vec out;
-  if (method == "next") {
-    for (double q : xs) out.push_back(next_value(x, y, q));
+  if (method == "next" || (method == "nearest" && falling)) {
+    for (double q : xs) out.push_back(method == "next" ? next_value(x, y, q) : nearest_down(x, y, q));
     return out;
   }
   pp_t p = method == "nearest"    ? nearest_pp(x, y)
@@ -267,10 +277,11 @@ static Mat interp1_of(const std::vector<const Mat*>& args) {
   vec x = values_of(a.x), yv = values_of(a.y), xs = values_of(a.xi);
   std::vector<vec> cols;
   for (int c = 0; c < count; ++c) cols.emplace_back(yv.begin() + std::size_t(c) * points, yv.begin() + std::size_t(c + 1) * points);
+  bool falling = x.back() < x.front();
   sort_table(x, cols, a.method);
   Mat out = vector_y ? real_mat(a.xi.rows(), a.xi.cols()) : real_mat(int(xs.size()), count);
   for (int c = 0; c < count; ++c) {
-    vec v = interpolate(a.method, x, cols[std::size_t(c)], xs);
+    vec v = interpolate(a.method, x, cols[std::size_t(c)], xs, falling);
     for (std::size_t k = 0; k < xs.size(); ++k) {
       bool outside = !(xs[k] >= x.front() && xs[k] <= x.back());
       out.re_w()[std::size_t(c) * xs.size() + k] = m_type(outside && !a.extrapolate ? a.outside : v[k]);

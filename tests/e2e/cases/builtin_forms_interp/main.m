@@ -21,6 +21,14 @@ function main()
   two = interp1(t, [temp; 2*temp]', [0.5 3])
   three = interp1([1 2 3], [1 4 9], [1.5 2.5], 'spline')
   unsorted = interp1([3 1 2], [30 10 20], 2.5)
+  depth = [5 4 2 1 0];
+  level = [1 3 2 5 4];
+  probe = [NaN -1 0.5 3 4.5 6];
+  for k = 1:numel(methods)
+    fprintf('%-8s', methods{k});
+    fprintf(' %8.4f', interp1(depth, level, probe, methods{k}, 'extrap'));
+    fprintf('\n');
+  end
 
   [f, e] = log2([8 10 0.3 0 -3 1024])
   check = f .* 2 .^ e
