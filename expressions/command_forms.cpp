@@ -82,6 +82,26 @@ static void command_arguments(parser_t& p) {
   if (t.is(0, "format")) t.del(2, t.gettop() - 2);
 }
 
+// The option words of clear: clear -all is clear all, clear -global clear
+// global, and clear variables (-v) is clear alone. Returns false for clear
+// functions and the other kinds of names a compiled program has none of.
+static bool clear_options(tokens_t& t) {
+  if (t.gettop() < 2) return true;
+  std::string w = t.gettext(1);
+  int n = 1;
+  if (w == "-" && t.gettop() >= 3) w += t.gettext(n++ + 1);
+  if (w == "-all" || w == "-a" || w == "-global" || w == "-g") {
+    t.del(1, n);
+    t.ins(1, w[1] == 'a' ? "all" : "global", T_NAME);
+  } else if (w == "variables" || w == "-variables" || w == "-v") {
+    t.del(1, n);
+  } else if (w == "functions" || w == "-functions" || w == "-f" || w == "classes" || w == "-classes" ||
+             w == "-c" || w == "mex") {
+    return false;
+  }
+  return true;
+}
+
 // M: clf  hold on  save f a b  clear x y  format long e
 // C++: clf()  hold("on")  save("f",a,b)  clear(x,y)  format("long")
 int command_form_pass(parser_t& p) {
@@ -89,6 +109,10 @@ int command_form_pass(parser_t& p) {
   if (!is_command(t) || t.is(1, "=")) return 0;
   // These commands print nothing, with or without a semicolon.
   p.lex.display = 0;
+  if (t.is(0, "clear") && !clear_options(t)) {
+    t.reset();
+    return 1;
+  }
   if (t.gettop() == 1) {
     t.ins(1, "(", '(');
     t.ins(2, ")", ')');
