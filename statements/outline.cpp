@@ -1,6 +1,8 @@
 // Statement output: tokens as C++ text, shown results, script includes, the function prologue and epilogue.
 #include "statements/outline.h"
 
+#include <fnmatch.h>
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -145,15 +147,41 @@ void write_epilogue(parser_t& p, std::ostream& out) {
   if (p.brace_depth != 0) show_error("translate: brace!=0 at eof");
 }
 
+// The variables that clear('a', 'b*') names, when every argument is a
+// string: the function's variables matching the names or patterns. Returns
+// false for any other argument list.
+bool named_variables(const parser_t& p, std::vector<int>& vars) {
+  const tokens_t& t = p.statement;
+  std::vector<std::string> names;
+  int k = 2;
+  for (; t.istype(k, T_QUOTED); k += 2) {
+    std::string text = t.gettext(k);
+    names.push_back(text.substr(1, text.size() - 2));
+    if (!t.is(k + 1, ",")) break;
+  }
+  if (names.empty() || !t.is(k + 1, ")") || t.gettop() != k + 2) return false;
+  for (int e : known_variables(p, true, true))
+    for (const std::string& n : names)
+      if (fnmatch(n.c_str(), p.table->entry_name(e), 0) == 0) {
+        vars.push_back(e);
+        break;
+      }
+  return true;
+}
+
 // M: clear, clear all, clear global  ->  clear(nop_M,a,b,...): the variables
 // of the function known so far, its arguments included; clear all adds the
-// globals, clear global takes only them. Returns whether the statement is one.
+// globals, clear global takes only them. clear('a', 'b*') takes the function's
+// variables of those names. Returns whether the statement is one of these.
 bool write_clear(const parser_t& p, std::ostream& out) {
   const tokens_t& t = p.statement;
   if (!t.is(0, "clear") || !t.is(1, "(")) return false;
+  std::vector<int> vars;
   int close = t.is(2, "nop_M") || t.is(2, "nop_G") ? 3 : 2;
-  if (!t.is(close, ")") || t.gettop() != close + 1) return false;
-  std::vector<int> vars = known_variables(p, !t.is(2, "nop_G"), close == 3);
+  if (t.is(close, ")") && t.gettop() == close + 1)
+    vars = known_variables(p, !t.is(2, "nop_G"), close == 3);
+  else if (!named_variables(p, vars))
+    return false;
   int first = 0;
   out << "clear(nop_M";
   print_list(*p.table, out, first, none, none, SYM_ANY_VARIABLE, 8, -1, false, &vars);

@@ -126,6 +126,8 @@ const golden_case cases[] = {
      "clear(nop_M, a, b);\n"},
     {"clear global", "%#declare a\nglobal g\nclear global\n",
      "clear(nop_M, g);\n"},
+    {"clear by name", "%#declare ab ac b c\nclear('a*', 'b', 'zz')\n",
+     "clear(nop_M, ab, ac, b);\n"},
     {"clear x", "%#declare a b\nclear a\n",
      "clear(a);\n"},
     {"format long e", "format long e\n",
