@@ -70,3 +70,4 @@ clear
 disp([exist('trial'), exist('scores'), exist('kinds')])
 trial(2) = 7
 r = rerun(3)
+disp(exist('trial'))

@@ -2,5 +2,6 @@ function r = rerun(n)
   acc = 1:n;
   clear
   acc(2) = 5;
+  clear('trial')
   r = acc;
 end
