@@ -7,7 +7,8 @@
 Mat figure(); Mat figure(const Cell& args);    // the figure's number, 1
 void close(); void close(const Cell& args);    // close, close all, close(h)
 void hold(); void hold(const Cell& args);      // hold on, hold off
-void axis(); void axis(const Cell& args);      // axis off, axis([x0 x1 y0 y1])
+// axis off, axis([x0 x1 y0 y1]); v = axis gives the limits last set, [0 1 0 1] at first.
+Mat axis(); Mat axis(const Cell& args);
 void clf(); void clf(const Cell& args);
 void cla(); void cla(const Cell& args);
 void grid(); void grid(const Cell& args);      // grid on, grid minor

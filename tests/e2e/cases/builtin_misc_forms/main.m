@@ -9,6 +9,7 @@ figure('visible', 'off')
 hold on
 grid on
 axis([0 1 0 10])
+limits = axis
 subplot(2, 1, 1)
 tic
 pause(0)
