@@ -247,6 +247,7 @@ struct struct_display {
 }  // namespace zl
 zl::struct_display SD(const char* name);
 zl::out_t& operator<<(zl::out_t& o, const zl::struct_display& s);
+void disp(const zl::struct_display& s);  // disp(s): the fields without the heading
 std::ostream& zl_stdout();  // the output stream initM chose (printf and the like write there)
 void disp(const Mat& x);
 void disp(const Cell& x);

@@ -4,6 +4,7 @@
 #include <fnmatch.h>
 
 #include <cstring>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -189,6 +190,27 @@ bool write_clear(const parser_t& p, std::ostream& out) {
   return true;
 }
 
+// M: display(s) and disp(s) of a structure variable  ->  its display from
+// the fields, zorlibout<<SD("s")("a",s.a); or disp(SD("s")("a",s.a));
+// Returns whether the statement is one of these.
+bool write_struct_display(const parser_t& p, std::ostream& out) {
+  const tokens_t& t = p.statement;
+  bool disp = t.is(0, "disp");
+  if ((!disp && !t.is(0, "display")) || !t.is(1, "(") || !t.istype(2, T_NAME) || !t.is(3, ")") ||
+      t.gettop() != 4)
+    return false;
+  int e = p.table->lookup(t.gettext(2), SYM_ANY_VARIABLE);
+  if (e < 0 || !datatypes.is_struct(p.table->entry_info(e).type_code)) return false;
+  std::ostringstream shown;
+  print_display(*p.table, shown, t.gettext(2));
+  std::string text = shown.str();
+  const std::string head = "zorlibout<<";
+  if (disp && text.compare(0, head.size(), head) == 0 && text.back() == ';')
+    text = "disp(" + text.substr(head.size(), text.size() - head.size() - 1) + ");";
+  out << text << "\n";
+  return true;
+}
+
 }  // namespace
 
 void write_statement(parser_t& p, std::ostream& out) {
@@ -203,7 +225,7 @@ void write_statement(parser_t& p, std::ostream& out) {
     int first = 1;
     print_list(*p.table, out, first, none, none, SYM_ANY_VARIABLE, 13, -1, false);
     out << "\n";
-  } else if (t.gettop() >= 1 && (p.scan_only || !write_clear(p, out))) {
+  } else if (t.gettop() >= 1 && (p.scan_only || (!write_clear(p, out) && !write_struct_display(p, out)))) {
     write_tokens(p, out);
   }
   if (p.lex.end_of_input) write_epilogue(p, out);

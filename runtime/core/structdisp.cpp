@@ -51,8 +51,16 @@ zl::struct_display SD(const char* name) {
   return s;
 }
 
-zl::out_t& operator<<(zl::out_t& o, const zl::struct_display& s) {
-  zl::mvalue root = zl::scalar_struct();
-  for (const auto& leaf : s.leaves) zl::place(root, leaf.first, leaf.second);
-  return o << zl::display_named(root, s.name);
+namespace zl {
+static mvalue rebuilt(const struct_display& s) {
+  mvalue root = scalar_struct();
+  for (const auto& leaf : s.leaves) place(root, leaf.first, leaf.second);
+  return root;
 }
+}  // namespace zl
+
+zl::out_t& operator<<(zl::out_t& o, const zl::struct_display& s) {
+  return o << zl::display_named(zl::rebuilt(s), s.name);
+}
+
+void disp(const zl::struct_display& s) { zl_stdout() << zl::display_disp(zl::rebuilt(s)); }

@@ -39,6 +39,9 @@ z = zeros(2, 3, 'double')
 o = ones(2, 'double')
 I = eye(2, 3, 'double')
 s.n = 1;
+s.tag = 'run';
+disp(s)
+display(s)
 kinds = {class(1), class('a'), class(true), class({}), class(2i), class(s)}
 display(total_kind(3))
 display(kinds)
