@@ -45,6 +45,8 @@ Mat ismember(const Mat& a, const Mat& s) {
 void ismember(const Mat& a, const Mat& s, i_o_t, Mat& tf, Mat& loc) {
   if (s.box_) return a.box_ ? ismember(zl::unboxed(a), zl::unboxed(s), i_o, tf, loc)
                             : ismember(a, zl::unboxed(s), i_o, tf, loc);
+  // ismember({'a', 'b'}, 'a'): the string is a set of one string.
+  if (a.box_) return ismember(zl::unboxed(a), zl::cell_of(1, 1, {s}), i_o, tf, loc);
   zl::members(zl::values_of(a), zl::values_of(s), zl::value, a.rows(), a.cols(), tf, loc);
 }
 

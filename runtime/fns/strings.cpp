@@ -233,6 +233,7 @@ Mat findstr(const Mat& a, const Mat& b) {
 }
 
 Mat strfind(const Mat& s, const Mat& pattern) {
+  if (s.box_) return zl::boxed(strfind(zl::unboxed(s), pattern));  // a cell held in a matrix value
   if (!zl::row_text(s)) zl::rt_error("strfind: STR must be a string or cell array of strings");
   if (!zl::row_text(pattern)) zl::rt_error("strfind: PATTERN must be a string or cell array of strings");
   std::vector<double> at = zl::matches(zl::text_of(s), zl::text_of(pattern));

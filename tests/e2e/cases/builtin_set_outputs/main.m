@@ -38,6 +38,10 @@ function main()
   [e2, ja, jb] = union(zeros(1, 0), [])
   [e3, ja3, jb3] = union(7, [7 7])
   [d, id] = setdiff(7, [7 7])
+  nested = {{'ab', 'b'}, 'x'};
+  inner = nested{1};
+  [tfi, loci] = ismember(inner, 'b')
+  hits = strfind(inner, 'b')
 end
 
 function n = accumulate(group, m)
