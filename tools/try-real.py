@@ -6,8 +6,11 @@ root directory's headers. Prints one line per file and a summary that counts the
 outcomes and ranks the translator's reports and g++'s first errors, so that the
 commonest causes of failure show first.
 
-Usage: tools/try-real.py [--root BUILD_DIR] [--limit N] [--keep DIR] FOLDER...
+Usage: tools/try-real.py [--root BUILD_DIR] [--limit N] [--keep DIR] [--run] FOLDER...
 --keep writes each failing file's work folder under DIR for a closer look.
+--run builds each file that compiles and takes no arguments, runs it and GNU
+Octave on it (60 s each at most) and compares what they print: "same",
+"differs", or "octave-fails" where Octave itself fails or times out.
 """
 import argparse
 import collections
@@ -75,7 +78,28 @@ def kind(report):
     return re.sub(r'\d+', 'N', k)[:110]
 
 
-def try_file(path, root, keep):
+def compare_run(main, root, work):
+    # Octave runs in a copy of the folder, so that the build leaves it nothing.
+    octave_dir = work + '-octave'
+    shutil.copytree(work, octave_dir)
+    try:
+        status, expected = run(['octave-cli', '--no-init-file', '--quiet', '--no-history',
+                                '--no-window-system', main], octave_dir, 60)
+        if status != 0:
+            return 'octave-fails', expected.strip().splitlines()[-1:] or ['']
+        status, out = run([os.path.join(root, 'zorvex'), '-nologo', main], work, 300)
+        if status != 0:
+            return 'g++', [first_error(out)]
+        status, actual = run(['./' + main[:-2]], work, 60)
+        if actual == expected:
+            return 'same', ['']
+        diff = [l for l in actual.splitlines() if l not in expected.splitlines()]
+        return 'differs', [(diff or ['(missing output)'])[0]]
+    finally:
+        shutil.rmtree(octave_dir, ignore_errors=True)
+
+
+def try_file(path, root, keep, compare=False):
     work = tempfile.mkdtemp(prefix='zv-real-')
     try:
         stage(path, work)
@@ -106,6 +130,9 @@ def try_file(path, root, keep):
                               work, 300)
             if status != 0:
                 return 'g++', first_error(out), work
+        if compare and main == os.path.basename(path):
+            outcome, report = compare_run(main, root, work)
+            return outcome, report[0], work
         return 'ok', '', work
     finally:
         if keep is None:
@@ -117,18 +144,20 @@ def main():
     ap.add_argument('--root', default=os.path.join(os.path.dirname(__file__), '..', 'build'))
     ap.add_argument('--limit', type=int, default=0)
     ap.add_argument('--keep')
+    ap.add_argument('--run', action='store_true')
     ap.add_argument('folders', nargs='+')
     a = ap.parse_args()
     root = os.path.abspath(a.root)
     outcomes = collections.Counter()
-    reasons = {'translate': collections.Counter(), 'g++': collections.Counter()}
+    reasons = {'translate': collections.Counter(), 'g++': collections.Counter(),
+               'differs': collections.Counter()}
     for n, path in enumerate(m_files(a.folders)):
         if a.limit and n >= a.limit:
             break
-        outcome, report, work = try_file(path, root, a.keep)
+        outcome, report, work = try_file(path, root, a.keep, a.run)
         outcomes[outcome] += 1
         print('%-9s %s  %s' % (outcome, path, report[:160]), flush=True)
-        if outcome != 'ok':
+        if outcome in reasons:
             reasons[outcome][kind(report)] += 1
             if a.keep:
                 dest = os.path.join(a.keep, re.sub(r'[^\w.-]', '_', path))
