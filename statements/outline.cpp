@@ -1,6 +1,7 @@
 // Statement output: tokens as C++ text, shown results, script includes, the function prologue and epilogue.
 #include "statements/outline.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "driver/base/messages.h"
@@ -136,6 +137,11 @@ void write_epilogue(parser_t& p, std::ostream& out) {
   if (function) {
     out << "}\n\n";
     p.brace_depth--;
+  }
+  if (!p.blocks.empty()) {
+    char msg[120];
+    std::snprintf(msg, sizeof msg, "'%s' has no matching 'end'", p.blocks.back().word);
+    fatal_error_at(p.blocks.back().line, msg);
   }
   if (p.brace_depth != 0) show_error("translate: brace!=0 at eof");
 }

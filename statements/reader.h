@@ -10,3 +10,9 @@
 // the token "\n". Echo text of the source goes to `echo` while echo is on.
 void read_statement(parser_t& p, std::istream& in, std::ostream& echo);
 
+
+// Stops with a report when the statement is not M (an unbalanced bracket, a
+// statement that begins with an operator such as a pasted ">>" prompt,
+// nothing after "=") or uses a construct the translator does not support
+// (try, persistent, classdef, dynamic field names, default parameter values).
+void check_syntax(const tokens_t& t);
