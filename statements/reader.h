@@ -14,5 +14,6 @@ void read_statement(parser_t& p, std::istream& in, std::ostream& echo);
 // Stops with a report when the statement is not M (an unbalanced bracket, a
 // statement that begins with an operator such as a pasted ">>" prompt,
 // nothing after "=") or uses a construct the translator does not support
-// (try, persistent, classdef, dynamic field names, default parameter values).
+// (try, persistent, classdef, dynamic field names, chained brace indexing,
+// default parameter values).
 void check_syntax(const tokens_t& t);

@@ -86,5 +86,7 @@ void check_syntax(const tokens_t& t) {
     bool dot = (t.istype(k, T_NAME) && n > 0 && text[n - 1] == '.') || (t.istype(k, T_OTHER) && t.is(k, "."));
     if (dot && t.istype(k + 1, '('))
       refuse(t, "dynamic field names s.(name) are not supported");
+    if (t.istype(k, '}') && t.istype(k + 1, '{'))
+      refuse(t, "chained brace indexing c{i}{j} is not supported");
   }
 }
