@@ -69,7 +69,7 @@ bool lexer_t::directive_follows() {
 
 // Skips what stands before a token and returns its first character. Inside
 // [ ] and { } newlines, semicolons and whole comments are skipped too and
-// recorded as a row break. A continuation and a "%#" directive mark start the
+// recorded as a row break; inside ( ) newlines and comments are blanks. A continuation and a "%#" directive mark start the
 // skip over, so that the line they lead to is counted and read like any other.
 int lexer_t::skip_space() {
   bool in_comment = false;
@@ -99,7 +99,10 @@ int lexer_t::skip_space() {
       end_of_input = 1;
       c = '\n';
     }
-    bool blank = is_blank(c);
+    // M (Octave): inside ( ) an expression goes on over line ends and comments.
+    bool joined = (is_newline(c) || in_comment) && bracket_before == '(' &&
+                  !(end_of_input && is_newline(c));
+    bool blank = is_blank(c) || joined;
     blank_before |= blank;
     // At the end of input a bracket that is still open can no longer close.
     bool rowsep = (is_newline(c) || c == ';' || in_comment) && is_row_bracket(bracket_before) &&

@@ -60,11 +60,12 @@ static void count_echo_blocks(parser_t& p, int k) {
 }
 
 // M: if x disp(x)  ->  (if x) (disp(x))      M: if x then y=1  ->  (if x) (y=1)
-// A control header ends where a second operand follows; that operand opens the
-// next statement.
+// A control header ends where a second operand follows outside brackets; that
+// operand opens the next statement. M: if (f (x)(1)) stays one statement.
 static void split_header(parser_t& p, int k, int previous) {
   tokens_t& t = p.statement;
-  if (!needs_separator(previous, t.gettype(k)) || t.gettop() < 2 || !is_word(t, 0, block_openers))
+  if (!needs_separator(previous, t.gettype(k)) || t.gettop() < 2 || !is_word(t, 0, block_openers) ||
+      p.lex.bracket_before != -1)
     return;
   if (!t.is(k, "then")) p.pending.append(t.gettext(k), t.gettype(k));
   t.settext(k, "\n", T_OTHER);

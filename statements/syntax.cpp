@@ -61,7 +61,7 @@ void check_brackets(const tokens_t& t) {
     } else if (type == '=' && t.is(k, "=") && !open.empty()) {
       if (t.istype(0, T_NAME) && t.is(0, "function"))
         refuse(t, "default values of parameters are not supported");
-      refuse(t, std::string("'=' inside '") + (char)open.back() + "': not M");
+      refuse(t, "an assignment inside an expression is not supported");
     }
   }
   if (!open.empty()) refuse(t, std::string("'") + (char)open.back() + "' is not closed");

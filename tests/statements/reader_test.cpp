@@ -144,17 +144,21 @@ INSTANTIATE_TEST_SUITE_P(
         statement_case{"c = {1 {2 3} x {x} 'a' {'b'} x{1}}\n",
                        {"c = { 1.0 , { 2.0 , 3.0 } , x , { x } , \"a\" , { \"b\" } , x { 1.0 } } NL"}},
         statement_case{"%{\nx = 1\n%{\n%}\n#}\ny = 2 %{\n", {"{ NL", "y = 2.0 NL", "{ NL"}},
+        statement_case{"error (\"a %d\", % why\n       2);\nx = 1\n",
+                       {"error ( \"a %d\" , 2.0 ) NL", "NL", "x = 1.0 NL"}},
+        statement_case{"if (a\n    || f (c)(1))\n", {"if ( a || f ( c ) ( 1.0 ) ) NL"}},
         statement_case{"x = \"a\\tb\"; y = 'a\\tb'\n", {"x = \"a\tb\" NL", "y = \"a\\\\tb\" NL"}}));
 
 // Text that is not M, and constructs that are not supported, stop the reader
 // with a report that quotes the statement's first line.
 TEST_F(reader, reports_of_statements_that_are_not_m) {
   struct { const char* source; const char* message; int line; } rows[] = {
-      {"x = 1;\ny = (1 + 2;\n", "'(' is not closed", 2},
+      {"x = 1;\ny = (1 + 2;\ndisp(y)\n", "'(' is not closed", 2},
       {"x = [1 2\ndisp(x)\n", "'[' is not closed", 1},
       {"x = 1 + 2);\n", "')' has no opening bracket", 1},
       {"y = x(2]\n", "']' does not close '('", 1},
-      {"a(1 = 2\n", "'=' inside '(': not M", 1},
+      {"a(1 = 2\n", "an assignment inside an expression is not supported", 1},
+      {"(d = find (x)) || (d = 1);\n", "an assignment inside an expression is not supported", 1},
       {"function f(a = {})\n", "default values of parameters are not supported", 1},
       {"\n>> x = 1\n", "a statement cannot begin with '>': not M", 2},
       {"x = 1\nans =\n  3\n", "nothing follows '='", 2},
