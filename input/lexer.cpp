@@ -69,7 +69,8 @@ bool lexer_t::directive_follows() {
 
 // Skips what stands before a token and returns its first character. Inside
 // [ ] and { } newlines, semicolons and whole comments are skipped too and
-// recorded as a row break; inside ( ) newlines and comments are blanks. A continuation and a "%#" directive mark start the
+// recorded as a row break; inside ( ) newlines and comments are blanks. A
+// continuation and a "%#" directive mark start the
 // skip over, so that the line they lead to is counted and read like any other.
 int lexer_t::skip_space() {
   bool in_comment = false;

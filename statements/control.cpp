@@ -262,7 +262,8 @@ void translate_until(parser_t& p) {
   // before it closes the body, the text after it ends the loop.
   int last = t.gettop();
   t.ins(last, "));", T_OTHER);
-  if (b.break_used) t.ins(last + 1, (" " + label_name("loop_exit_", b.label) + ":;").c_str(), T_OTHER);
+  if (b.break_used)
+    t.ins(last + 1, (" " + label_name("loop_exit_", b.label) + ":;").c_str(), T_OTHER);
   std::string head = b.continue_used ? label_name("loop_next_", b.label) + ":;\n" : "";
   keyword(p, 0, (head + "} while (!istrue(").c_str());
   end_flags(p, true);

@@ -28,11 +28,14 @@ bool needs_separator(int previous, int type) {
   }
 }
 
-bool is_word(const tokens_t& t, int k, const char* const* words) {
-  if (!t.istype(k, T_NAME)) return false;
-  for (; *words; words++)
-    if (t.is(k, *words)) return true;
+bool is_symbol(const tokens_t& t, int k, const char* const* symbols) {
+  for (; *symbols; symbols++)
+    if (t.is(k, *symbols)) return true;
   return false;
+}
+
+bool is_word(const tokens_t& t, int k, const char* const* words) {
+  return t.istype(k, T_NAME) && is_symbol(t, k, words);
 }
 
 const char* const block_openers[] = {"for", "if", "while", "switch", "do", "unwind_protect",
@@ -125,8 +128,9 @@ static bool read_token(parser_t& p, int& previous, std::vector<int>& glued) {
   if (in_row) k = separate_elements(p, k, previous);
   else split_header(p, k, previous);
   if (t.is(k, "elseif")) p.pending.append("if", T_NAME);
-  if (lx.brackets.depth() == 0 && !lx.blank_before && k > 0 && (t.is(k, "=") || t.is(k, "+") ||
-      t.is(k, "-")) && (t.is(k - 1, "+") || t.is(k - 1, "-") || t.is(k - 1, "*") || t.is(k - 1, "/")))
+  static const char* const updating[] = {"+", "-", "*", "/", "^", nullptr};
+  bool second = t.is(k, "=") || t.is(k, "+") || t.is(k, "-");
+  if (lx.brackets.depth() == 0 && !lx.blank_before && k > 0 && second && is_symbol(t, k - 1, updating))
     glued.push_back(k);
   previous = t.gettype(k);
   return t.is(k, "\n") || (lx.brackets.depth() == 0 && is_word(t, k, block_ends)) ||
@@ -146,7 +150,7 @@ static void copy_tokens(tokens_t& t, int from, int to, int at) {
   }
 }
 
-// M: x(i) += 2  ->  x(i) = x(i) + (2)      (also -= *= /=)
+// M: x(i) += 2  ->  x(i) = x(i) + (2)      (also -= *= /= ^=)
 // M: k++  ++k  ->  k = k + 1                (also --)
 static void expand_update_operators(tokens_t& t, const std::vector<int>& glued) {
   int top = t.gettop();

@@ -83,7 +83,8 @@ void check_syntax(const tokens_t& t) {
   for (int k = 0; k < last; k++) {
     const char* text = t.gettext(k);
     size_t n = std::strlen(text);
-    bool dot = (t.istype(k, T_NAME) && n > 0 && text[n - 1] == '.') || (t.istype(k, T_OTHER) && t.is(k, "."));
+    bool dot = (t.istype(k, T_NAME) && n > 0 && text[n - 1] == '.') ||
+               (t.istype(k, T_OTHER) && t.is(k, "."));
     if (dot && t.istype(k + 1, '('))
       refuse(t, "dynamic field names s.(name) are not supported");
     if (t.istype(k, '}') && t.istype(k + 1, '{'))

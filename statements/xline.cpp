@@ -143,7 +143,9 @@ static void refuse_function_handles(const tokens_t& t) {
 static void refuse_code_after_end(const parser_t& p) {
   const tokens_t& t = p.statement;
   if (p.function_ended && t.gettop() >= 1 && !t.istype(0, T_COMMENT) && !is_name(t, 0, "end"))
-    fatal_error_at(t.getline(0), "statement after the end of function %s: nested functions are not supported", p.name);
+    fatal_error_at(t.getline(0),
+                   "statement after the end of function %s: nested functions are not supported",
+                   p.name);
 }
 
 void translate_statement(parser_t& p) {
@@ -154,6 +156,8 @@ void translate_statement(parser_t& p) {
   p.header_statement = is_name(t, 0, "function");
   p.terminator = 1;
   if (p.header_statement) {
+    if (p.info.type_code != TYPE_UNSET && datatypes.is_script(p.info.type_code))
+      fatal_error_at(t.getline(0), "functions defined in a script are not supported");
     translate_header(p);
     return;
   }

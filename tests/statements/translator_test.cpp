@@ -167,6 +167,7 @@ TEST_F(translator, fatal_reports) {
        "statement after the end of function f: nested functions are not supported", 5},
       {"do\nx=1;\nend\n", "a do loop ends with until, not end", 3},
       {"x=1;\nuntil x\n", "until without do", 2},
+      {"1;\nfunction r = g(x)\nr = x;\nend\n", "functions defined in a script are not supported", 2},
       {"unwind_protect_cleanup\n", "unwind_protect_cleanup without unwind_protect", 1},
       {"%ZORVEX% X y\n", "Unknown ZORVEX directive: X y", 1},
       {"save -ascii f x\n", "flags can not appear before file name", 1},
@@ -178,7 +179,7 @@ TEST_F(translator, fatal_reports) {
   };
   for (const row& r : rows) {
     SCOPED_TRACE(r.m);
-    std::string report = expect_fatal([&] { translate(r.m); });
+    std::string report = expect_fatal([&] { translate(r.m, std::string(r.m).compare(0, 8, "function") != 0); });
     EXPECT_EQ(fatal_message(report), r.message);
     std::string where = "unit.m(" + std::to_string(r.line) + ") : error: '";
     EXPECT_NE(report.find(where), std::string::npos) << report;
