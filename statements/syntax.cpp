@@ -78,6 +78,11 @@ void check_syntax(const tokens_t& t) {
   if (binary_only(t, 0))
     refuse(t, std::string("a statement cannot begin with '") + t.gettext(0) + "': not M");
   if (t.istype(last, '=') && t.is(last, "=")) refuse(t, "nothing follows '='");
+  int type = t.gettype(last);
+  const char* text = t.gettext(last);
+  bool operation = type == T_OTHER && text[0] && std::strchr("<>&|~!", text[0]);
+  if (std::strchr("+-*/\\^=", type) || operation)
+    refuse(t, std::string("the expression ends with '") + text + "'");
   check_brackets(t);
   // M: s.(name)  s(1).(name)
   for (int k = 0; k < last; k++) {
