@@ -128,7 +128,7 @@ static bool read_token(parser_t& p, int& previous, std::vector<int>& glued) {
   if (in_row) k = separate_elements(p, k, previous);
   else split_header(p, k, previous);
   if (t.is(k, "elseif")) p.pending.append("if", T_NAME);
-  static const char* const updating[] = {"+", "-", "*", "/", "^", nullptr};
+  static const char* const updating[] = {"+", "-", "*", "/", "^", "|", "&", nullptr};
   bool second = t.is(k, "=") || t.is(k, "+") || t.is(k, "-");
   if (lx.brackets.depth() == 0 && !lx.blank_before && k > 0 && second && is_symbol(t, k - 1, updating))
     glued.push_back(k);
@@ -150,7 +150,7 @@ static void copy_tokens(tokens_t& t, int from, int to, int at) {
   }
 }
 
-// M: x(i) += 2  ->  x(i) = x(i) + (2)      (also -= *= /= ^=)
+// M: x(i) += 2  ->  x(i) = x(i) + (2)      (also -= *= /= ^= |= &=)
 // M: k++  ++k  ->  k = k + 1                (also --)
 static void expand_update_operators(tokens_t& t, const std::vector<int>& glued) {
   int top = t.gettop();

@@ -67,6 +67,82 @@ void check_brackets(const tokens_t& t) {
   if (!open.empty()) refuse(t, std::string("'") + (char)open.back() + "' is not closed");
 }
 
+enum token_class { OPERAND, OPEN, CLOSE, BINARY, UNARY, SEPARATOR, OTHER };
+
+// A transpose ends an operand like a closing bracket; "\n" inside brackets
+// ends a row.
+token_class classify(const tokens_t& t, int k) {
+  int type = t.gettype(k);
+  const char* text = t.gettext(k);
+  switch (type) {
+    case T_NAME:
+    case T_NUMBER:
+    case T_QUOTED: return OPERAND;
+    case '(':
+    case '[':
+    case '{': return OPEN;
+    case ')':
+    case ']':
+    case '}':
+    case '\'': return CLOSE;
+    case ',':
+    case ';': return SEPARATOR;
+    case '+':
+    case '-': return text[1] ? BINARY : UNARY;
+    case '*':
+    case '/':
+    case '\\':
+    case '^':
+    case '=':
+    case ':': return BINARY;
+    case T_OTHER:
+      if (t.is(k, "\n")) return SEPARATOR;
+      if (t.is(k, "~") || t.is(k, "!")) return UNARY;
+      if (std::strchr("<>&|.*", text[0])) return BINARY;
+      return OTHER;
+    default: return OTHER;
+  }
+}
+
+// A statement in command syntax (hold on, cd .., format long) or one that
+// begins with a keyword and a name (for k = 1:n, function y = f (x), if x):
+// its words follow other rules.
+bool command_syntax(const tokens_t& t) {
+  if (!t.istype(0, T_NAME)) return false;
+  return t.istype(1, T_NAME) || (t.find("=") < 0 && !t.istype(1, '(') && !t.istype(1, '{'));
+}
+
+// Operators need operands, arguments are not empty, and two operands do not
+// stand side by side outside [ ] and { }.
+void check_sequence(const tokens_t& t) {
+  if (t.find("@") >= 0 || command_syntax(t)) return;  // function handles get their own report
+  std::vector<int> open;
+  for (int k = 0; k < t.gettop(); k++) {
+    token_class c = classify(t, k), next = classify(t, k + 1);
+    bool in_parens = open.empty() || open.back() == '(';
+    bool last = k + 1 == t.gettop();
+    std::string text = t.gettext(k);
+    if (c == OPEN) open.push_back(t.gettype(k));
+    if (c == CLOSE && t.gettype(k) != '\'') open.pop_back();
+    bool colon = t.istype(k, ':') || t.istype(k + 1, ':');
+    if ((c == BINARY || c == UNARY) && !colon && (last || next == BINARY || next == CLOSE ||
+                                                  next == SEPARATOR)) {
+      if ((text == "+" || text == "-") && k > 0 && t.is(k - 1, text.c_str()))
+        refuse(t, "'" + text + text + "' inside an expression is not supported");
+      if (!(text == "~" && next != BINARY))  // [~, i] = max(x): an ignored output
+        refuse(t, "'" + text + "' has no operand after it");
+    }
+    if ((c == OPEN || (c == SEPARATOR && in_parens)) && next == BINARY && !colon)
+      refuse(t, std::string("'") + t.gettext(k + 1) + "' has no operand before it");
+    if (c == SEPARATOR && in_parens && !open.empty() && (next == SEPARATOR || next == CLOSE))
+      refuse(t, "an argument is missing");
+    if (t.istype(k, '(') && next == SEPARATOR) refuse(t, "an argument is missing");
+    if ((c == OPERAND || c == CLOSE) && next == OPERAND && in_parens)
+      refuse(t, "'" + text + "' and '" + t.gettext(k + 1) +
+                    "' stand side by side: an operator is missing");
+  }
+}
+
 }  // namespace
 
 void check_syntax(const tokens_t& t) {
@@ -84,6 +160,7 @@ void check_syntax(const tokens_t& t) {
   if (std::strchr("+-*/\\^=", type) || operation)
     refuse(t, std::string("the expression ends with '") + text + "'");
   check_brackets(t);
+  check_sequence(t);
   // M: s.(name)  s(1).(name)
   for (int k = 0; k < last; k++) {
     const char* text = t.gettext(k);

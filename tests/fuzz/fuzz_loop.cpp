@@ -54,7 +54,9 @@ bool expected_report(const std::string& message) {
       "does not close",          "a statement cannot begin with",
       "the expression ends with", "nothing follows '='",
       "not supported",           "unterminated character string constant",
-      "invalid character",       "block comment not closed"};
+      "invalid character",       "block comment not closed",
+      "has no operand",          "stand side by side",
+      "an argument is missing"};
   for (const char* part : syntax)
     if (message.find(part) != std::string::npos) return true;
   return message == "brackets_t::feed: more than 39 brackets open" ||
