@@ -130,7 +130,8 @@ static bool read_token(parser_t& p, int& previous, std::vector<int>& glued) {
   if (t.is(k, "elseif")) p.pending.append("if", T_NAME);
   static const char* const updating[] = {"+", "-", "*", "/", "^", "|", "&", nullptr};
   bool second = t.is(k, "=") || t.is(k, "+") || t.is(k, "-");
-  if (lx.brackets.depth() == 0 && !lx.blank_before && k > 0 && second && is_symbol(t, k - 1, updating))
+  if (lx.brackets.depth() == 0 && !lx.blank_before && k > 0 && second &&
+      is_symbol(t, k - 1, updating))
     glued.push_back(k);
   previous = t.gettype(k);
   return t.is(k, "\n") || (lx.brackets.depth() == 0 && is_word(t, k, block_ends)) ||

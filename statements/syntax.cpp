@@ -104,42 +104,69 @@ token_class classify(const tokens_t& t, int k) {
   }
 }
 
-// A statement in command syntax (hold on, cd .., format long) or one that
-// begins with a keyword and a name (for k = 1:n, function y = f (x), if x):
+// Statements whose words after the keyword form an expression.
+const char* const expression_keywords[] = {"if",  "elseif", "while",    "until",
+                                           "for", "switch", "function", "case"};
+
+bool keyword_statement(const tokens_t& t) {
+  if (!t.istype(0, T_NAME)) return false;
+  for (const char* word : expression_keywords)
+    if (t.is(0, word)) return true;
+  return false;
+}
+
+// A statement in command syntax (hold on, cd .., format long, global a b):
 // its words follow other rules.
 bool command_syntax(const tokens_t& t) {
   if (!t.istype(0, T_NAME)) return false;
   return t.istype(1, T_NAME) || (t.find("=") < 0 && !t.istype(1, '(') && !t.istype(1, '{'));
 }
 
-// Operators need operands, arguments are not empty, and two operands do not
-// stand side by side outside [ ] and { }.
+[[noreturn]] void side_by_side(const tokens_t& t, int k) {
+  refuse(t, std::string("'") + t.gettext(k) + "' and '" + t.gettext(k + 1) +
+                "' stand side by side: an operator is missing");
+}
+
+// Operators need operands, arguments are not empty, a bare colon stands
+// alone, one "=" assigns (a = b = 0 is Octave that is not supported), and
+// two operands do not stand side by side outside [ ] and { }.
 void check_sequence(const tokens_t& t) {
-  if (t.find("@") >= 0 || command_syntax(t)) return;  // function handles get their own report
+  bool keyword = keyword_statement(t);
+  if (t.find("@") >= 0 || (!keyword && command_syntax(t))) return;  // @ has its own report
   std::vector<int> open;
-  for (int k = 0; k < t.gettop(); k++) {
+  int assignments = 0;
+  int first = keyword ? 1 : 0;
+  for (int k = first; k < t.gettop(); k++) {
     token_class c = classify(t, k), next = classify(t, k + 1);
+    token_class before = k > first ? classify(t, k - 1) : SEPARATOR;
+    if (c == CLOSE && t.gettype(k) != '\'') open.pop_back();
     bool in_parens = open.empty() || open.back() == '(';
     bool last = k + 1 == t.gettop();
     std::string text = t.gettext(k);
-    if (c == OPEN) open.push_back(t.gettype(k));
-    if (c == CLOSE && t.gettype(k) != '\'') open.pop_back();
-    bool colon = t.istype(k, ':') || t.istype(k + 1, ':');
-    if ((c == BINARY || c == UNARY) && !colon && (last || next == BINARY || next == CLOSE ||
-                                                  next == SEPARATOR)) {
+    if (t.istype(k, '=') && text == "=" && open.empty() && ++assignments > 1)
+      refuse(t, "chained assignments a = b = c are not supported");
+    if (t.istype(k, ':') && (before == OPEN || before == SEPARATOR)) {
+      // M: x(:)  x(:, 1)  c{:}
+      if (next != CLOSE && next != SEPARATOR) refuse(t, "':' has no operand before it");
+    } else if ((c == BINARY || c == UNARY) &&
+               (last || next == BINARY || next == CLOSE || next == SEPARATOR)) {
       if ((text == "+" || text == "-") && k > 0 && t.is(k - 1, text.c_str()))
         refuse(t, "'" + text + text + "' inside an expression is not supported");
       if (!(text == "~" && next != BINARY))  // [~, i] = max(x): an ignored output
         refuse(t, "'" + text + "' has no operand after it");
     }
-    if ((c == OPEN || (c == SEPARATOR && in_parens)) && next == BINARY && !colon)
+    if ((c == OPEN || (c == SEPARATOR && in_parens)) && next == BINARY && !t.istype(k + 1, ':'))
       refuse(t, std::string("'") + t.gettext(k + 1) + "' has no operand before it");
+    if (k == first && keyword && c == BINARY) refuse(t, "'" + text + "' has no operand before it");
     if (c == SEPARATOR && in_parens && !open.empty() && (next == SEPARATOR || next == CLOSE))
       refuse(t, "an argument is missing");
     if (t.istype(k, '(') && next == SEPARATOR) refuse(t, "an argument is missing");
-    if ((c == OPERAND || c == CLOSE) && next == OPERAND && in_parens)
-      refuse(t, "'" + text + "' and '" + t.gettext(k + 1) +
-                    "' stand side by side: an operator is missing");
+    if ((c == OPERAND || c == CLOSE) && in_parens) {
+      if (next == OPERAND || t.istype(k + 1, '[')) side_by_side(t, k);
+      if ((t.istype(k, T_NUMBER) || t.istype(k, T_QUOTED)) && next == OPEN)
+        refuse(t, "indexing a constant such as 5(1) is not supported");
+    }
+    if (c == OPEN) open.push_back(t.gettype(k));
   }
 }
 
