@@ -235,10 +235,30 @@ parser_t::block_t& unwind_block(parser_t& p) {
   return p.blocks.back();
 }
 
-// The protected body is over: "} uw_0.cleanup();"
+// The protected body is over: "} uw_0.cleanup();". A return in the body
+// jumps to the exit label in front of the cleanup.
 void begin_cleanup(parser_t& p, parser_t::block_t& b) {
   b.cleanup = 1;
-  put_text(p, ("} " + label_name("uw_", b.label) + ".cleanup();").c_str());
+  std::string exit = b.break_used ? " " + label_name("uw_exit_", b.label) + ":;" : "";
+  put_text(p, ("}" + exit + " " + label_name("uw_", b.label) + ".cleanup();").c_str());
+}
+
+// Index of the innermost unwind_protect block whose body is open, -1 when none.
+int open_unwind_body(const parser_t& p, int below) {
+  for (int i = below - 1; i >= 0; i--)
+    if (p.blocks[i].kind == parser_t::BLOCK_UNWIND && !p.blocks[i].cleanup) return i;
+  return -1;
+}
+
+// Leaving the function from inside the body of unwind_protect block i: the
+// cleanup runs first (M: return inside unwind_protect), then the next
+// enclosing body is left the same way, or the function returns.
+std::string leave_through(parser_t& p, int i) {
+  if (i < 0) return std::string("goto return_from_") + p.name;
+  parser_t::block_t& b = p.blocks[i];
+  b.break_used = 1;
+  std::string frame = label_name("uw_", b.label);
+  return "{ " + frame + ".leaving = 1; goto " + label_name("uw_exit_", b.label) + "; }";
 }
 
 }  // namespace
@@ -292,7 +312,13 @@ void translate_end(parser_t& p) {
   }
   if (b.kind == parser_t::BLOCK_UNWIND) {
     if (!b.cleanup) begin_cleanup(p, b);
-    put_text(p, (" " + label_name("uw_", b.label) + ".finish(); }").c_str());
+    std::string frame = label_name("uw_", b.label);
+    put_text(p, (" " + frame + ".finish();").c_str());
+    if (b.break_used) {
+      int outer = open_unwind_body(p, static_cast<int>(p.blocks.size()));
+      put_text(p, (" if (" + frame + ".leaving) " + leave_through(p, outer) + ";").c_str());
+    }
+    put_text(p, " }");
     return;
   }
   if (b.continue_used) put_text(p, (label_name("loop_next_", b.label) + ":;\n").c_str());
@@ -316,6 +342,9 @@ void translate_break(parser_t& p) {
     return;
   }
   bool is_break = t.is(0, "break");
+  if (open_unwind_body(p, static_cast<int>(p.blocks.size())) > loop)
+    fatal_error_at(t.getline(0),
+                   "break or continue out of an unwind_protect body is not supported");
   bool in_switch = false;
   for (size_t i = loop + 1; i < p.blocks.size(); i++)
     in_switch = in_switch || p.blocks[i].kind == parser_t::BLOCK_SWITCH;
@@ -331,8 +360,10 @@ void translate_break(parser_t& p) {
 }
 
 // M: return  ->  goto return_from_f     (the epilogue writes the label)
+// Inside the body of unwind_protect the cleanup runs on the way out.
 void translate_return(parser_t& p) {
-  keyword(p, 0, (std::string("goto return_from_") + p.name).c_str());
+  int unwind = open_unwind_body(p, static_cast<int>(p.blocks.size()));
+  keyword(p, 0, leave_through(p, unwind).c_str());
   p.return_used = 1;
   end_flags(p, false);
 }

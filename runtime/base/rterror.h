@@ -29,6 +29,7 @@ struct unwind_frame {
   unwind_frame* outer;
   bool registered = true;
   bool failed = false;
+  int leaving = 0;  // a return left the body: the function returns after the cleanup
   std::string error;
 };
 }  // namespace zl

@@ -169,6 +169,8 @@ TEST_F(translator, fatal_reports) {
       {"x=1;\nuntil x\n", "until without do", 2},
       {"1;\nfunction r = g(x)\nr = x;\nend\n", "functions defined in a script are not supported", 2},
       {"unwind_protect_cleanup\n", "unwind_protect_cleanup without unwind_protect", 1},
+      {"while 1\nunwind_protect\nbreak\nend\nend\n",
+       "break or continue out of an unwind_protect body is not supported", 3},
       {"%ZORVEX% X y\n", "Unknown ZORVEX directive: X y", 1},
       {"save -ascii f x\n", "flags can not appear before file name", 1},
       {"x=1;\nsave f -append x\n", "save: -append not supported", 2},

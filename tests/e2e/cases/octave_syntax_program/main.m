@@ -46,3 +46,5 @@ if (total != 5 || !isempty ([]))
 else
   disp ("checked");
 end
+printf ("first negative at %d\n", first_negative ([3 -1 2]));
+printf ("first negative at %d\n", first_negative ([3 1]));
