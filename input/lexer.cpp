@@ -289,7 +289,9 @@ static bool is_invalid(int c) {
 void lexer_t::read_other(int c, int previous_type, bool has_tokens, bool first_on_line) {
   bool after_operand = previous_type == T_NAME || previous_type == T_NUMBER ||
                        previous_type == ')' || previous_type == ']' || previous_type == '}';
-  if (is_quote(c) && (blank_before || !after_operand)) {
+  // Inside ( ) blanks separate nothing: (a ') is a transpose.
+  bool separated = blank_before && bracket_before != '(';
+  if (is_quote(c) && (separated || !after_operand)) {
     read_string();
   } else if (operator_follows()) {
     text += (char)getch();

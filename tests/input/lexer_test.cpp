@@ -57,6 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
         lexer_case{"a 'b'\n", "a:1 \"b\":4 NL:5 "},
         lexer_case{"x = 'a'\n", "x:1 =:61 \"a\":4 NL:5 "},
         lexer_case{"(x)'\n", "(:40 x:1 ):41 ':39 NL:5 "},
+        lexer_case{"(x ' + 'a')\n", "(:40 x:1 ':39 +:43 \"a\":4 ):41 NL:5 "},
         lexer_case{"'it''s'\n", "\"it's\":4 NL:5 "},
         lexer_case{"'say \"hi\"'\n", "\"say \\\"hi\\\"\":4 NL:5 "},
         lexer_case{"\"a\"\"b\"\n", "\"a\\\"b\":4 NL:5 "},
