@@ -12,7 +12,9 @@ void charsource_t::attach(std::istream& in_) {
   taken.clear();
 }
 
-static bool ends_input(int c) { return c == std::char_traits<char>::eof() || c == 26 || c == 255; }
+// Every byte is content: only the end of the stream ends the input. (A Ctrl-Z
+// that old editors left at the end of a file is taken care of by the lexer.)
+static bool ends_input(int c) { return c == std::char_traits<char>::eof(); }
 
 int charsource_t::read_stream(source_pos& origin) {
   origin = offset;

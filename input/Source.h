@@ -17,8 +17,8 @@ class charsource_t {
   // Reads from `in` from now on, unless it reads from it already.
   void attach(std::istream& in);
 
-  // One character. A carriage return is dropped; end of input, Ctrl-Z (26) and
-  // the byte 255 read as a newline and set the end-of-input flag.
+  // One character. A carriage return is dropped; the end of input reads as a
+  // newline and sets the end-of-input flag. Every other byte is read as it is.
   int getch();
   // The next character without taking it; a carriage return is not dropped.
   int peekch();

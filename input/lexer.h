@@ -7,10 +7,9 @@
 #include "input/Source.h"
 #include "input/Tokens.h"
 
-// Longest name or string token, and longest comment token; longer ones are cut
-// with the warning "too long - chopped".
+// Longest name; a longer one is cut with the warning "too long - chopped".
+// Strings and comments have no limit.
 constexpr int MAX_TOKEN_TEXT = 300;
-constexpr int MAX_COMMENT_TEXT = 298;
 
 // The source line counter is `current_line` of the message routines: the lexer
 // advances it at every newline it skips, so reports quote the line being read.
@@ -40,13 +39,19 @@ class lexer_t : public charsource_t {
   int display = 0;
 
  private:
+  // No token has begun on the current source line yet.
+  bool line_start = true;
+
   bool skip_continuation();
+  bool directive_follows();
   int skip_space();
   bool operator_follows();
   void read_name();
   bool read_number();
   void read_string();
-  void read_other(int c, int previous_type, bool has_tokens);
-  void read_line_text(int c);
+  int read_escape();
+  void read_other(int c, int previous_type, bool has_tokens, bool first_on_line);
+  void read_line_text(int c, bool first_on_line);
+  void skip_block_comment();
   void chopped();
 };

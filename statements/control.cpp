@@ -1,4 +1,5 @@
-// Control statements: if, elseif, else, while, for, switch, case, otherwise, end, break, continue, return, par_run, par_sync.
+// Control statements: if, elseif, else, while, for, do-until, switch, case, otherwise,
+// unwind_protect, end, break, continue, return, par_run, par_sync.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -14,10 +15,14 @@ void end_flags(parser_t& p, bool block) {
   if (block) p.terminator = 0;
 }
 
-void open_block(parser_t& p, parser_t::block_kind kind) {
+// Opens the block of the keyword that begins the statement (before the
+// keyword is rewritten, so that the block keeps the statement's line).
+void open_block(parser_t& p, parser_t::block_kind kind, const char* word) {
   p.brace_depth++;
   parser_t::block_t b;
   b.kind = kind;
+  b.word = word;
+  b.line = p.statement.getline(0);
   p.blocks.push_back(b);
 }
 
@@ -143,12 +148,12 @@ void close_case(parser_t& p) { put_text(p, "break;\n}\n"); }
 void translate_if_while(parser_t& p) {
   tokens_t& t = p.statement;
   bool loop = t.is(0, "while");
+  open_block(p, loop ? parser_t::BLOCK_LOOP : parser_t::BLOCK_IF, loop ? "while" : "if");
   keyword(p, 0, loop ? "while " : "if ");
   t.ins(2, "istrue", T_OTHER);
   t.ins(3, "(", '(');
   t.ins_before_last(")", ')');
   put_text(p, " {");
-  open_block(p, loop ? parser_t::BLOCK_LOOP : parser_t::BLOCK_IF);
   end_flags(p, true);
 }
 
@@ -171,18 +176,18 @@ void translate_for(parser_t& p) {
   std::string var = t.gettext(1);
   int e = declare_variable(p, var.c_str());
   bool scalar = (p.table->entry_info(e).type_code & SCALAR_BIT) != 0;
+  open_block(p, parser_t::BLOCK_LOOP, "for");
   std::vector<std::string> after;
   if (!counting_loop(p, var, scalar ? "" : ".r", after)) general_loop(p, var, scalar);
-  open_block(p, parser_t::BLOCK_LOOP);
   p.blocks.back().after = after;
   end_flags(p, true);
 }
 
 // M: switch e  ->  mswitch (e) {  beginmswitch
 void translate_switch(parser_t& p) {
+  open_block(p, parser_t::BLOCK_SWITCH, "switch");
   keyword(p, 0, "mswitch (");
   put_text(p, ") {\nbeginmswitch");
-  open_block(p, parser_t::BLOCK_SWITCH);
   end_flags(p, true);
 }
 
@@ -205,18 +210,116 @@ void translate_case(parser_t& p) {
   end_flags(p, true);
 }
 
-// Closes the innermost block; an end at the function's own level writes nothing.
+// M: do  ->  do {
+void translate_do(parser_t& p) {
+  open_block(p, parser_t::BLOCK_LOOP, "do");
+  keyword(p, 0, "do {");
+  p.blocks.back().do_loop = 1;
+  end_flags(p, true);
+}
+
+// M: unwind_protect  ->  { zl::unwind_frame uw_0; if (!setjmp(uw_0.env)) {
+// An error in the body jumps back to the frame; the cleanup runs either way.
+void translate_unwind_protect(parser_t& p) {
+  open_block(p, parser_t::BLOCK_UNWIND, "unwind_protect");
+  p.blocks.back().label = p.label_counter++;
+  std::string frame = label_name("uw_", p.blocks.back().label);
+  keyword(p, 0, ("{ zl::unwind_frame " + frame + "; if (!setjmp(" + frame + ".env)) {").c_str());
+  end_flags(p, true);
+}
+
+namespace {
+
+parser_t::block_t& unwind_block(parser_t& p) {
+  if (p.blocks.empty() || p.blocks.back().kind != parser_t::BLOCK_UNWIND || p.blocks.back().cleanup)
+    fatal_error_at(p.statement.getline(0), "unwind_protect_cleanup without unwind_protect");
+  return p.blocks.back();
+}
+
+// The protected body is over: "} uw_0.cleanup();". A return in the body
+// jumps to the exit label in front of the cleanup.
+void begin_cleanup(parser_t& p, parser_t::block_t& b) {
+  b.cleanup = 1;
+  std::string exit = b.break_used ? " " + label_name("uw_exit_", b.label) + ":;" : "";
+  put_text(p, ("}" + exit + " " + label_name("uw_", b.label) + ".cleanup();").c_str());
+}
+
+// Index of the innermost unwind_protect block whose body is open, -1 when none.
+int open_unwind_body(const parser_t& p, int below) {
+  for (int i = below - 1; i >= 0; i--)
+    if (p.blocks[i].kind == parser_t::BLOCK_UNWIND && !p.blocks[i].cleanup) return i;
+  return -1;
+}
+
+// Leaving the function from inside the body of unwind_protect block i: the
+// cleanup runs first (M: return inside unwind_protect), then the next
+// enclosing body is left the same way, or the function returns.
+std::string leave_through(parser_t& p, int i) {
+  if (i < 0) return std::string("goto return_from_") + cpp_name(p.name);
+  parser_t::block_t& b = p.blocks[i];
+  b.break_used = 1;
+  std::string frame = label_name("uw_", b.label);
+  return "{ " + frame + ".leaving = 1; goto " + label_name("uw_exit_", b.label) + "; }";
+}
+
+}  // namespace
+
+// M: unwind_protect_cleanup  ->  } uw_0.cleanup();
+void translate_unwind_cleanup(parser_t& p) {
+  p.statement.del(0, 1);
+  begin_cleanup(p, unwind_block(p));
+  end_flags(p, true);
+}
+
+// M: until x>3  ->  } while (!istrue((x>3)));    (the condition is in parentheses)
+void translate_until(parser_t& p) {
+  tokens_t& t = p.statement;
+  if (p.blocks.empty() || !p.blocks.back().do_loop)
+    fatal_error_at(t.getline(0), "until without do");
+  parser_t::block_t b = p.blocks.back();
+  p.blocks.pop_back();
+  p.brace_depth--;
+  // The condition stays between the keyword and the line end; the text
+  // before it closes the body, the text after it ends the loop.
+  int last = t.gettop();
+  t.ins(last, "));", T_OTHER);
+  if (b.break_used)
+    t.ins(last + 1, (" " + label_name("loop_exit_", b.label) + ":;").c_str(), T_OTHER);
+  std::string head = b.continue_used ? label_name("loop_next_", b.label) + ":;\n" : "";
+  keyword(p, 0, (head + "} while (!istrue(").c_str());
+  end_flags(p, true);
+}
+
+// Closes the innermost block; an end at the function's own level writes
+// nothing. A script has no such level, and a function only one end of its own.
 void translate_end(parser_t& p) {
   tokens_t& t = p.statement;
   t.del(0, 1);
   end_flags(p, true);
-  if (p.blocks.empty()) return;
+  if (p.blocks.empty()) {
+    if (p.info.type_code != p.function_type_code || p.function_ended)
+      fatal_error_at(t.getline(0), "'end' without an open block");
+    p.function_ended = 1;
+    return;
+  }
   parser_t::block_t b = p.blocks.back();
+  if (b.do_loop) fatal_error_at(t.getline(0), "a do loop ends with until, not end");
   p.blocks.pop_back();
   p.brace_depth--;
   if (b.kind == parser_t::BLOCK_SWITCH) {
     if (b.case_open) close_case(p);
     put_text(p, "} endmswitch;");
+    return;
+  }
+  if (b.kind == parser_t::BLOCK_UNWIND) {
+    if (!b.cleanup) begin_cleanup(p, b);
+    std::string frame = label_name("uw_", b.label);
+    put_text(p, (" " + frame + ".finish();").c_str());
+    if (b.break_used) {
+      int outer = open_unwind_body(p, static_cast<int>(p.blocks.size()));
+      put_text(p, (" if (" + frame + ".leaving) " + leave_through(p, outer) + ";").c_str());
+    }
+    put_text(p, " }");
     return;
   }
   if (b.continue_used) put_text(p, (label_name("loop_next_", b.label) + ":;\n").c_str());
@@ -240,6 +343,9 @@ void translate_break(parser_t& p) {
     return;
   }
   bool is_break = t.is(0, "break");
+  if (open_unwind_body(p, static_cast<int>(p.blocks.size())) > loop)
+    fatal_error_at(t.getline(0),
+                   "break or continue out of an unwind_protect body is not supported");
   bool in_switch = false;
   for (size_t i = loop + 1; i < p.blocks.size(); i++)
     in_switch = in_switch || p.blocks[i].kind == parser_t::BLOCK_SWITCH;
@@ -255,8 +361,10 @@ void translate_break(parser_t& p) {
 }
 
 // M: return  ->  goto return_from_f     (the epilogue writes the label)
+// Inside the body of unwind_protect the cleanup runs on the way out.
 void translate_return(parser_t& p) {
-  keyword(p, 0, (std::string("goto return_from_") + cpp_name(p.name)).c_str());
+  int unwind = open_unwind_body(p, static_cast<int>(p.blocks.size()));
+  keyword(p, 0, leave_through(p, unwind).c_str());
   p.return_used = 1;
   end_flags(p, false);
 }

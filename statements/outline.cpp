@@ -3,6 +3,7 @@
 
 #include <fnmatch.h>
 
+#include <cstdio>
 #include <cstring>
 #include <sstream>
 #include <string>
@@ -144,6 +145,11 @@ void write_epilogue(parser_t& p, std::ostream& out) {
   if (function) {
     out << "}\n\n";
     p.brace_depth--;
+  }
+  if (!p.blocks.empty()) {
+    char msg[120];
+    std::snprintf(msg, sizeof msg, "'%s' has no matching 'end'", p.blocks.back().word);
+    fatal_error_at(p.blocks.back().line, msg);
   }
   if (p.brace_depth != 0) show_error("translate: brace!=0 at eof");
 }

@@ -2,8 +2,11 @@
 // control headers, elseif, the echo command and function boundaries.
 #include "statements/reader.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "driver/base/messages.h"
 
@@ -25,16 +28,26 @@ bool needs_separator(int previous, int type) {
   }
 }
 
-bool is_word(const tokens_t& t, int k, const char* const* words) {
-  if (!t.istype(k, T_NAME)) return false;
-  for (; *words; words++)
-    if (t.is(k, *words)) return true;
+bool is_symbol(const tokens_t& t, int k, const char* const* symbols) {
+  for (; *symbols; symbols++)
+    if (t.is(k, *symbols)) return true;
   return false;
 }
 
-const char* const block_openers[] = {"for", "if", "while", "switch", nullptr};
+bool is_word(const tokens_t& t, int k, const char* const* words) {
+  return t.istype(k, T_NAME) && is_symbol(t, k, words);
+}
+
+const char* const block_openers[] = {"for", "if", "while", "switch", "do", "unwind_protect",
+                                     nullptr};
+const char* const for_words[] = {"for", "parfor", nullptr};
 const char* const block_ends[] = {"elseif", "else", "end", nullptr};
-const char* const end_synonyms[] = {"enddo", "endfor", "endif", "endwhile", nullptr};
+// Keywords that make a statement of their own when they begin one: in
+// "do x++" the loop body begins after do.
+const char* const lone_keywords[] = {"do", "unwind_protect", "unwind_protect_cleanup", nullptr};
+const char* const end_synonyms[] = {"enddo",       "endfor",      "endif",
+                                    "endwhile",    "endswitch",   "endfunction",
+                                    "endparfor",   "end_unwind_protect", nullptr};
 
 }  // namespace
 
@@ -44,16 +57,18 @@ static void count_echo_blocks(parser_t& p, int k) {
   lexer_t& lx = p.lex;
   if (!lx.echo_mode || !p.statement.istype(k, T_NAME)) return;
   if (is_word(p.statement, k, block_openers)) lx.echo_depth++;
-  if (p.statement.is(k, "end") && lx.brackets.depth() == 0 && --lx.echo_depth < 0)
+  bool closer = p.statement.is(k, "end") || (k == 0 && p.statement.is(k, "until"));
+  if (closer && lx.brackets.depth() == 0 && --lx.echo_depth < 0)
     fatal_error("parser_t: nested<0");
 }
 
 // M: if x disp(x)  ->  (if x) (disp(x))      M: if x then y=1  ->  (if x) (y=1)
-// A control header ends where a second operand follows; that operand opens the
-// next statement.
+// A control header ends where a second operand follows outside brackets; that
+// operand opens the next statement. M: if (f (x)(1)) stays one statement.
 static void split_header(parser_t& p, int k, int previous) {
   tokens_t& t = p.statement;
-  if (!needs_separator(previous, t.gettype(k)) || t.gettop() < 2 || !is_word(t, 0, block_openers))
+  if (!needs_separator(previous, t.gettype(k)) || t.gettop() < 2 || !is_word(t, 0, block_openers) ||
+      p.lex.bracket_before != -1)
     return;
   if (!t.is(k, "then")) p.pending.append(t.gettext(k), t.gettype(k));
   t.settext(k, "\n", T_OTHER);
@@ -74,8 +89,9 @@ static int separate_elements(parser_t& p, int k, int previous) {
     return k;
   }
   int type = t.gettype(k);
-  bool sign = (t.is(k, "-") || t.is(k, "+")) && !is_white(lx.peekch());   // [a -b]
-  bool call = type == '(' && (previous == T_NAME || previous == T_NUMBER);  // [a (1)]
+  bool sign = (t.is(k, "-") || t.is(k, "+")) && !is_white(lx.peekch());  // [a -b]
+  // [a (1)]  {x {x}}  {1 {2 3}}
+  bool call = (type == '(' || type == '{') && (previous == T_NAME || previous == T_NUMBER);
   if ((lx.blank_before && previous != '[' && previous != '{' && previous != ',' && sign) ||
       (lx.blank_before && call) || needs_separator(previous, type))
     t.ins(k++, ",", ',');
@@ -85,8 +101,10 @@ static int separate_elements(parser_t& p, int k, int previous) {
 static bool row_bracket(int c) { return c == '[' || c == '{'; }
 
 // Reads one token into the statement and shapes it; returns whether the
-// statement ends with it.
-static bool read_token(parser_t& p, int& previous) {
+// statement ends with it. An operator token at depth 0 that follows another
+// without a blank between them (the second of + =, + +) gets its index into
+// `glued`.
+static bool read_token(parser_t& p, int& previous, std::vector<int>& glued) {
   tokens_t& t = p.statement;
   lexer_t& lx = p.lex;
   lx.next(previous, t.gettop() >= 0);
@@ -110,8 +128,74 @@ static bool read_token(parser_t& p, int& previous) {
   if (in_row) k = separate_elements(p, k, previous);
   else split_header(p, k, previous);
   if (t.is(k, "elseif")) p.pending.append("if", T_NAME);
+  static const char* const updating[] = {"+", "-", "*", "/", "^", "|", "&", nullptr};
+  bool second = t.is(k, "=") || t.is(k, "+") || t.is(k, "-");
+  if (lx.brackets.depth() == 0 && !lx.blank_before && k > 0 && second &&
+      is_symbol(t, k - 1, updating))
+    glued.push_back(k);
   previous = t.gettype(k);
-  return t.is(k, "\n") || (lx.brackets.depth() == 0 && is_word(t, k, block_ends));
+  return t.is(k, "\n") || (lx.brackets.depth() == 0 && is_word(t, k, block_ends)) ||
+         (k == 0 && is_word(t, k, lone_keywords));
+}
+
+static bool has(const std::vector<int>& list, int k) {
+  return std::find(list.begin(), list.end(), k) != list.end();
+}
+
+// Copies tokens [from, to) of the statement to position `at`.
+static void copy_tokens(tokens_t& t, int from, int to, int at) {
+  for (int k = from; k < to; k++) {
+    std::string text = t.gettext(k);
+    int type = t.gettype(k);
+    t.ins(at + k - from, text.c_str(), type);
+  }
+}
+
+// M: x(i) += 2  ->  x(i) = x(i) + (2)      (also -= *= /= ^= |= &=)
+// M: k++  ++k  ->  k = k + 1                (also --)
+static void expand_update_operators(tokens_t& t, const std::vector<int>& glued) {
+  int top = t.gettop();
+  for (int k : glued) {
+    if (!t.is(k, "=") || t.find("=") != k) continue;
+    std::string op = t.gettext(k - 1);
+    int type = t.gettype(k - 1);
+    t.del(k - 1, 1);  // the "=" is at k - 1 now
+    copy_tokens(t, 0, k - 1, k);
+    t.ins(2 * k - 1, op.c_str(), type);
+    t.ins(2 * k, "(", '(');
+    t.ins_before_last(")", ')');
+    return;
+  }
+  if (t.find("=") >= 0) return;
+  bool postfix = top >= 3 && has(glued, top - 1) && t.is(top - 1, t.gettext(top - 2));
+  bool prefix = top >= 3 && has(glued, 1) && t.is(1, t.gettext(0));
+  if (!postfix && !prefix) return;
+  int at = postfix ? top - 2 : 0;
+  std::string op = t.gettext(at);
+  int type = t.gettype(at);
+  t.del(at, 2);
+  int n = t.gettop();  // the target is tokens 0 to n - 1
+  t.ins(n, "=", '=');
+  copy_tokens(t, 0, n, n + 1);
+  t.ins(2 * n + 1, op.c_str(), type);
+  t.ins(2 * n + 2, "1.0", T_NUMBER);
+}
+
+// M: for (k = 1:n)  ->  for k = 1:n       M: parfor (k = 1:n, 4)  ->  for k = 1:n
+static void loop_parentheses(tokens_t& t) {
+  if (!is_word(t, 0, for_words) || !t.istype(1, '(')) return;
+  int depth = 0, close = -1, comma = -1;
+  for (int k = 1; k < t.gettop() && close < 0; k++) {
+    if (t.istype(k, '(') || t.istype(k, '[') || t.istype(k, '{')) depth++;
+    if (t.istype(k, ')') || t.istype(k, ']') || t.istype(k, '}')) {
+      if (--depth == 0) close = k;
+    }
+    if (depth == 1 && t.is(k, ",") && comma < 0) comma = k;
+  }
+  if (close != t.gettop() - 1) return;
+  if (comma < 0 || !t.is(0, "parfor")) comma = close;
+  t.del(comma, close - comma + 1);
+  t.del(1, 1);
 }
 
 // M: echo on / echo off   (echo off inside an echoed block is ignored)
@@ -141,7 +225,8 @@ void read_statement(parser_t& p, std::istream& in, std::ostream& echo) {
   int previous = t.lasttype();
   source_pos start = lx.tell();
   int start_line = current_line;
-  while (!read_token(p, previous)) continue;
+  std::vector<int> glued;
+  while (!read_token(p, previous, glued)) continue;
   echo_command(p);
   // A second function header in a function file belongs to the next function:
   // leave the input at that header and end this function's statements.
@@ -154,4 +239,8 @@ void read_statement(parser_t& p, std::istream& in, std::ostream& echo) {
   }
   if (lx.end_of_input) p.pending.append("\n", T_OTHER);
   if (!t.is(t.gettop(), "\n")) t.append("\n", T_OTHER);
+  loop_parentheses(t);
+  if (t.istype(0, T_NAME) && t.is(0, "parfor")) t.settext(0, "for", T_NAME);
+  if (!glued.empty()) expand_update_operators(t, glued);
+  check_syntax(t);
 }

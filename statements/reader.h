@@ -16,3 +16,10 @@ void read_statement(parser_t& p, std::istream& in, std::ostream& echo);
 // that a global or persistent statement shares. Reads ahead from where p's
 // reader stands, with a reader of its own, and leaves the input as it was.
 void predeclare_variables(parser_t& p, std::istream& in);
+
+// Stops with a report when the statement is not M (an unbalanced bracket, a
+// statement that begins with an operator such as a pasted ">>" prompt,
+// nothing after "=") or uses a construct the translator does not support
+// (try, persistent, classdef, dynamic field names, chained brace indexing,
+// default parameter values).
+void check_syntax(const tokens_t& t);

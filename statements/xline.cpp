@@ -162,6 +162,10 @@ void dispatch(parser_t& p, bool assignment) {
   else if ((is_name(t, 0, "case") || is_name(t, 0, "otherwise")) && !t.is(1, "="))
     translate_case(p);
   else if (is_name(t, 0, "end")) translate_end(p);
+  else if (is_name(t, 0, "do")) translate_do(p);
+  else if (is_name(t, 0, "until")) translate_until(p);
+  else if (is_name(t, 0, "unwind_protect")) translate_unwind_protect(p);
+  else if (is_name(t, 0, "unwind_protect_cleanup")) translate_unwind_cleanup(p);
   else if (t.istype(0, T_COMMENT)) translate_comment(p);
   else if (t.istype(0, T_SHELL)) translate_shell(p);
   else if (is_name(t, 0, "return")) translate_return(p);
@@ -179,20 +183,33 @@ static void refuse_function_handles(const tokens_t& t) {
       fatal_error_at(t.getline(k), "function handles (@) are not supported");
 }
 
+// After a function's own end only comments and the next function may follow;
+// anything else was the rest of an enclosing function.
+static void refuse_code_after_end(const parser_t& p) {
+  const tokens_t& t = p.statement;
+  if (p.function_ended && t.gettop() >= 1 && !t.istype(0, T_COMMENT) && !is_name(t, 0, "end"))
+    fatal_error_at(t.getline(0),
+                   "statement after the end of function %s: nested functions are not supported",
+                   p.name);
+}
+
 void translate_statement(parser_t& p) {
   tokens_t& t = p.statement;
   refuse_function_handles(t);
+  refuse_code_after_end(p);
   bool assignment = t.find("=") >= 0;
   p.header_statement = is_name(t, 0, "function");
   p.terminator = 1;
   if (p.header_statement) {
+    if (p.info.type_code != TYPE_UNSET && datatypes.is_script(p.info.type_code))
+      fatal_error_at(t.getline(0), "functions defined in a script are not supported");
     translate_header(p);
     return;
   }
   detect_script(p);
   drop_single_output_brackets(t);
   substitute_defines(p);
-  if (is_name(t, 0, "if") || is_name(t, 0, "while")) {
+  if (is_name(t, 0, "if") || is_name(t, 0, "while") || is_name(t, 0, "until")) {
     t.ins(1, "(", '(');
     t.ins_before_last(")", ')');
   }

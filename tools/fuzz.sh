@@ -11,7 +11,7 @@ mkdir -p "$out/corpus"
 
 sources=(
   "$root"/input/Tokens.cpp "$root"/input/Brackets.cpp "$root"/input/Number.cpp
-  "$root"/input/Source.cpp "$root"/input/lexer.cpp "$root"/statements/reader.cpp
+  "$root"/input/Source.cpp "$root"/input/lexer.cpp "$root"/statements/reader.cpp "$root"/statements/syntax.cpp
   "$root"/driver/base/messages.cpp
   "$root"/tests/fuzz/fuzz_reader.cpp "$root"/tests/fuzz/fuzz_target.cpp
 )

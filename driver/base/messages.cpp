@@ -21,15 +21,16 @@ std::string error_report(const char* msg) {
   if (current_line <= 0) return std::string("error: ") + msg + "\n";
   FILE* f = std::fopen(current_file, "r");
   if (!f) return std::string("Could not open ") + current_file + "\n";
-  char text[1024] = "";
-  bool found = false;
-  for (int n = 1; n <= current_line; n++) {
-    if (!std::fgets(text, sizeof text, f)) break;
-    if (n == current_line) found = true;
-  }
+  // Lines of any length count as one line; the quoted text is cut at 1023 characters.
+  std::string text;
+  int n = 1, c = 0;
+  while (n < current_line && (c = std::fgetc(f)) != EOF)
+    if (c == '\n') n++;
+  while (n == current_line && (c = std::fgetc(f)) != EOF && c != '\n')
+    if (c != '\r' && text.size() < 1023) text += (char)c;
   std::fclose(f);
-  if (found) text[std::strcspn(text, "\r\n")] = 0;
-  else std::strcpy(text, "(end of file)");
+  bool found = n == current_line && !(c == EOF && text.empty());
+  if (!found) text = "(end of file)";
   return std::string(current_file) + "(" + std::to_string(current_line) + ") : error: '" + text +
          "' : " + msg + "\n";
 }

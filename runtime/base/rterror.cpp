@@ -10,7 +10,27 @@ void zv_set_error_handler(zv_error_handler_t handler) { error_handler = handler;
 
 namespace zl {
 
+static unwind_frame* innermost_frame;
+
+unwind_frame::unwind_frame() : outer(innermost_frame) { innermost_frame = this; }
+
+void unwind_frame::cleanup() {
+  if (!registered) return;
+  innermost_frame = outer;
+  registered = false;
+}
+
+void unwind_frame::finish() {
+  if (failed) rt_error(error);
+}
+
 void rt_error(const std::string& msg) {
+  if (unwind_frame* frame = innermost_frame) {
+    frame->cleanup();
+    frame->failed = true;
+    frame->error = msg;
+    std::longjmp(frame->env, 1);
+  }
   std::fflush(stdout);
   if (error_handler) error_handler(msg.c_str());
   // A handler that returns (or none) still must not let the program go on.

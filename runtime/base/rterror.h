@@ -2,6 +2,7 @@
 // ends here. Without a host handler it prints "error: msg" on standard error and
 // ends the program with status 1, as Octave does for an uncaught error.
 #pragma once
+#include <csetjmp>
 #include <string>
 
 typedef void (*zv_error_handler_t)(const char* msg);
@@ -10,4 +11,25 @@ void zv_set_error_handler(zv_error_handler_t handler);
 
 namespace zl {
 [[noreturn]] void rt_error(const std::string& msg);
+
+// The protected body of M's unwind_protect. While a frame is registered, a
+// run-time error does not end the program: it jumps back to the frame's
+// setjmp, so that the cleanup block still runs, and finish() raises the error
+// again after it (to an outer frame, or to the end of the program).
+//   { zl::unwind_frame uw; if (!setjmp(uw.env)) { body } uw.cleanup(); cleanup uw.finish(); }
+struct unwind_frame {
+  unwind_frame();
+  ~unwind_frame() { cleanup(); }
+  unwind_frame(const unwind_frame&) = delete;
+  unwind_frame& operator=(const unwind_frame&) = delete;
+  void cleanup();  // the body is over: errors go to the outer frame again
+  void finish();   // an error that ended the body is raised again
+
+  std::jmp_buf env;
+  unwind_frame* outer;
+  bool registered = true;
+  bool failed = false;
+  int leaving = 0;  // a return left the body: the function returns after the cleanup
+  std::string error;
+};
 }  // namespace zl

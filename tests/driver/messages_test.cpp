@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <string>
 
 #include "driver/base/messages.h"
 #include "support/fatal_capture.h"
@@ -22,9 +23,12 @@ TEST_F(source_position, report_without_source_line) {
 
 TEST_F(source_position, report_quotes_the_line) {
   const char* path = "msg_prog.m";
-  std::ofstream(path) << "a=1;\nb=2;\nx=y(\n";
+  // A line longer than the quoted text counts as one line.
+  std::ofstream(path) << "a=1;\n% " << std::string(3000, 'c') << "\r\nx=y(\n";
   std::snprintf(current_file, sizeof current_file, "%s", path);
   EXPECT_EQ(expect_fatal([] { fatal_error_at(3, "M"); }), "msg_prog.m(3) : error: 'x=y(' : M\n");
+  EXPECT_EQ(expect_fatal([] { fatal_error_at(2, "M"); }),
+            "msg_prog.m(2) : error: '% " + std::string(1021, 'c') + "' : M\n");
   EXPECT_EQ(expect_fatal([] { fatal_error_at(5, "%s!", "M"); }),
             "msg_prog.m(5) : error: '(end of file)' : M!\n");
   std::remove(path);

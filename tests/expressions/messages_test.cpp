@@ -21,8 +21,8 @@ TEST_P(fatal_statement, reports_file_line_and_message) {
   const fatal_case& c = GetParam();
   std::string report = expect_fatal([&] {
     expr_unit u;
-    u.read(std::string("x = 1\n") + c.m + "\n", 1);
     testing::internal::CaptureStdout();
+    u.read(std::string("x = 1\n") + c.m + "\n", 1);
     u.translate();
   });
   testing::internal::GetCapturedStdout();
@@ -32,7 +32,7 @@ TEST_P(fatal_statement, reports_file_line_and_message) {
 
 INSTANTIATE_TEST_SUITE_P(passes, fatal_statement, ::testing::Values(
     fatal_case{"y = end+1", "end used outside an index"},
-    fatal_case{"y = x(end", "could not find )"},
+    fatal_case{"y = x(end", "'(' is not closed"},
     fatal_case{"y = x(1,i_o,end)", "argument internal error"},
     fatal_case{"f = @(t) t.^2", "parser_t::prec: unknown token"},
     fatal_case{"cd my dir", "Use cd('x') instead of cd x"}));
@@ -49,11 +49,11 @@ TEST(fatal_statement_dump, shows_the_tokens) {
 
 // An unclosed matrix literal at the end of the file has no separator after
 // its first element.
+// The reader stops an unclosed literal before the expression translator sees it.
 TEST(fatal_statement_literal, unclosed_matrix) {
   expr_unit u;
-  u.read("z = [1");
-  std::string report = expect_fatal([&] { u.translate(); });
-  EXPECT_EQ(fatal_message(report), "next_op: , or closing parenthesis not found");
+  std::string report = expect_fatal([&] { u.read("z = [1"); });
+  EXPECT_EQ(fatal_message(report), "'[' is not closed");
 }
 
 TEST(unsupported, warns_and_empties_the_statement) {

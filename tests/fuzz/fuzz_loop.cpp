@@ -49,6 +49,16 @@ void run(counts& n, std::uint8_t mode, const std::string& text) {
 
 // Reports that bad M input may cause; any other one is a fault of the reader.
 bool expected_report(const std::string& message) {
+  static const char* const syntax[] = {
+      "is not closed",           "has no opening bracket",
+      "does not close",          "a statement cannot begin with",
+      "the expression ends with", "nothing follows '='",
+      "not supported",           "unterminated character string constant",
+      "invalid character",       "block comment not closed",
+      "has no operand",          "stand side by side",
+      "an argument is missing"};
+  for (const char* part : syntax)
+    if (message.find(part) != std::string::npos) return true;
   return message == "brackets_t::feed: more than 39 brackets open" ||
          message == "number_t::scan: numeric literal longer than 49 characters" ||
          message == "parser_t: nested<0" || message == "tokens_t::ins: too many tokens";

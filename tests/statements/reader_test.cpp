@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
         statement_case{"[x' y 's' 't' [1 2]]\n",
                        {"[ x ' , y , \"s\" , \"t\" , [ 1.0 , 2.0 ] ] NL"}},
         statement_case{"[1 (2)]\n", {"[ 1.0 , ( 2.0 ) ] NL"}},
-        statement_case{"3i + 2j - 3 i\n", {"3.0 * i + 2.0 * j - 3.0 i NL"}},
+        statement_case{"x = 3i + 2j\n", {"x = 3.0 * i + 2.0 * j NL"}},
         statement_case{"[3i 4]\n", {"[ 3.0 * i , 4.0 ] NL"}},
         statement_case{"for i=1:3 disp(i), end\n", {"for i = 1.0 : 3.0 NL", "disp ( i ) NL", "end NL", "NL"}},
         statement_case{"if x then y=1\n", {"if x NL", "y = 1.0 NL"}},
@@ -121,13 +121,84 @@ INSTANTIATE_TEST_SUITE_P(
         statement_case{"x = [1 ...\n 2]\n", {"x = [ 1.0 , 2.0 ] NL"}},
         statement_case{"x = {1 % one\n% whole line\n 2}\n", {"x = { 1.0 , semi , NL 2.0 } NL"}},
         statement_case{"a = 1\r\nb = 's'\r\n", {"a = 1.0 NL", "b = \"s\" NL"}},
-        statement_case{"y = 1\xff\nz = 2\n", {"y = 1.0 NL"}},
+        statement_case{"y = 1\x1a\nz = 2\n", {"y = 1.0 NL"}},
         statement_case{"%# cell a b\n", {"cell a b NL"}},
         statement_case{"!dir /w\n", {"dir /w NL"}},
         statement_case{"x = 1 // one\ny = 2 // two\n",
                        {"x = 1.0 NL", " one NL", "y = 2.0 NL", " two NL"}},
-        statement_case{"s(1).a = [1 2\n", {"s ( 1.0 ) . a = [ 1.0 , 2.0 , semi , NL NL"}},
-        statement_case{"x = 1", {"x = 1.0 NL"}}));
+        statement_case{"x = 1", {"x = 1.0 NL"}},
+        // Octave forms
+        statement_case{"for (k = 1:3) disp(k), endfor\n",
+                       {"for k = 1.0 : 3.0 NL", "disp ( k ) NL", "end NL", "NL"}},
+        statement_case{"parfor (k = 1:3, 4)\nendparfor\n", {"for k = 1.0 : 3.0 NL", "end NL", "NL"}},
+        statement_case{"for (k) = 1:3\n", {"for ( k ) = 1.0 : 3.0 NL"}},
+        statement_case{"x(i) += 2\n", {"x ( i ) = x ( i ) + ( 2.0 ) NL"}},
+        statement_case{"x *= a + b; y /= 2, z -= 1; w ^= 2; v |= u < 1\n",
+                       {"x = x * ( a + b ) NL", "y = y / ( 2.0 ) NL", "z = z - ( 1.0 ) NL",
+                        "w = w ^ ( 2.0 ) NL", "v = v | ( u < 1.0 ) NL"}},
+        statement_case{"k++; --k\n", {"k = k + 1.0 NL", "k = k - 1.0 NL"}},
+        statement_case{"a = b ++c\n", {"a = b + + c NL"}},
+        statement_case{"do x++; until x > 2\n", {"do NL", "x = x + 1.0 NL", "until x > 2.0 NL"}},
+        statement_case{"unwind_protect a\nunwind_protect_cleanup b\nend_unwind_protect\n",
+                       {"unwind_protect NL", "a NL", "unwind_protect_cleanup NL", "b NL", "end NL", "NL"}},
+        statement_case{"endswitch\nendfunction\n", {"end NL", "NL", "end NL", "NL"}},
+        statement_case{"c = {1 {2 3} x {x} 'a' {'b'} x{1}}\n",
+                       {"c = { 1.0 , { 2.0 , 3.0 } , x , { x } , \"a\" , { \"b\" } , x { 1.0 } } NL"}},
+        statement_case{"%{\nx = 1\n%{\n%}\n#}\ny = 2 %{\n", {"{ NL", "y = 2.0 NL", "{ NL"}},
+        statement_case{"error (\"a %d\", % why\n       2);\nx = 1\n",
+                       {"error ( \"a %d\" , 2.0 ) NL", "NL", "x = 1.0 NL"}},
+        statement_case{"if (a\n    || f (c)(1))\n", {"if ( a || f ( c ) ( 1.0 ) ) NL"}},
+        statement_case{"x = \"a\\tb\"; y = 'a\\tb'\n", {"x = \"a\tb\" NL", "y = \"a\\\\tb\" NL"}}));
+
+// Text that is not M, and constructs that are not supported, stop the reader
+// with a report that quotes the statement's first line.
+TEST_F(reader, reports_of_statements_that_are_not_m) {
+  struct { const char* source; const char* message; int line; } rows[] = {
+      {"x = 1;\ny = (1 + 2;\ndisp(y)\n", "'(' is not closed", 2},
+      {"x = [1 2\ndisp(x)\n", "'[' is not closed", 1},
+      {"x = 1 + 2);\n", "')' has no opening bracket", 1},
+      {"y = x(2]\n", "']' does not close '('", 1},
+      {"a(1 = 2\n", "an assignment inside an expression is not supported", 1},
+      {"(d = find (x)) || (d = 1);\n", "an assignment inside an expression is not supported", 1},
+      {"function f(a = {})\n", "default values of parameters are not supported", 1},
+      {"\n>> x = 1\n", "a statement cannot begin with '>': not M", 2},
+      {"x = 1\nans =\n  3\n", "nothing follows '='", 2},
+      {"* 2\n", "a statement cannot begin with '*': not M", 1},
+      {"y = x +\n", "the expression ends with '+'", 1},
+      {"y = x++;\n", "the expression ends with '+'", 1},
+      {"x + = 1;\n", "'+' has no operand after it", 1},
+      {"while &n < 5\n", "'&' has no operand before it", 1},
+      {"if == 1\n", "'==' has no operand before it", 1},
+      {"d = e = 155;\n", "chained assignments a = b = c are not supported", 1},
+      {"y = rem(-2, :2);\n", "':' has no operand before it", 1},
+      {"x(1:2) = :;\n", "'=' has no operand after it", 1},
+      {"y = m ./ 9 [2 2];\n", "'9.0' and '[' stand side by side: an operator is missing", 1},
+      {"y = 'abc'(2);\n", "indexing a constant such as 5(1) is not supported", 1},
+      {"p = v{k++};\n", "'++' inside an expression is not supported", 1},
+      {"y = (x &) + 1;\n", "'&' has no operand after it", 1},
+      {"y = f(1, , 2);\n", "an argument is missing", 1},
+      {"y = (* 2);\n", "'*' has no operand before it", 1},
+      {"x = 5 printf (\"a\");\n", "'5.0' and 'printf' stand side by side: an operator is missing", 1},
+      {"y = x > ...\n\n", "the expression ends with '>'", 1},
+      {"s.a = 1;\nx = s.(\"a\");\n", "dynamic field names s.(name) are not supported", 2},
+      {"x = s(1).(f);\n", "dynamic field names s.(name) are not supported", 1},
+      {"c = {1, {2}};\nx = c{2}{1};\n", "chained brace indexing c{i}{j} is not supported", 2},
+      {"try\n", "try/catch is not supported", 1},
+      {"persistent n\n", "persistent variables are not supported", 1},
+      {"classdef Foo\n", "classdef (classes) is not supported", 1},
+  };
+  for (auto& r : rows) {
+    from_file(r.source);
+    parser_t p;
+    std::string report = expect_fatal([&] {
+      for (int n = 0; n < 5; n++) read_statement(p, file, echo);
+    });
+    EXPECT_EQ(fatal_message(report), r.message) << r.source;
+    std::string where = std::string(path) + "(" + std::to_string(r.line) + ") : error: '";
+    EXPECT_EQ(report.compare(0, where.size(), where), 0) << report;
+    file.close();
+  }
+}
 
 TEST_F(reader, display_flag_and_line_stamps) {
   parser_t p;

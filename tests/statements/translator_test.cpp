@@ -151,14 +151,6 @@ TEST_F(translator, line_option_writes_line_directives) {
                      std::string(current_file) + "\"\ny=2.0;\n");
 }
 
-TEST_F(translator, open_block_at_the_end_is_a_warning) {
-  testing::internal::CaptureStdout();
-  std::string out = run("function f(a)\nif a\nb=1;\n", false);
-  std::string shown = testing::internal::GetCapturedStdout();
-  EXPECT_NE(shown.find("translate: brace!=0 at eof"), std::string::npos) << shown;
-  EXPECT_NE(out.find("return(x_M);\n}\n"), std::string::npos);
-}
-
 // Every fatal report of the statements, with the file and line it quotes.
 TEST_F(translator, fatal_reports) {
   project.known["badv"] = "function 0 1 1 0 0 0 0";
@@ -167,7 +159,18 @@ TEST_F(translator, fatal_reports) {
     const char* message;
     int line;
   } rows[] = {
-      {"x=1;\nfor (i=1:3)\nend\n", "Do not use parenthesis with for", 2},
+      {"function f(a)\nif a\nb=1;\n", "'if' has no matching 'end'", 2},
+      {"x=1;\nwhile x\n  for k=1:2\n  end\n", "'while' has no matching 'end'", 2},
+      {"x=1;\nend\n", "'end' without an open block", 2},
+      {"function f\nx=1;\nend\nend\n", "'end' without an open block", 4},
+      {"function f\nx=1;\nend\n% note\ny=2;\n",
+       "statement after the end of function f: nested functions are not supported", 5},
+      {"do\nx=1;\nend\n", "a do loop ends with until, not end", 3},
+      {"x=1;\nuntil x\n", "until without do", 2},
+      {"1;\nfunction r = g(x)\nr = x;\nend\n", "functions defined in a script are not supported", 2},
+      {"unwind_protect_cleanup\n", "unwind_protect_cleanup without unwind_protect", 1},
+      {"while 1\nunwind_protect\nbreak\nend\nend\n",
+       "break or continue out of an unwind_protect body is not supported", 3},
       {"%ZORVEX% X y\n", "Unknown ZORVEX directive: X y", 1},
       {"save -ascii f x\n", "flags can not appear before file name", 1},
       {"x=1;\nsave f -append x\n", "save: -append not supported", 2},
@@ -178,7 +181,7 @@ TEST_F(translator, fatal_reports) {
   };
   for (const row& r : rows) {
     SCOPED_TRACE(r.m);
-    std::string report = expect_fatal([&] { translate(r.m); });
+    std::string report = expect_fatal([&] { translate(r.m, std::string(r.m).compare(0, 8, "function") != 0); });
     EXPECT_EQ(fatal_message(report), r.message);
     std::string where = "unit.m(" + std::to_string(r.line) + ") : error: '";
     EXPECT_NE(report.find(where), std::string::npos) << report;
