@@ -2,6 +2,8 @@
 #include "driver/base/messages.h"
 #include "expressions/expr.h"
 
+#include <string>
+
 static void declare_cell(parser_t& p, const char* name) {
   symbol_info info;
   info.type_code = p.default_type | CELL_BIT;
@@ -19,7 +21,46 @@ static void open_builder(parser_t& p, int i, const char* builder) {
   t.ins(next_separator(p, i + 3), ")", ')');
 }
 
-// M: z = [1 2]  z = []   ->   C++: z = (BR(1.0),2.0)  z = nop_M
+// The position of the bracket that closes the one at `open`.
+static int closing_bracket(const tokens_t& t, int open) {
+  int depth = 0;
+  for (int k = open; k < t.gettop(); k++) {
+    int type = t.gettype(k);
+    if (type == '[' || type == '(' || type == '{') depth++;
+    if ((type == ']' || type == ')' || type == '}') && --depth == 0) return k;
+  }
+  return -1;
+}
+
+// The literal from `open` to `close` as BRN(rows,cols,{numbers}) when it holds
+// numbers only (each perhaps with a sign), in rows of one length; empty when
+// it does not.
+static std::string number_literal(const tokens_t& t, int open, int close) {
+  std::string list;
+  int rows = 1, cols = 0, in_row = 0;
+  for (int k = open + 1; k < close; k++) {
+    if (t.istype(k, ',') || t.is(k, "\n")) continue;
+    if (t.is(k, "semi")) {
+      if (in_row == 0 || (rows > 1 && in_row != cols)) return "";
+      cols = in_row;
+      in_row = 0;
+      rows++;
+      continue;
+    }
+    std::string sign;
+    if ((t.is(k, "-") || t.is(k, "+")) && k + 1 < close) sign = t.gettext(k++);
+    if (!t.istype(k, T_NUMBER) || !(t.istype(k + 1, ',') || k + 1 == close)) return "";
+    list += (list.empty() ? "" : ",") + sign + t.gettext(k);
+    in_row++;
+  }
+  if (in_row == 0 || (rows > 1 && in_row != cols)) return "";
+  return "BRN(" + std::to_string(rows) + "," + std::to_string(in_row) + ",{" + list + "})";
+}
+
+// M: z = [1 2; 3 4]  z = [a b]  z = []
+//   ->   C++: z = BRN(2,2,{1.0,2.0,3.0,4.0})  z = BR(a,b)  z = nop_M
+// One call builds the whole literal (a chain of calls, one per element, takes
+// the C++ compiler time that grows with the square of the literal's length).
 // A [ at position 0 of an assignment is the output list of a multiple
 // assignment and stays for the statement translator.
 static void matrix_brackets(parser_t& p, int assignment) {
@@ -31,8 +72,16 @@ static void matrix_brackets(parser_t& p, int assignment) {
       t.del(i + 1, 1);
       continue;
     }
-    t.settext(i, "(", '(');
-    open_builder(p, i, "BR");
+    int close = closing_bracket(t, i);
+    if (close < 0) next_separator(p, i + 1);  // reports the unclosed bracket
+    std::string numbers = close < 0 ? "" : number_literal(t, i, close);
+    if (!numbers.empty()) {
+      t.del(i + 1, close - i);
+      t.settext(i, numbers.c_str(), T_QUOTED);
+      continue;
+    }
+    t.settext(i, "BR", T_NAME);
+    t.ins(i + 1, "(", '(');
   }
   for (int i = 0; i <= t.gettop(); i++)
     if (t.is(i, "]") && (i == t.gettop() || !t.is(i + 1, "="))) t.settext(i, ")", ')');

@@ -23,6 +23,7 @@ void write_prologue(const parser_t& p, std::ostream& out) {
   out << "double old_nargout=nargout_val; if (!nargout_set) nargout_val=" << p.info.n_out
       << ".0;\n";
   out << "nargin_set=0; nargout_set=0;\n";
+  out << "stack_check();\n";
   // Values arrive without their caller's name; M shows an argument under its
   // own. argname leaves scalars and structures alone: a later %#scalar
   // directive may still make an argument a plain double.
@@ -54,22 +55,37 @@ void write_token(const parser_t& p, std::ostream& out, int k) {
   else out << text;
 }
 
-// A statement that calls a function without results shows nothing, as in M:
-// disp(x) without a semicolon writes no "ans".
-bool call_without_result(const parser_t& p) {
+// The entry of the function that the statement calls as a whole (f, f(...)),
+// or -1 when the statement is anything else.
+int whole_call(const parser_t& p) {
   const tokens_t& t = p.statement;
-  if (!t.istype(0, T_NAME) || p.table->lookup(t.gettext(0), SYM_ANY_VARIABLE) >= 0) return false;
+  if (!t.istype(0, T_NAME) || p.table->lookup(t.gettext(0), SYM_ANY_VARIABLE) >= 0) return -1;
   int e = p.table->lookup(t.gettext(0), SYM_ANY_FUNCTION);
   if (e < 0) e = p.table->lookup(t.gettext(0), SYM_RESERVED_FUNCTION);
-  if (e < 0 || p.table->entry_info(e).n_out != 0) return false;
-  if (t.gettop() == 1) return true;
-  if (!t.is(1, "(")) return false;
-  int depth = 0, k = 1;  // the call must be the whole statement
+  if (e < 0) return -1;
+  if (t.gettop() == 1) return e;
+  if (!t.is(1, "(")) return -1;
+  int depth = 0, k = 1;
   for (; k < t.gettop(); k++) {
     if (t.is(k, "(")) depth++;
     if (t.is(k, ")") && --depth == 0) break;
   }
-  return k == t.gettop() - 1;
+  return k == t.gettop() - 1 ? e : -1;
+}
+
+// A statement that calls a function without results shows nothing, as in M:
+// disp(x) without a semicolon writes no "ans".
+bool call_without_result(const parser_t& p) {
+  int e = whole_call(p);
+  return e >= 0 && p.table->entry_info(e).n_out == 0;
+}
+
+// M: f(x);  with function y = f(x)  ->  C++: {zl::no_output_t zv_call; f(x);}
+// A call statement asks for no output: inside f, nargout is 0.
+bool asks_no_output(const parser_t& p) {
+  int e = whole_call(p);
+  return e >= 0 && !(p.table->entry_kind(e) & SYM_RESERVED_FUNCTION) &&
+         p.table->entry_info(e).n_out > 0;
 }
 
 // A statement that is one name: a script is included in place, par_run
@@ -105,6 +121,8 @@ void write_tokens(parser_t& p, std::ostream& out) {
   int last = t.gettop();
   if (!p.scan_only && last == 1 && t.istype(0, T_NAME) && write_single_name(p, out)) return;
   bool shown = p.lex.display && !call_without_result(p);
+  bool no_output = !p.scan_only && asks_no_output(p);
+  if (no_output) out << "{zl::no_output_t zv_call; ";
   if (shown) out << "zorlibout<<( ";
   if (!p.scan_only) {
     for (int k = 0; k < last; k++) {
@@ -118,7 +136,8 @@ void write_tokens(parser_t& p, std::ostream& out) {
     }
   }
   if (shown) out << " )";
-  if (p.terminator) out << ";";
+  if (p.terminator || no_output) out << ";";
+  if (no_output) out << "}";
   out << "\n";
   p.parallel_call = 0;  // par_run before anything but a single name runs it as usual
 }

@@ -15,6 +15,7 @@ M<double> mixed(M<double> x, M<double> n) {
   double old_nargin=nargin_val; if (!nargin_set) nargin_val=2.0;
   double old_nargout=nargout_val; if (!nargout_set) nargout_val=1.0;
   nargin_set=0; nargout_set=0;
+  stack_check();
   argname(x,"x");
   argname(n,"n");
   y=x(x.size());
@@ -24,8 +25,7 @@ M<double> mixed(M<double> x, M<double> n) {
   a=rdivide(times(x,y),z);
   b=mpower(mpower(x,y),z);
   d=x+times(y,ctranspose(z));
-  m=(BR(1.0),2.0,semi,
-  3.0,4.0);
+  m=BRN(2,2,{1.0,2.0,3.0,4.0});
   e=nop_M;
   c=(CL(x),y);
   c.br(3.0)=x;

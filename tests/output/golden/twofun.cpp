@@ -61,6 +61,7 @@ M<double> twofun(M<double> x, M< M<double> > varargin, i_o_t, Mr<double> \
     );
   double old_nargout=nargout_val; if (!nargout_set) nargout_val=2.0;
   nargin_set=0; nargout_set=0;
+  stack_check();
   argname(x,"x");
   argname(varargin,"varargin");
   // two results
@@ -80,6 +81,7 @@ M<double> helper(M<double> x) {
   double old_nargin=nargin_val; if (!nargin_set) nargin_val=1.0;
   double old_nargout=nargout_val; if (!nargout_set) nargout_val=1.0;
   nargin_set=0; nargout_set=0;
+  stack_check();
   argname(x,"x");
   y=x*2.0;
   nargin_val=old_nargin; nargout_val=old_nargout;

@@ -43,6 +43,7 @@ M<double> feval(M<double> fun, M< M<double> > varargin, i_o_t, Mr<double> \
     );
   double old_nargout=nargout_val; if (!nargout_set) nargout_val=4.0;
   nargin_set=0; nargout_set=0;
+  stack_check();
   argname(fun,"fun");
   argname(varargin,"varargin");
   mswitch (fun) {
@@ -57,8 +58,8 @@ M<double> feval(M<double> fun, M< M<double> > varargin, i_o_t, Mr<double> \
       break;
     }
     otherwise {
-      error((CL((BR(fun),TM(".m was not compiled. Add \"%# call "),fun,\
-        TM("\" to the program.")))));
+      error((CL(BR(fun,TM(".m was not compiled. Add \"%# call "),fun,TM(\
+        "\" to the program.")))));
       break;
     }
   } endmswitch;

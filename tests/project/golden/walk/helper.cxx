@@ -13,6 +13,7 @@ M<double> helper(M<double> x) {
   double old_nargin=nargin_val; if (!nargin_set) nargin_val=1.0;
   double old_nargout=nargout_val; if (!nargout_set) nargout_val=1.0;
   nargin_set=0; nargout_set=0;
+  stack_check();
   argname(x,"x");
   // Its subfunction, the shared script and the global.
   #include "setup.cxx"
@@ -28,6 +29,7 @@ M<double> sub(M<double> x) {
   double old_nargin=nargin_val; if (!nargin_set) nargin_val=1.0;
   double old_nargout=nargout_val; if (!nargout_set) nargout_val=1.0;
   nargin_set=0; nargout_set=0;
+  stack_check();
   argname(x,"x");
   z=x+1.0;
   nargin_val=old_nargin; nargout_val=old_nargout;
