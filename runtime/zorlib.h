@@ -59,6 +59,12 @@ extern double nargin_val, nargout_val;
 extern int nargin_set, nargout_set;
 Mat nargin();   // nargin used as a value: the current call's count
 Mat nargout();
+// Ends a function: an output that the caller asks for (the k-th of nargout)
+// and that holds no value is M's error, with the message given.
+template <class T> inline void output_check(const M<T>& y, int k, const char* message) {
+  if ((y.fl_ & zl::F_UNSET) && nargout_val >= k) zl::rt_error(message);
+}
+inline void output_check(m_type, int, const char*) {}  // a %#scalar output always holds a value
 namespace zl {
 // Lives around a call statement (f(x);): the call asks for no output, and the
 // caller's own nargout comes back after it.

@@ -1,7 +1,11 @@
 // Statement output: tokens as C++ text, shown results, script includes, the function prologue and epilogue.
 #include "statements/outline.h"
 
+#include <cctype>
 #include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "driver/base/messages.h"
 #include "statements/steps.h"
@@ -16,7 +20,8 @@ bool function_file(const parser_t& p) {
 }
 
 // Sets nargin_val and nargout_val unless a caller fixed them.
-void write_prologue(const parser_t& p, std::ostream& out) {
+void write_prologue(parser_t& p, std::ostream& out) {
+  p.header_line = p.statement.getline(0);
   out << "double old_nargin=nargin_val; if (!nargin_set) nargin_val=";
   if (p.info.has_varargin) out << p.info.n_in - 1 << "+varargin.size();\n";
   else out << p.info.n_in << ".0;\n";
@@ -81,11 +86,20 @@ bool call_without_result(const parser_t& p) {
 }
 
 // M: f(x);  with function y = f(x)  ->  C++: {zl::no_output_t zv_call; f(x);}
-// A call statement asks for no output: inside f, nargout is 0.
+// A call statement asks for no output: inside f, nargout is 0. The count is
+// fixed before the arguments are worked out, so a call among them (f(g(x));)
+// would take it: such statements keep the declared count.
 bool asks_no_output(const parser_t& p) {
   int e = whole_call(p);
-  return e >= 0 && !(p.table->entry_kind(e) & SYM_RESERVED_FUNCTION) &&
-         p.table->entry_info(e).n_out > 0;
+  if (e < 0 || (p.table->entry_kind(e) & SYM_RESERVED_FUNCTION) || p.table->entry_info(e).n_out == 0)
+    return false;
+  const tokens_t& t = p.statement;
+  for (int k = 1; k < t.gettop(); k++) {
+    if (!t.istype(k, T_NAME) || p.table->lookup(t.gettext(k), SYM_ANY_VARIABLE) >= 0) continue;
+    int f = p.table->lookup(t.gettext(k), SYM_ANY_FUNCTION);
+    if (f >= 0 && !(p.table->entry_kind(f) & SYM_RESERVED_FUNCTION)) return false;
+  }
+  return true;
 }
 
 // A statement that is one name: a script is included in place, par_run
@@ -142,11 +156,55 @@ void write_tokens(parser_t& p, std::ostream& out) {
   p.parallel_call = 0;  // par_run before anything but a single name runs it as usual
 }
 
-// The return label, the argument counts restored, outputs copied back, the
-// return and, in a function file, the closing brace.
+// The 1-based column of the first whole word `name` after the word
+// "function" on line `line` of the M-file being translated; 0 if not found.
+int header_column(int line, const std::string& name) {
+  std::ifstream in(current_file);
+  std::string text;
+  for (int n = 1; n <= line && std::getline(in, text); n++) {}
+  auto word = [](char c) { return std::isalnum((unsigned char)c) || c == '_'; };
+  std::size_t from = text.find("function");
+  for (std::size_t k = from == std::string::npos ? 0 : from + 8;
+       (k = text.find(name, k)) != std::string::npos; k++) {
+    bool starts = k == 0 || !word(text[k - 1]);
+    bool ends = k + name.size() >= text.size() || !word(text[k + name.size()]);
+    if (starts && ends) return int(k) + 1;
+  }
+  return 0;
+}
+
+// The names of the outputs, in the header's order.
+std::vector<std::string> output_names(const parser_t& p) {
+  std::vector<std::string> names;
+  for (int e : p.outputs) names.push_back(p.table->entry_name(e));
+  if (p.info.n_out != 1 || !p.outputs.empty()) return names;
+  for (int e = -1;;) {
+    p.table->next_of_kind(SYM_RESULT, e);
+    if (e < 0) break;
+    if (p.table->entry_kind(e) & SYM_LOCAL) names.push_back(p.table->entry_name(e));
+  }
+  return names;
+}
+
+// M: function [a,b] = f   ->   C++: output_check(a,1,"'a' undefined near line 1, column 11");
+// An output that the caller asks for and the function never set is M's
+// error, reported where the header names it.
+void write_output_checks(const parser_t& p, std::ostream& out) {
+  std::vector<std::string> names = output_names(p);
+  for (std::size_t k = 0; k < names.size(); k++) {
+    if (names[k] == "varargout") continue;
+    out << "output_check(" << cpp_name(names[k].c_str()) << "," << k + 1 << ",\"'" << names[k]
+        << "' undefined near line " << p.header_line << ", column "
+        << header_column(p.header_line, names[k]) << "\");\n";
+  }
+}
+
+// The return label, the outputs checked, the argument counts restored,
+// outputs copied back, the return and, in a function file, the closing brace.
 void write_epilogue(parser_t& p, std::ostream& out) {
   bool function = function_file(p);
   if (p.return_used) out << "return_from_" << p.name << ": ";
+  if (function) write_output_checks(p, out);
   if (function) out << "nargin_val=old_nargin; nargout_val=old_nargout;\n";
   int first = 1;
   print_list(*p.table, out, first, none, none, SYM_OUTPUT, 5, -1, false);

@@ -62,6 +62,7 @@ struct parser_t {
   int header_statement = 0;  // the current statement is the function header
   int return_used = 0;       // a return was translated: write the return label
   int header_marker = 0;     // write "//$HEADER" before this statement
+  int header_line = 0;       // source line of the function header
   // The entries of the output arguments in the header's order: an output that
   // is also an input stands in the table where the input put it.
   std::vector<int> outputs;

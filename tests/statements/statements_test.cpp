@@ -189,11 +189,11 @@ const golden_case cases[] = {
     {"negation and inequality", "%#declare a b\ny = ~a;\nz = a ~= b;\n",
      "y=!a;\nz=a!=b;\n"},
     {"function prologue and epilogue", "function [a,b] = f(x,varargin)\na = x;\nb = 2;\n",
-     "//$HEADER\ndouble old_nargin=nargin_val; if (!nargin_set) nargin_val=1+varargin.size();\ndouble old_nargout=nargout_val; if (!nargout_set) nargout_val=2.0;\nnargin_set=0; nargout_set=0;\nstack_check();\nargname(x,\"x\");\nargname(varargin,\"varargin\");\na=x;\nb=2.0;\nnargin_val=old_nargin; nargout_val=old_nargout;\na__o=a; b__o=b; return(x_M);\n}\n\n"},
+     "//$HEADER\ndouble old_nargin=nargin_val; if (!nargin_set) nargin_val=1+varargin.size();\ndouble old_nargout=nargout_val; if (!nargout_set) nargout_val=2.0;\nnargin_set=0; nargout_set=0;\nstack_check();\nargname(x,\"x\");\nargname(varargin,\"varargin\");\na=x;\nb=2.0;\noutput_check(a,1,\"'a' undefined near line 1, column 11\");\noutput_check(b,2,\"'b' undefined near line 1, column 13\");\nnargin_val=old_nargin; nargout_val=old_nargout;\na__o=a; b__o=b; return(x_M);\n}\n\n"},
     {"function closed by end", "function pf\nx = 1;\nend\n",
      "//$HEADER\ndouble old_nargin=nargin_val; if (!nargin_set) nargin_val=0.0;\ndouble old_nargout=nargout_val; if (!nargout_set) nargout_val=0.0;\nnargin_set=0; nargout_set=0;\nstack_check();\nx=1.0;\nnargin_val=old_nargin; nargout_val=old_nargout;\nreturn(x_M);\n}\n\n"},
     {"function with one output", "function y = g(x)\ny = x;\n",
-     "//$HEADER\ndouble old_nargin=nargin_val; if (!nargin_set) nargin_val=1.0;\ndouble old_nargout=nargout_val; if (!nargout_set) nargout_val=1.0;\nnargin_set=0; nargout_set=0;\nstack_check();\nargname(x,\"x\");\ny=x;\nnargin_val=old_nargin; nargout_val=old_nargout;\nreturn(y);\n}\n\n"},
+     "//$HEADER\ndouble old_nargin=nargin_val; if (!nargin_set) nargin_val=1.0;\ndouble old_nargout=nargout_val; if (!nargout_set) nargout_val=1.0;\nnargin_set=0; nargout_set=0;\nstack_check();\nargname(x,\"x\");\ny=x;\noutput_check(y,1,\"'y' undefined near line 1, column 10\");\nnargin_val=old_nargin; nargout_val=old_nargout;\nreturn(y);\n}\n\n"},
     {"function without outputs", "function pf\nreturn\n",
      "//$HEADER\ndouble old_nargin=nargin_val; if (!nargin_set) nargin_val=0.0;\ndouble old_nargout=nargout_val; if (!nargout_set) nargout_val=0.0;\nnargin_set=0; nargout_set=0;\nstack_check();\ngoto return_from_pf;\nreturn_from_pf: nargin_val=old_nargin; nargout_val=old_nargout;\nreturn(x_M);\n}\n\n"},
 };

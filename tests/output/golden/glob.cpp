@@ -17,6 +17,7 @@ M<double> glob(M<double> n) {
   s.name=TM("abc");
   s.size=n;
   r=s.size+total;
+  output_check(r,1,"'r' undefined near line 1, column 10");
   nargin_val=old_nargin; nargout_val=old_nargout;
   return(r);
 }

@@ -79,7 +79,9 @@ M<double> mixed(M<double> x, M<double> n) {
     goto return_from_mixed;
   }
   r=1.0; zorlibout<<r;
-  return_from_mixed: nargin_val=old_nargin; nargout_val=old_nargout;
+  return_from_mixed: output_check(r,1,"'r' undefined near line 1, column 10")\
+    ;
+  nargin_val=old_nargin; nargout_val=old_nargout;
   return(r);
 }
 

@@ -17,6 +17,7 @@ double scalars(double n) {
   } else {
     r=n+1.0;
   }
+  output_check(r,1,"'r' undefined near line 2, column 10");
   nargin_val=old_nargin; nargout_val=old_nargout;
   return(r);
 }

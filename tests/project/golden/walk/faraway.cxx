@@ -12,6 +12,7 @@ M<double> faraway(M<double> x) {
   stack_check();
   argname(x,"x");
   y=x-1.0;
+  output_check(y,1,"'y' undefined near line 1, column 10");
   nargin_val=old_nargin; nargout_val=old_nargout;
   return(y);
 }

@@ -18,6 +18,7 @@ M<double> helper(M<double> x) {
   // Its subfunction, the shared script and the global.
   #include "setup.cxx"
   y=sub(x)*scale+offset;
+  output_check(y,1,"'y' undefined near line 1, column 10");
   nargin_val=old_nargin; nargout_val=old_nargout;
   return(y);
 }
@@ -32,6 +33,7 @@ M<double> sub(M<double> x) {
   stack_check();
   argname(x,"x");
   z=x+1.0;
+  output_check(z,1,"'z' undefined near line 7, column 10");
   nargin_val=old_nargin; nargout_val=old_nargout;
   return(z);
 }

@@ -43,6 +43,7 @@ M<double> nargin(M<double> fun) {
       break;
     }
   } endmswitch;
+  output_check(y,1,"'y' undefined near line 1, column 10");
   nargin_val=old_nargin; nargout_val=old_nargout;
   return(y);
 }

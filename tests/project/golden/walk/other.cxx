@@ -17,6 +17,7 @@ M<double> other(M<double> x) {
   // The shared script again, a private function and the function of the user path.
   #include "setup.cxx"
   y=secret(x)+offset+faraway(x);
+  output_check(y,1,"'y' undefined near line 1, column 10");
   nargin_val=old_nargin; nargout_val=old_nargout;
   return(y);
 }

@@ -12,6 +12,7 @@ M<double> secret(M<double> x) {
   stack_check();
   argname(x,"x");
   y=2.0*x;
+  output_check(y,1,"'y' undefined near line 1, column 10");
   nargin_val=old_nargin; nargout_val=old_nargout;
   return(y);
 }
