@@ -65,6 +65,11 @@ template <class T> inline void output_check(const M<T>& y, int k, const char* me
   if ((y.fl_ & zl::F_UNSET) && nargout_val >= k) zl::rt_error(message);
 }
 inline void output_check(m_type, int, const char*) {}  // a %#scalar output always holds a value
+// A read of a variable that may hold no value: M's error when it holds none.
+template <class T> inline const M<T>& rd(const M<T>& x, const char* message) {
+  if (x.fl_ & zl::F_UNSET) zl::rt_error(message);
+  return x;
+}
 namespace zl {
 // Lives around a call statement (f(x);): the call asks for no output, and the
 // caller's own nargout comes back after it.

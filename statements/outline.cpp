@@ -1,14 +1,13 @@
 // Statement output: tokens as C++ text, shown results, script includes, the function prologue and epilogue.
 #include "statements/outline.h"
 
-#include <cctype>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "driver/base/messages.h"
 #include "statements/steps.h"
+#include "statements/undefined.h"
 #include "symbols/listings.h"
 
 namespace {
@@ -40,16 +39,20 @@ void write_prologue(parser_t& p, std::ostream& out) {
   }
 }
 
-// An identifier in its C++ spelling; a function named without arguments is called.
+// An identifier in its C++ spelling; a function named without arguments is
+// called. M: y = x + 1 with x perhaps unset   ->   C++: y=rd(x,"'x' undefined ...")+1.0
 void write_identifier(const parser_t& p, std::ostream& out, int k) {
   const char* name = p.statement.gettext(k);
   int e = p.table->lookup(name, SYM_ANY_VARIABLE);
   if (e < 0) e = p.table->lookup(name, SYM_ANY);
   zv_assert(e >= 0, module);
+  std::string check = read_check(p, k);
+  if (!check.empty()) out << "rd(";
   int first = 1;
   print_name(*p.table, out, first, none, none, e, 2, 1);
   bool bare = p.statement.is(k + 1, "(");
   if (!std::strcmp(p.table->name_suffix(name, bare), "()")) out << "()";
+  if (!check.empty()) out << ",\"" << check << "\")";
 }
 
 void write_token(const parser_t& p, std::ostream& out, int k) {
@@ -116,6 +119,8 @@ bool write_single_name(parser_t& p, std::ostream& out) {
     out << "par_run(" << cpp_name(name) << ");\n";
     p.parallel_call = 0;
   } else if (p.lex.display && !call_without_result(p)) {
+    std::string check = read_check(p, 0);
+    if (!check.empty()) out << "rd(" << cpp_name(name) << ",\"" << check << "\"); ";
     print_display(*p.table, out, name);
     out << "\n";
   } else {
@@ -156,23 +161,6 @@ void write_tokens(parser_t& p, std::ostream& out) {
   p.parallel_call = 0;  // par_run before anything but a single name runs it as usual
 }
 
-// The 1-based column of the first whole word `name` after the word
-// "function" on line `line` of the M-file being translated; 0 if not found.
-int header_column(int line, const std::string& name) {
-  std::ifstream in(current_file);
-  std::string text;
-  for (int n = 1; n <= line && std::getline(in, text); n++) {}
-  auto word = [](char c) { return std::isalnum((unsigned char)c) || c == '_'; };
-  std::size_t from = text.find("function");
-  for (std::size_t k = from == std::string::npos ? 0 : from + 8;
-       (k = text.find(name, k)) != std::string::npos; k++) {
-    bool starts = k == 0 || !word(text[k - 1]);
-    bool ends = k + name.size() >= text.size() || !word(text[k + name.size()]);
-    if (starts && ends) return int(k) + 1;
-  }
-  return 0;
-}
-
 // The names of the outputs, in the header's order.
 std::vector<std::string> output_names(const parser_t& p) {
   std::vector<std::string> names;
@@ -193,9 +181,9 @@ void write_output_checks(const parser_t& p, std::ostream& out) {
   std::vector<std::string> names = output_names(p);
   for (std::size_t k = 0; k < names.size(); k++) {
     if (names[k] == "varargout") continue;
-    out << "output_check(" << cpp_name(names[k].c_str()) << "," << k + 1 << ",\"'" << names[k]
-        << "' undefined near line " << p.header_line << ", column "
-        << header_column(p.header_line, names[k]) << "\");\n";
+    int column = source_column(p.header_line, names[k], 0, "function");
+    out << "output_check(" << cpp_name(names[k].c_str()) << "," << k + 1 << ",\""
+        << undefined_message(names[k], p.header_line, column) << "\");\n";
   }
 }
 
@@ -233,6 +221,7 @@ void write_statement(parser_t& p, std::ostream& out) {
     out << "\n";
   } else if (t.gettop() >= 1) {
     write_tokens(p, out);
+    note_valued(p);
   }
   if (p.lex.end_of_input) write_epilogue(p, out);
 }
