@@ -44,7 +44,7 @@ M<double> mixed(M<double> x, M<double> n) {
   u_mixed_v0=m; int u_mixed_i0;
   for (u_mixed_i0=1;u_mixed_i0<=forsize(u_mixed_v0);u_mixed_i0++) {
     forelem(u,u_mixed_v0,u_mixed_i0);
-    y=rd(u,"'u' undefined near line 28, column 7");
+    y=u;
   }
   if (istrue(n>0.0)) {
     y=1.0;
