@@ -11,16 +11,6 @@ static void declare_cell(parser_t& p, const char* name) {
   p.table->entry_info(e).type_code |= CELL_BIT;
 }
 
-// The opening bracket at `i` already reads "(": the builder call encloses
-// the first element, and the rest follow as further arguments of the
-// builder's result.
-static void open_builder(parser_t& p, int i, const char* builder) {
-  tokens_t& t = p.statement;
-  t.ins(i + 1, builder, T_NAME);
-  t.ins(i + 2, "(", '(');
-  t.ins(next_separator(p, i + 3), ")", ')');
-}
-
 // The position of the bracket that closes the one at `open`.
 static int closing_bracket(const tokens_t& t, int open) {
   int depth = 0;
@@ -96,7 +86,7 @@ static bool indexes_cell(parser_t& p, int i) {
   return i == 1 || p.table->lookup(t.gettext(i - 1), SYM_ANY_VARIABLE) >= 0;
 }
 
-// M: x = {}  {a,b}  c{2}   ->   C++: x = cells(0.0)  (CL(a),b)  c.br(2.0)
+// M: x = {}  {a,b}  c{2}   ->   C++: x = cells(0.0)  CL(a,b)  c.br(2.0)
 static void cell_braces(parser_t& p, int assignment) {
   tokens_t& t = p.statement;
   for (int i = 0; i < t.gettop(); i++) {
@@ -107,12 +97,20 @@ static void cell_braces(parser_t& p, int assignment) {
       t.del(i + 1, 1);
       continue;
     }
-    t.settext(i, "(", '(');
     if (indexes_cell(p, i)) {
+      t.settext(i, "(", '(');
       declare_cell(p, t.gettext(i - 1));
       t.ins(i++, ".br", T_QUOTED);
     } else {
-      open_builder(p, i, "CL");
+      // After a name that is not a variable the literal is its argument: q{2} is q(CL(2.0)).
+      if (i > 0 && t.gettype(i - 1) == T_NAME) {
+        int close = closing_bracket(t, i);
+        if (close < 0) next_separator(p, i + 1);  // reports the unclosed brace
+        t.ins(close + 1, ")", ')');
+        t.ins(i++, "(", '(');
+      }
+      t.settext(i, "CL", T_NAME);
+      t.ins(++i, "(", '(');
     }
   }
   for (int i = 0; i <= t.gettop(); i++)

@@ -146,10 +146,11 @@ zl::cbuild_t BR(const Cell& x);
 // element decides the result, a matrix or (for a cell) a cell, as above.
 namespace zl {
 struct piece_t {
-  enum kind_t : unsigned char { matrix, cell, row_break } kind;
+  enum kind_t : unsigned char { matrix, cell, row_break, spliced } kind;
   Mat m;
   Cell c;
   piece_t(semi_t) : kind(row_break) {}
+  piece_t(const splice_t& s) : kind(spliced), c(s.c) {}
   piece_t(const Mat& x) : kind(matrix), m(x) {}
   piece_t(const Cell& x) : kind(cell), c(x) {}
   template <class U, std::enable_if_t<!std::is_same<U, Mat>::value && !std::is_same<U, Cell>::value &&
@@ -172,6 +173,14 @@ inline auto BR(const F& first, const S& second, const A&... rest) {
     return zl::concat_cells({zl::piece_t(first), zl::piece_t(second), zl::piece_t(rest)...});
   else
     return zl::concat_matrix({zl::piece_t(first), zl::piece_t(second), zl::piece_t(rest)...});
+}
+// A cell literal of two or more elements, likewise: {a, b; c} is CL(a,b,semi,c).
+namespace zl {
+Cell cell_literal(std::initializer_list<piece_t> pieces);
+}
+template <class F, class S, class... A>
+inline Cell CL(const F& first, const S& second, const A&... rest) {
+  return zl::cell_literal({zl::piece_t(first), zl::piece_t(second), zl::piece_t(rest)...});
 }
 // A literal of numbers only, row by row: [1 2; 3 4] is BRN(2,2,{1.0,2.0,3.0,4.0}).
 Mat BRN(int rows, int cols, std::initializer_list<double> numbers);

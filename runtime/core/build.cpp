@@ -154,6 +154,19 @@ Cell concat_cells(std::initializer_list<piece_t> pieces) {
   return b;
 }
 
+// {a, c}: a matrix is one element, a cell one nested element; c{:} among
+// the elements (splice) gives its elements one by one.
+Cell cell_literal(std::initializer_list<piece_t> pieces) {
+  cbuild_t b;
+  b.rows.emplace_back();
+  for (const piece_t& p : pieces) {
+    if (p.kind == piece_t::row_break) b.rows.emplace_back();
+    else if (p.kind == piece_t::spliced) operator,(std::move(b), splice_t{p.c});
+    else b.rows.back().push_back(element(p.kind == piece_t::cell ? boxed(p.c) : p.m));
+  }
+  return b;
+}
+
 }  // namespace zl
 
 Mat BRN(int rows, int cols, std::initializer_list<double> numbers) {

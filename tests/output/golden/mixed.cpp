@@ -27,7 +27,7 @@ M<double> mixed(M<double> x, M<double> n) {
   d=x+times(y,ctranspose(z));
   m=BRN(2,2,{1.0,2.0,3.0,4.0});
   e=nop_M;
-  c=(CL(x),y);
+  c=CL(x,y);
   c.br(3.0)=x;
   q=c.br(2.0);
   save(TM("results"),&a,&b);
@@ -61,7 +61,7 @@ M<double> mixed(M<double> x, M<double> n) {
         goto loop_exit_0;
         break;
       }
-      mcase ((CL(2.0),3.0)) {
+      mcase (CL(2.0,3.0)) {
         n=n-2.0;
         break;
       }
