@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Times zorvex's build (translation and g++) of generated programs against the
-# length of a matrix literal and the depth of nested if blocks, and prints the
-# size of the generated C++ beside each time.
+# length of a matrix literal, the depth of nested if blocks and the length of
+# one function, and prints the size of the generated C++ beside each time.
 # Usage: run.sh [ROOT_DIR]   (ROOT_DIR: the build directory holding zorvex; default
-# ../../build from this folder). LITERALS and DEPTHS override the sizes measured;
+# ../../build from this folder). LITERALS, DEPTHS and LENGTHS (lines of one
+# function) override the sizes measured;
 # a build that takes longer than LIMIT seconds (default 300) is stopped ("stopped").
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -11,6 +12,7 @@ root=$(cd "${1:-$here/../../build}" && pwd) || exit 2
 [ -x "$root/zorvex" ] || { echo "no zorvex in $root"; exit 2; }
 literals=${LITERALS:-100 300 500 1000 5000}
 depths=${DEPTHS:-10 100 1000 10000}
+lengths=${LENGTHS:-500 1000 2000}
 limit=${LIMIT:-300}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -37,6 +39,24 @@ nested() {
   } > main.m
 }
 
+# lines N: one function of about N lines of everyday statements.
+lines() {
+  local n=$1 k=2 form=0
+  {
+    printf 'function main\nx = 1; y = 2; z = 0; v = zeros(1, 10);\n'
+    while ((k < n)); do
+      form=$((form + 1))
+      case $((form % 4)) in
+        0) printf 'y = x * %d + y / 3;\n' "$k"; k=$((k + 1)) ;;
+        1) printf 'if y > %d\n  z = z + 1;\nend\n' "$k"; k=$((k + 3)) ;;
+        2) printf 'v(%d) = y - z;\n' $((k % 10 + 1)); k=$((k + 1)) ;;
+        3) printf 'for k = 1:3\n  x = x + k;\nend\n'; k=$((k + 3)) ;;
+      esac
+    done
+    printf 'disp(z)\n'
+  } > main.m
+}
+
 # measure KIND N: builds the program, prints seconds, C++ bytes and what it printed.
 measure() {
   local kind=$1 n=$2 dir="$work/$1-$2" start end status out
@@ -57,4 +77,5 @@ measure() {
 printf '%-8s %6s %9s %12s  %s\n' program size seconds 'C++ bytes' 'program printed'
 for n in $literals; do measure literal "$n"; done
 for n in $depths; do measure nested "$n"; done
+for n in $lengths; do measure lines "$n"; done
 exit 0
