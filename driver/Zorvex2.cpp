@@ -216,8 +216,15 @@ int zorvex_main(int argc, char** argv) {
   std::string commands;
   if (drive(args, commands) == 0) {
     std::cout << "Compiling..." << std::endl;
-    // A compile or link that failed leaves no usable program: say so in the exit code.
-    if (run_commands(commands, true) != 0) return 1;
+    // A compile that failed leaves nothing to link: the list stops there, after
+    // the compiler's own messages, with the command named and exit code 1.
+    std::string failed;
+    int result = run_commands(commands, true, &failed);
+    if (result != 0) {
+      std::cout << "error: " << (result < 0 ? "could not start: " : "failed: ") << failed
+                << std::endl;
+      return 1;
+    }
   }
   return 0;
 }

@@ -1,8 +1,11 @@
 // File translation: the statement loop over one function and the layout of its C++ text, declaration file and summary.
 #include "output/Parser.h"
 
+#include <cstring>
+#include <iostream>
 #include <sstream>
 
+#include "driver/base/messages.h"
 #include "output/ctext.h"
 #include "statements/outline.h"
 #include "statements/reader.h"
@@ -17,6 +20,7 @@ bool is_function(const parser_t& p) { return !datatypes.is_script(p.info.type_co
 // the echo text and the code of each source line in that order.
 void statement_loop(parser_t& p, std::istream& m_file, std::string& text) {
   std::ostringstream code, echo;
+  bool predeclared = p.scan_only;
   while (!p.lex.end_of_input) {
     code.str("");
     echo.str("");
@@ -25,6 +29,12 @@ void statement_loop(parser_t& p, std::istream& m_file, std::string& text) {
       if (p.scan_only && p.info.type_code != TYPE_UNSET) continue;
       translate_statement(p);
       write_statement(p, code);
+      // Once the header (or a script's first statement) is done, the names
+      // that the rest assigns are declared ahead of their first use.
+      if (!predeclared && p.info.type_code != TYPE_UNSET) {
+        predeclare_variables(p, m_file);
+        predeclared = true;
+      }
     } while (p.lex.echo_line_start != 1 && !p.lex.end_of_input);
     if (p.scan_only) continue;
     text += echo.str();
@@ -124,6 +134,14 @@ int translate_function(parser_t& p, int ordinal, const char* base, std::istream&
   set_function_name(p, base);
   std::string text;
   statement_loop(p, m_file, text);
+  // M calls the first function of a file by the file's name, whatever its
+  // header says; Octave warns about the difference and so does the translation.
+  if (ordinal == 1 && std::strcmp(p.name, base) != 0) {
+    if (!p.scan_only)
+      std::cout << "warning: function name '" << p.name
+                << "' does not agree with function filename '" << current_file << "'\n";
+    set_function_name(p, base);
+  }
   std::string name = ordinal == 1 ? base : p.name;
   int own = p.table->add(name.c_str(), SYM_CALLED, p.info);
   p.table->entry_kind(own) = SYM_CALLED;
@@ -133,8 +151,9 @@ int translate_function(parser_t& p, int ordinal, const char* base, std::istream&
     std::ostringstream head;
     if (is_function(p)) write_wrappers(p, head, p.name);
     write_cpp(p, ordinal, text, head.str(), cpp);
-    header_name = name + ".h";
-    write_header(p, name, head.str(), header);
+    std::string file = cpp_file_name(*p.table, name.c_str());
+    header_name = file + ".h";
+    write_header(p, file, head.str(), header);
   }
   write_summary(p, own, summary);
   return p.more_functions;

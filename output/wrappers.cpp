@@ -105,8 +105,8 @@ std::string return_type(const symbol_type& table) {
 
 void write_wrappers(parser_t& p, std::ostream& out, const char* name) {
   const symbol_info& u = p.info;
-  wrapper_writer w{*p.table, out, &p.outputs, cpp_name(name), return_type(*p.table), u.n_in,
-                   u.n_out};
+  wrapper_writer w{*p.table, out, &p.outputs, cpp_function_name(*p.table, name),
+                   return_type(*p.table), u.n_in, u.n_out};
   int k0 = p.nargin_var ? 0 : w.n;
   int j0 = u.has_varargout ? w.m : 1;
   if ((w.m - j0) * (w.n - k0) >= 120 && !p.nargout_var) {

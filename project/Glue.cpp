@@ -208,13 +208,15 @@ namespace {
 struct glue_t {
   glue_t(const project_items_t& items, const Ini& config, symbol_type& table, int entry)
       : p(items), ini(config), project_table(table), main(table.entry_info(entry)),
-        m_name(items.name), cpp(cpp_name(items.name.c_str())) {}
+        m_name(items.name), cpp(cpp_function_name(table, items.name.c_str())),
+        file(cpp_file_name(table, items.name.c_str())) {}
   const project_items_t& p;
   const Ini& ini;
   symbol_type& project_table;
   symbol_info main;      // the main's record
   std::string m_name;    // the main as M knows it
   std::string cpp;       // the main as C++ names it
+  std::string file;      // the base name of its generated files
   symbol_type vars;      // in01.., out01..
   std::ostringstream text;
 };
@@ -283,7 +285,7 @@ void write_conversions(glue_t& g, const char* to_zorvex, const char* in_array,
 void write_head(glue_t& g) {
   if (g.p.mode == MODE_XMATH) g.text << "#include <xmathlib.h>\n";
   g.text << "#undef ZRLIB\n#define ZRLIB " << g.p.main_type << "\n#include \"zorlib.h\"\n\n";
-  if (g.m_name != "zorlib") g.text << "#include \"" << g.m_name << ".h\"\n\n";
+  if (g.m_name != "zorlib") g.text << "#include \"" << g.file << ".h\"\n\n";
   int first = 1;
   if (print_list(g.project_table, g.text, first, none, none, SYM_GLOBAL | SYM_SHARED_GLOBAL, 17,
                  -1, false) > 0)
@@ -294,7 +296,7 @@ void write_head(glue_t& g) {
 void write_program(glue_t& g) {
   g.text << "int main() {\n" << "initM(cin,cout,cerr);\n";
   if (datatypes.is_script(g.main.type_code))
-    g.text << "#include \"" << g.m_name << "." << g.ini.src_ext << "\"\n";
+    g.text << "#include \"" << g.file << "." << g.ini.src_ext << "\"\n";
   else  // M runs the main function as a command: it asks for no output
     g.text << "nargout_set=1;\n" << g.cpp << "();\n";
 }

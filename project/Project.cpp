@@ -2,11 +2,14 @@
 #include "project/Project.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
+#include <set>
 #include <sstream>
 
 #include "driver/base/messages.h"
@@ -18,8 +21,8 @@
 #include "project/Makefile.h"
 #include "project/Reserved.h"
 
-std::string summary_name(const std::string& unit) {
-  return unit == "con" ? "con2.r" : unit + ".r";
+std::string summary_name(const std::string& base) {
+  return base == "con" ? "con2.r" : base + ".r";
 }
 
 static bool compiled_separately(const symbol_info& info) {
@@ -83,7 +86,9 @@ project_t::project_t(const project_items_t& settings, symbol_type& project_table
   items.commands = settings.commands;
   form_names(items, ini);
   if (items.make) write_makefile_head(items, ini);
+  int first_reserved = table.last_entry() + 1;
   load_reserved(table, items.reserved_name.c_str());
+  shadow_reserved(table, path, first_reserved);
   // The dispatchers: feval(fun, varargin) with up to four outputs, nargin(fun)
   // and nargout(fun); feval may itself be passed to feval.
   table.add("feval", SYM_FUNCTION, function_info(2, 4, 1));
@@ -140,7 +145,7 @@ void project_t::write_main_glue() {
   std::string source = glue + "." + ini.src_ext, object = glue + "." + ini.obj_ext;
   // A script main is translated into the glue: a newer translation of it makes
   // the glue new as well.
-  std::string main_cpp = items.name + "." + ini.src_ext;
+  std::string main_cpp = file_of(items.name.c_str(), ini.src_ext);
   int main_entry = table.lookup(items.name.c_str(), SYM_ANY_FUNCTION);
   if (main_entry >= 0 && !compiled_separately(table.entry_info(main_entry)) &&
       mpath_t::out_of_date(main_cpp.c_str(), source.c_str()))
@@ -154,13 +159,32 @@ void project_t::write_main_glue() {
 // The recorded M path of a unit, or the one found on the search path.
 std::string project_t::m_path_of(const char* name) {
   std::string recorded = "none";
-  std::ifstream summary(summary_name(name));
+  std::ifstream summary(summary_of(name));
   if (summary) std::getline(summary, recorded);
   if (!recorded.empty() && recorded.back() == '\r') recorded.pop_back();
   if (!items.force && path_exists(recorded)) return recorded;
   const char* dir = path.find(name);
   if (!dir) fatal_error("%s.m not found.", name);
   return std::string(dir) + name + ".m";
+}
+
+// The first line that is not blank and not a comment opens a function file
+// with "function"; anything else opens a script.
+bool project_t::function_file(const char* name) {
+  const char* dir = path.find(name);
+  if (!dir) return false;
+  std::ifstream in(std::string(dir) + name + ".m");
+  std::string line;
+  bool block_comment = false;  // between the lines "%{" and "%}"
+  while (std::getline(in, line)) {
+    const char* text = skip_blanks(line.c_str());
+    if (!std::strncmp(text, "%{", 2) || !std::strncmp(text, "%}", 2))
+      block_comment = text[1] == '{';
+    if (block_comment || !*text || *text == '\r' || *text == '%' || *text == '#') continue;
+    return std::strncmp(text, "function", 8) == 0 &&
+           !(std::isalnum(static_cast<unsigned char>(text[8])) || text[8] == '_');
+  }
+  return false;
 }
 
 // Brings one unit up to date: translates it when its M-file is newer than its
@@ -172,10 +196,11 @@ void project_t::bring_up_to_date(const char* name, symbol_type& caller, bool que
     return compile(name, typed_info(datatypes.script_type()));
   depth++;
   std::string m_path = m_path_of(name);
-  std::string cpp = std::string(name) + "." + ini.src_ext;
+  std::string cpp = file_of(name, ini.src_ext);
+  claim_files(name);
   if (items.verbose) std::cout << depth << " levels deep, ";
   bool stale = items.force || mpath_t::out_of_date(m_path.c_str(), cpp.c_str()) ||
-               mpath_t::out_of_date(m_path.c_str(), summary_name(name).c_str()) ||
+               mpath_t::out_of_date(m_path.c_str(), summary_of(name).c_str()) ||
                script_changed(name, cpp);
   if (stale) {
     translate_unit(name, m_path, caller, query);
@@ -194,7 +219,7 @@ void project_t::bring_up_to_date(const char* name, symbol_type& caller, bool que
 // a unit is out of date also when a script that its summary names has an M-file
 // newer than the unit's C++ source.
 bool project_t::script_changed(const char* name, const std::string& cpp) {
-  std::ifstream in(summary_name(name));
+  std::ifstream in(summary_of(name));
   std::string first_line;
   if (!std::getline(in, first_line)) return false;
   // The "[called]" sections of every block; the other three are passed over.
@@ -218,13 +243,12 @@ bool project_t::script_changed(const char* name, const std::string& cpp) {
 // the callee's record was asked for, translates it in full.
 void project_t::translate_unit(const char* name, const std::string& m_path, symbol_type& caller,
                                bool query) {
-  std::string cpp = std::string(name) + "." + ini.src_ext;
   bool var_file = items.ive && items.name == name;
   if (seen.lookup(name, SYM_ANY) < 0) {
     progress_line("Scanning %s", m_path.c_str());
-    translate_file(m_path, cpp, var_file, caller, true);
+    translate_file(name, m_path, var_file, caller, true);
     read_summary(name, caller, false);
-    std::remove(summary_name(name).c_str());
+    std::remove(summary_of(name).c_str());
   }
   if (query) return;
   // A script is translated into its caller; one that calls itself, directly or
@@ -233,7 +257,7 @@ void project_t::translate_unit(const char* name, const std::string& m_path, symb
     fatal_error("script %s calls itself", name);
   translating.push_back(name);
   progress_line("Translating %s", m_path.c_str());
-  translate_file(m_path, cpp, var_file, caller, false);
+  translate_file(name, m_path, var_file, caller, false);
   translating.pop_back();
   read_summary(name, caller, true);
 }
@@ -244,16 +268,13 @@ void project_t::finish_unit(const char* name, const std::string& m_path, bool sc
   int entry = table.lookup(name, SYM_ANY_FUNCTION);
   zv_assert(entry >= 0, "Project");
   symbol_info info = table.entry_info(entry);
-  items.uses_feval |= info.uses_feval != 0;
-  items.uses_nargin |= info.uses_nargin_call != 0;
-  items.uses_nargout |= info.uses_nargout_call != 0;
   if (scanned_only) {
     info.type_code = datatypes.script_type();
   } else {
     done.add(name, SYM_ANY_FUNCTION, info);
     // A script is translated into each caller: one rule would be written per
     // call, and the makefile has rules for compiled units only.
-    std::string cpp = std::string(name) + "." + ini.src_ext;
+    std::string cpp = file_of(name, ini.src_ext);
     if (items.make && compiled_separately(info))
       write_translation_rule(items, cpp.c_str(), m_path.c_str());
   }
@@ -261,8 +282,7 @@ void project_t::finish_unit(const char* name, const std::string& m_path, bool sc
 }
 
 void project_t::compile(const char* name, const symbol_info& info) {
-  std::string source = std::string(name) + "." + ini.src_ext;
-  std::string object = std::string(name) + "." + ini.obj_ext;
+  std::string source = file_of(name, ini.src_ext), object = file_of(name, ini.obj_ext);
   compile_step(items, ini, source.c_str(), object.c_str(), compiled_separately(info));
 }
 
@@ -274,26 +294,48 @@ static void write_file(const std::string& path, const std::string& text) {
   if (out.fail()) fatal_error("could not write %s", path.c_str());
 }
 
-// The base name of the unit's files: the C++ source name, at most 32 characters,
-// up to its last ".".
-static std::string source_base(const std::string& cpp_path) {
-  std::string base = cpp_path.substr(0, 32);
-  std::size_t dot = base.rfind('.');
-  if (dot == std::string::npos || dot == 0) fatal_error("could not find . in C++ filename");
-  return base.substr(0, dot);
+std::string project_t::file_of(const char* name, const std::string& extension) const {
+  return cpp_file_name(table, name) + "." + extension;
+}
+
+// Two units whose names map to one C++ name (a-b.m and a_b.m) would write the
+// same files and define one function twice: the run stops instead.
+void project_t::claim_files(const char* name) {
+  std::string base = cpp_file_name(table, name);
+  auto owner = file_owners.emplace(base, name).first;
+  if (owner->second == name) return;
+  char text[600];
+  std::snprintf(text, sizeof text, "%.200s.m and %.200s.m would both be translated into %.150s",
+                owner->second.c_str(), name, base.c_str());
+  fatal_error(text);
+}
+
+// The file's base name and its subfunctions, which its functions call and which
+// take C++ names of the file's own (cpp_file_name).
+void project_t::add_file_functions(symbol_type& unit_table, const char* name) {
+  unit_table.add(cpp_file_name(table, name).c_str(), SYM_FILE, symbol_info(), true);
+  for (const auto& sub : subfunctions[name]) {
+    int e = unit_table.add(sub.first.c_str(), SYM_FUNCTION, sub.second, true);
+    unit_table.entry_info(e) = sub.second;
+    unit_table.add(sub.first.c_str(), SYM_SUBFUNCTION, sub.second, true);
+  }
+}
+
+std::string project_t::summary_of(const char* name) const {
+  return summary_name(cpp_file_name(table, name));
 }
 
 // M-file -> one C++ source with every function of the file, a declaration file
 // per function and the unit summary. In scan mode only the summary is written.
 // The summary is written once the whole file is translated, so that a
 // translation that stops on an error leaves none behind.
-int project_t::translate_file(const std::string& m_path, const std::string& cpp_path,
-                              bool var_file, symbol_type& caller, bool scan) {
+int project_t::translate_file(const char* name, const std::string& m_path, bool var_file,
+                              symbol_type& caller, bool scan) {
   std::string saved_file = current_file;
   int saved_line = current_line;
   std::snprintf(current_file, sizeof current_file, "%s", m_path.c_str());
-  std::string base = source_base(cpp_path);
-  std::string summary_path = summary_name(base), var_path = base + ".sym";
+  std::string cpp_path = file_of(name, ini.src_ext), summary_path = summary_of(name);
+  std::string var_path = file_of(name, "sym");
   if (!scan) std::remove(cpp_path.c_str());
   std::remove(summary_path.c_str());
   std::ifstream m_file;
@@ -304,13 +346,16 @@ int project_t::translate_file(const std::string& m_path, const std::string& cpp_
   int first_type = TYPE_UNSET;
   for (int ordinal = 1;; ordinal++) {
     symbol_type unit_table;
-    if (!scan) unit_table.merge(table, 2);
+    if (!scan) {
+      unit_table.merge(table, 2);
+      add_file_functions(unit_table, name);
+    }
     if (var_file && path_exists(var_path)) unit_table.load_types(var_path.c_str());
     parser_t p;
     init_parser(p, *this, unit_table, &caller, scan);
     std::string header_name;
     std::ostringstream header;
-    int more = translate_function(p, ordinal, base.c_str(), m_file, cpp, header_name, header, summary);
+    int more = translate_function(p, ordinal, name, m_file, cpp, header_name, header, summary);
     if (ordinal == 1) first_type = p.info.type_code;
     if (!scan) write_file(header_name, header.str());
     if (var_file) unit_table.save_types(var_path.c_str(), 30);
@@ -328,31 +373,76 @@ int project_t::translate_file(const std::string& m_path, const std::string& cpp_
   return first_type;
 }
 
+// One function's four sections of a unit summary, and how many of them the
+// file holds (a summary cut short ends inside a block).
+struct summary_block {
+  symbol_type called, feval, externs, declared;
+  int sections = 0;
+};
+
+// Merges the entries of `from` whose names are not among `hidden`.
+static void merge_visible(symbol_type& into, const symbol_type& from, int mode,
+                          const std::set<std::string>& hidden) {
+  symbol_type visible;
+  for (int e = 0; e <= from.last_entry(); e++)
+    if (!hidden.count(from.entry_name(e)))
+      visible.entry_info(visible.add(from.entry_name(e), from.entry_kind(e), from.entry_info(e),
+                                     true)) = from.entry_info(e);
+  into.merge(visible, mode);
+}
+
 // Every function of the unit's file has a block of four sections in its summary.
+// The functions after the first are the file's own: they are kept for its
+// translation (subfunctions) and stay out of the project and the caller, where
+// a function of the same name elsewhere, or the library's, is meant.
 void project_t::read_summary(const char* name, symbol_type& caller, bool final) {
-  std::ifstream in(summary_name(name));
+  std::ifstream in(summary_of(name));
   std::string first_line;
   if (!std::getline(in, first_line)) return;
-  for (int block = 1;; block++) {
-    symbol_type called, feval, externs, declared;
-    if (called.read_section(in, "[called]", SYM_CALLED, false)) break;
-    table.merge(called, 1);
-    caller.merge(called, 1);
+  std::vector<std::unique_ptr<summary_block>> blocks;
+  while (blocks.empty() || blocks.back()->sections == 4) {
+    blocks.push_back(std::make_unique<summary_block>());
+    summary_block& b = *blocks.back();
+    if (b.called.read_section(in, "[called]", SYM_CALLED, false)) break;
+    b.sections = 1;
+    if (b.feval.read_section(in, "[feval]", SYM_FEVAL, false)) break;
+    b.sections = 2;
+    if (b.externs.read_section(in, "[extern]", SYM_GLOBAL, false)) break;
+    b.sections = 3;
+    if (b.declared.read_section(in, "[declare]", SYM_DECLARED, false)) break;
+    b.sections = 4;
+  }
+  std::vector<std::pair<std::string, symbol_info>>& locals = subfunctions[name];
+  locals.clear();
+  std::set<std::string> hidden;
+  for (std::size_t k = 1; k < blocks.size(); k++) {
+    const symbol_type& called = blocks[k]->called;
+    if (blocks[k]->sections == 0 || called.last_entry() < 0) continue;
+    locals.push_back({called.entry_name(0), called.entry_info(0)});
+    hidden.insert(called.entry_name(0));
+  }
+  for (std::size_t k = 0; k < blocks.size() && blocks[k]->sections > 0; k++) {
+    summary_block& b = *blocks[k];
+    merge_visible(table, b.called, 1, hidden);
+    merge_visible(caller, b.called, 1, hidden);
     int entry = table.lookup(name, SYM_ANY_FUNCTION);
     symbol_info info = entry >= 0 ? table.entry_info(entry) : symbol_info();
-    if (called.last_entry() >= 0) {
-      const char* function = called.entry_name(0);
-      seen.add(function, SYM_ANY_FUNCTION, info);
-      if (block > 1 && compiled_separately(info)) done.add(function, SYM_ANY_FUNCTION, info);
+    if (b.called.last_entry() >= 0) {
+      // Any function of the file, a subfunction too, may need a dispatcher.
+      const symbol_info& own = b.called.entry_info(0);
+      items.uses_feval |= own.uses_feval != 0;
+      items.uses_nargin |= own.uses_nargin_call != 0;
+      items.uses_nargout |= own.uses_nargout_call != 0;
+      if (k == 0) seen.add(b.called.entry_name(0), SYM_ANY_FUNCTION, info);
     }
-    if (feval.read_section(in, "[feval]", SYM_FEVAL, false)) break;
-    table.merge(feval, 0);
-    if (externs.read_section(in, "[extern]", SYM_GLOBAL, false)) break;
-    if (final) table.merge(externs, 0);
-    if (declared.read_section(in, "[declare]", SYM_DECLARED, false)) break;
+    if (b.sections < 2) break;
+    merge_visible(table, b.feval, 0, hidden);
+    if (b.sections < 3) break;
+    if (final) table.merge(b.externs, 0);
+    if (b.sections < 4) break;
     if (final && !compiled_separately(info)) {
-      caller.merge(externs, 1);
-      caller.merge(declared, 1);
+      caller.merge(b.externs, 1);
+      caller.merge(b.declared, 1);
     }
   }
 }

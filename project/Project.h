@@ -1,6 +1,7 @@
 // Project: the walk from the main M-file through every function it calls, with
 // unit summaries that let unchanged units be skipped on the next run.
 #pragma once
+#include <map>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,10 @@ class project_t : public unit_resolver {
   bool line_option() const override { return items.lines; }
   const char* source_extension() const override { return ini.src_ext.c_str(); }
   void add_search_dir(const char* dir) override { path.add(dir); }
+  bool known_function(const char* name) const override {
+    return table.lookup(name, SYM_ANY_FUNCTION | SYM_RESERVED_FUNCTION) >= 0;
+  }
+  bool function_file(const char* name) override;
 
  private:
   void bring_up_to_date(const char* name, symbol_type& caller, bool query);
@@ -42,8 +47,13 @@ class project_t : public unit_resolver {
                       bool query);
   void finish_unit(const char* name, const std::string& m_path, bool scanned_only);
   void write_main_glue();
-  int translate_file(const std::string& m_path, const std::string& cpp_path, bool var_file,
+  int translate_file(const char* name, const std::string& m_path, bool var_file,
                      symbol_type& caller, bool scan);
+  // The unit's file of that extension, named by its C++ name, and its summary file.
+  std::string file_of(const char* name, const std::string& extension) const;
+  std::string summary_of(const char* name) const;
+  void claim_files(const char* name);
+  void add_file_functions(symbol_type& unit_table, const char* name);
   void read_summary(const char* name, symbol_type& caller, bool final);
   void compile(const char* name, const symbol_info& info);
   std::string m_path_of(const char* name);
@@ -56,7 +66,11 @@ class project_t : public unit_resolver {
   mpath_t& path;
   Ini& ini;
   int depth = 0;       // units being translated inside one another
+  std::map<std::string, std::string> file_owners;  // C++ file base -> its unit
+  // Each unit's functions after the first, with their records, from its summary.
+  std::map<std::string, std::vector<std::pair<std::string, symbol_info>>> subfunctions;
 };
 
-// The summary file of a unit: "<name>.r", but "con2.r" for the unit "con".
-std::string summary_name(const std::string& unit);
+// The summary file of a unit whose files are named `base`: "<base>.r", but
+// "con2.r" for "con".
+std::string summary_name(const std::string& base);

@@ -1,6 +1,7 @@
 // Reserved-word file: reads the three sections of zorvex.rsv into the project table.
 #include "project/Reserved.h"
 
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -31,4 +32,37 @@ void load_reserved(symbol_type& table, const char* path) {
       table.read_section(sections, "[reserved vars]", SYM_RESERVED_VAR, false) ||
       table.read_section(sections, "[replace]", SYM_DEFINE_FROM, true))
     fatal_error("Could not read %s", path);
+}
+
+// Written by the translation for operators, statements and calls by name: a+b
+// stays the library's plus, whatever M-file is named so.
+static const char* const translator_names[] = {
+    "BR", "CL", "TM", "and_", "cells", "colon", "ctranspose", "eq", "feval", "forelem",
+    "forsize", "ge", "gt", "istrue", "ldivide", "le", "loadascii", "loadif", "lt", "mcase",
+    "minus", "mldivide", "mpower", "mrdivide", "mswitch", "mtimes", "nargin", "nargout", "ne",
+    "not_", "or_", "plus", "power", "ramp", "rdivide", "saveascii", "system", "times",
+    "transpose", "uminus", "whos_line", "xor_"};
+
+static bool written_by_translator(const char* name) {
+  for (const char* t : translator_names)
+    if (!std::strcmp(t, name)) return true;
+  return false;
+}
+
+void shadow_reserved(symbol_type& table, mpath_t& path, int first) {
+  int last = table.last_entry();
+  for (int e = first; e <= last; e++) {
+    int& kind = table.entry_kind(e);
+    const char* name = table.entry_name(e);
+    if (!(kind & (SYM_RESERVED_FUNCTION | SYM_DEFINE_FROM)) || written_by_translator(name) ||
+        !path.find(name))
+      continue;
+    if (kind & SYM_RESERVED_FUNCTION) {
+      kind = SYM_SHADOWED;
+    } else {
+      kind = 0;
+      table.entry_kind(e + 1) = 0;
+      table.add(name, SYM_SHADOWED, symbol_info());
+    }
+  }
 }

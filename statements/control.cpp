@@ -99,8 +99,9 @@ bool range_list(const tokens_t& t) {
 void general_loop(parser_t& p, const std::string& var, bool scalar) {
   tokens_t& t = p.statement;
   char holder[400], counter[400];
-  std::snprintf(holder, sizeof holder, "%s_%s_v%d", var.c_str(), p.name, p.loop_counter);
-  std::snprintf(counter, sizeof counter, "%s_%s_i%d", var.c_str(), p.name, p.loop_counter);
+  std::string unit = cpp_name(p.name);  // a script's name may hold a "-"
+  std::snprintf(holder, sizeof holder, "%s_%s_v%d", var.c_str(), unit.c_str(), p.loop_counter);
+  std::snprintf(counter, sizeof counter, "%s_%s_i%d", var.c_str(), unit.c_str(), p.loop_counter);
   p.loop_counter++;
   if (cell_expression(p, 3)) {
     p.table->entry_info(declare_variable(p, holder)).type_code |= CELL_BIT;
@@ -255,7 +256,7 @@ void translate_break(parser_t& p) {
 
 // M: return  ->  goto return_from_f     (the epilogue writes the label)
 void translate_return(parser_t& p) {
-  keyword(p, 0, (std::string("goto return_from_") + p.name).c_str());
+  keyword(p, 0, (std::string("goto return_from_") + cpp_name(p.name)).c_str());
   p.return_used = 1;
   end_flags(p, false);
 }

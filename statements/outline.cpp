@@ -34,8 +34,10 @@ void write_prologue(parser_t& p, std::ostream& out) {
   for (int e = -1;;) {
     p.table->next_of_kind(SYM_INPUT, e);
     if (e < 0) break;
-    const char* name = p.table->entry_name(e);
-    out << "argname(" << cpp_name(name) << ",\"" << name << "\");\n";
+    int first = 1;
+    out << "argname(";
+    print_name(*p.table, out, first, none, none, e, 2, 1);
+    out << ",\"" << p.table->entry_name(e) << "\");\n";
   }
 }
 
@@ -114,13 +116,19 @@ bool write_single_name(parser_t& p, std::ostream& out) {
   if (e < 0) e = p.table->lookup(name, SYM_ANY);
   zv_assert(e >= 0, module);
   if (datatypes.is_script(p.table->entry_info(e).type_code)) {
-    out << "#include \"" << name << "." << p.project->source_extension() << "\"\n";
+    out << "#include \"" << cpp_file_name(*p.table, name) << "."
+        << p.project->source_extension() << "\"\n";
   } else if (p.parallel_call) {
-    out << "par_run(" << cpp_name(name) << ");\n";
+    out << "par_run(" << cpp_function_name(*p.table, name) << ");\n";
     p.parallel_call = 0;
   } else if (p.lex.display && !call_without_result(p)) {
     std::string check = read_check(p, 0);
-    if (!check.empty()) out << "rd(" << cpp_name(name) << ",\"" << check << "\"); ";
+    if (!check.empty()) {
+      int first = 1;
+      out << "rd(";
+      print_name(*p.table, out, first, none, none, e, 2, 1);
+      out << ",\"" << check << "\"); ";
+    }
     print_display(*p.table, out, name);
     out << "\n";
   } else {
@@ -161,29 +169,30 @@ void write_tokens(parser_t& p, std::ostream& out) {
   p.parallel_call = 0;  // par_run before anything but a single name runs it as usual
 }
 
-// The names of the outputs, in the header's order.
-std::vector<std::string> output_names(const parser_t& p) {
-  std::vector<std::string> names;
-  for (int e : p.outputs) names.push_back(p.table->entry_name(e));
-  if (p.info.n_out != 1 || !p.outputs.empty()) return names;
+// The entries of the outputs, in the header's order.
+std::vector<int> output_entries(const parser_t& p) {
+  std::vector<int> entries = p.outputs;
+  if (p.info.n_out != 1 || !p.outputs.empty()) return entries;
   for (int e = -1;;) {
     p.table->next_of_kind(SYM_RESULT, e);
     if (e < 0) break;
-    if (p.table->entry_kind(e) & SYM_LOCAL) names.push_back(p.table->entry_name(e));
+    if (p.table->entry_kind(e) & SYM_LOCAL) entries.push_back(e);
   }
-  return names;
+  return entries;
 }
 
 // M: function [a,b] = f   ->   C++: output_check(a,1,"'a' undefined near line 1, column 11");
 // An output that the caller asks for and the function never set is M's
 // error, reported where the header names it.
 void write_output_checks(const parser_t& p, std::ostream& out) {
-  std::vector<std::string> names = output_names(p);
-  for (std::size_t k = 0; k < names.size(); k++) {
-    if (names[k] == "varargout") continue;
-    int column = source_column(p.header_line, names[k], 0, "function");
-    out << "output_check(" << cpp_name(names[k].c_str()) << "," << k + 1 << ",\""
-        << undefined_message(names[k], p.header_line, column) << "\");\n";
+  std::vector<int> entries = output_entries(p);
+  for (std::size_t k = 0; k < entries.size(); k++) {
+    std::string name = p.table->entry_name(entries[k]);
+    if (name == "varargout") continue;
+    int first = 1, column = source_column(p.header_line, name, 0, "function");
+    out << "output_check(";
+    print_name(*p.table, out, first, none, none, entries[k], 2, 1);
+    out << "," << k + 1 << ",\"" << undefined_message(name, p.header_line, column) << "\");\n";
   }
 }
 
@@ -191,7 +200,7 @@ void write_output_checks(const parser_t& p, std::ostream& out) {
 // outputs copied back, the return and, in a function file, the closing brace.
 void write_epilogue(parser_t& p, std::ostream& out) {
   bool function = function_file(p);
-  if (p.return_used) out << "return_from_" << p.name << ": ";
+  if (p.return_used) out << "return_from_" << cpp_name(p.name) << ": ";
   if (function) write_output_checks(p, out);
   if (function) out << "nargin_val=old_nargin; nargout_val=old_nargout;\n";
   int first = 1;

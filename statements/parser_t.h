@@ -48,8 +48,8 @@ struct parser_t {
 
   // --- Statement translation ---
   // Name of the function being translated (the file's base name until the
-  // function header sets it); at most MAX_FUNCTION_NAME characters.
-  static constexpr int MAX_FUNCTION_NAME = 35;
+  // function header sets it); at most MAX_FUNCTION_NAME characters, M's limit.
+  static constexpr int MAX_FUNCTION_NAME = 63;
   char name[MAX_FUNCTION_NAME + 1] = "";
 
   int terminator = 1;        // the written statement ends with ";"

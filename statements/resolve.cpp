@@ -1,4 +1,5 @@
 // Identifier resolution: variables against functions, translation of called functions, c{:} expansion and varargin packing.
+#include <cctype>
 #include <cstring>
 #include <initializer_list>
 #include <string>
@@ -190,12 +191,41 @@ int expand_cell(parser_t& p, int k) {
   return insert_elements(t, k, name, n, arg, v, whole, spliced) - 1;
 }
 
+bool is_m_name(const std::string& s) {
+  if (s.empty() || !std::isalpha(static_cast<unsigned char>(s[0]))) return false;
+  for (char c : s)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
+  return true;
+}
+
+// M: apply('sq', 3), where apply calls feval(fname, x): a string that names a
+// function file of the search path makes that function a feval target, as
+// %#call sq does, so that the feval dispatcher reaches it. Names built at run
+// time still need %#call. The generated dispatchers, whose cases are such
+// strings, name only functions that are targets already.
+void string_names_function(parser_t& p, int k) {
+  for (const char* dispatcher : {"feval", "nargin", "nargout"})
+    if (!std::strcmp(p.name, dispatcher)) return;
+  std::string text = p.statement.gettext(k);
+  std::string name = text.size() > 2 ? text.substr(1, text.size() - 2) : "";
+  if (!is_m_name(name)) return;
+  symbol_type& table = *p.table;
+  int e = entry_of(table, name.c_str());
+  if (e >= 0 ? !is_function(table, e) : !p.project->function_file(name.c_str())) return;
+  e = resolve_name(p, k, name.c_str());
+  const symbol_info record = table.entry_info(e);
+  if (!is_function(table, e) || record.type_code != p.function_type_code) return;
+  table.entry_kind(e) = SYM_CALLED;
+  table.add(name.c_str(), SYM_FEVAL, record);
+}
+
 }  // namespace
 
 void resolve_identifiers(parser_t& p) {
   tokens_t& t = p.statement;
   bool call_directive = is_name(t, 0, "call");
   for (int k = 0; k < t.gettop(); k++) {
+    if (t.istype(k, T_QUOTED)) string_names_function(p, k);
     if (!t.istype(k, T_NAME)) continue;
     std::string name = t.gettext(k);
     usage_flags(p, k, name.c_str());
@@ -212,6 +242,7 @@ void resolve_identifiers(parser_t& p) {
 }
 
 // M: f(a,x,y) with f(a,varargin)  ->  f(a,(CL(x),y))
+// M: f(a) with f(a,varargin)      ->  f(a,Cell()), an empty varargin
 void pack_varargin(parser_t& p) {
   tokens_t& t = p.statement;
   for (int k = 0; k < t.gettop(); k++) {
@@ -222,6 +253,14 @@ void pack_varargin(parser_t& p) {
     if (n < 1) fatal_error_at(t.getline(k), "nargin/varargin internal error");
     int starts[MAX_ARGUMENTS + 1];
     int m = argument_list(p, k + 1, starts);
+    if (m == n - 1) {
+      int end = starts[m];  // the closing bracket or the i_o marker of the outputs
+      bool outputs = t.is(end, "i_o");
+      if (outputs) t.ins(end, ",", ',');
+      t.ins(end, "Cell()", T_OTHER);
+      if (!outputs && m > 0) t.ins(end, ",", ',');
+      continue;
+    }
     if (m < n) continue;
     int s = starts[n - 1];
     int c = t.istype(s, T_NAME) ? p.table->lookup(t.gettext(s), SYM_ANY_VARIABLE) : -1;

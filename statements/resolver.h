@@ -24,4 +24,9 @@ struct unit_resolver {
   virtual const char* source_extension() const = 0;
   // A directory named by cd, searched for M-files from now on.
   virtual void add_search_dir(const char* dir) = 0;
+  // True for a name known to be a function: a library function, or a unit met
+  // so far in this run.
+  virtual bool known_function(const char* name) const = 0;
+  // True when the search path holds a function file (not a script) of that name.
+  virtual bool function_file(const char*) { return false; }
 };

@@ -1,6 +1,8 @@
 // Variables read where they may hold no value: the check around each read.
 #include "statements/undefined.h"
 
+#include <sys/stat.h>
+
 #include <cctype>
 #include <cstring>
 #include <fstream>
@@ -11,13 +13,19 @@
 
 namespace {
 
-// The lines of the M-file being translated, read once per file.
+// The lines of the M-file being translated, read again when the file
+// changes (another file, or the same name written anew).
 const std::string& source_text(int line) {
   static std::string file;
+  static struct stat seen;
   static std::vector<std::string> lines;
   static const std::string none;
-  if (file != current_file) {
+  struct stat now = {};
+  stat(current_file, &now);
+  if (file != current_file || now.st_size != seen.st_size ||
+      now.st_mtim.tv_sec != seen.st_mtim.tv_sec || now.st_mtim.tv_nsec != seen.st_mtim.tv_nsec) {
     file = current_file;
+    seen = now;
     lines.clear();
     std::ifstream in(current_file);
     for (std::string text; std::getline(in, text);) lines.push_back(text);

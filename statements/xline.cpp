@@ -75,11 +75,30 @@ void drop_single_output_brackets(tokens_t& t) {
   }
 }
 
-// A define name takes its value; a numeric value becomes a number token.
+// The names that the statement assigns: `x = ...`, `x(i) = ...`, each name of
+// `[a, b] = ...` and the variable of `for x = ...`.
+bool assigned_here(const tokens_t& t, int k) {
+  if (t.find("=") < 0) return false;
+  if (k == 0) return true;
+  if (k == 1 && is_name(t, 0, "for")) return true;
+  if (!t.istype(0, '[')) return false;
+  int depth = 0;
+  for (int j = 0; j < k; j++) {
+    if (t.istype(j, '[') || t.istype(j, '(') || t.istype(j, '{')) depth++;
+    if (t.istype(j, ']') || t.istype(j, ')') || t.istype(j, '}')) depth--;
+    if (depth == 0) return false;
+  }
+  return depth == 1 && (t.istype(k - 1, '[') || t.istype(k - 1, ','));
+}
+
+// A define name takes its value; a numeric value becomes a number token. A
+// variable keeps its name, as in M: `stdout = 5` or `char = 'x'` name variables
+// (their C++ names differ from the library's, see cpp_name).
 void substitute_defines(parser_t& p) {
   tokens_t& t = p.statement;
   for (int k = 0; k < t.gettop(); k++) {
     if (!t.istype(k, T_NAME)) continue;
+    if (p.table->lookup(t.gettext(k), SYM_ANY_VARIABLE) >= 0 || assigned_here(t, k)) continue;
     int e = p.table->lookup(t.gettext(k), SYM_DEFINE_FROM);
     if (e < 0 || e >= p.table->last_entry()) continue;
     const char* value = p.table->entry_name(e + 1);

@@ -21,6 +21,15 @@ const int SYM_FEVAL = 1024;            // may be called through feval; "[feval]"
 const int SYM_RESERVED_FUNCTION = 2048;  // "[reserved functions]"
 const int SYM_DEFINE_FROM = 8192;      // left side of a define or "[replace]" pair
 const int SYM_DEFINE_TO = 16384;       // right side; the entry after its SYM_DEFINE_FROM
+// A runtime library function that a user's M-file of the same name replaces; the
+// user's function then takes a C++ name of its own (cpp_function_name).
+const int SYM_SHADOWED = 32768;
+// Only in the table of a function being translated: a function after the first
+// of its M-file (a subfunction), and the entry naming the file's C++ base name.
+// A subfunction's C++ name is that base, "__" and its name: files may hold
+// subfunctions of one name.
+const int SYM_SUBFUNCTION = 65536;
+const int SYM_FILE = 131072;
 const int SYM_ANY_VARIABLE = 62;
 const int SYM_ANY_FUNCTION = 768;
 const int SYM_ANY = 8191;              // every kind but the two define kinds
@@ -44,8 +53,11 @@ std::string info_text(const symbol_info& info);
 symbol_info info_parse(const char* text);
 
 // The C++ identifier of an M name: names that M allows but C++ reserves (keywords,
-// alternative tokens, "main") get a "_" appended; every other name is unchanged.
+// alternative tokens, "main", the runtime's type names, the macros of the C and
+// C++ headers) get a "_" appended; a character that no identifier may hold (the
+// "-" of a file name) becomes "_". Every other name is unchanged.
 std::string cpp_name(const char* m_name);
+
 
 class symbol_type {
  public:
@@ -99,3 +111,14 @@ class symbol_type {
   int last_entry_;
   int capacity;
 };
+
+// The base name of the generated files of a user's M function or script: a name
+// that the C and C++ headers or the runtime library declare at global scope, or
+// that names a header found by "#include <X.h>", or whose library function the
+// user's M-file shadows, gets "_m" appended; characters that no identifier may
+// hold become "_". The generated dispatchers nargin and nargout keep their
+// names: they overload the runtime's nargin() and nargout() on purpose.
+std::string cpp_file_name(const symbol_type& table, const char* m_name);
+// The C++ name of a user's M function: the cpp_name of its cpp_file_name
+// (main -> main_, a C++ keyword).
+std::string cpp_function_name(const symbol_type& table, const char* m_name);

@@ -67,7 +67,7 @@ void symbol_type::merge(const symbol_type& source, int mode) {
   const int outer_kinds = SYM_LOCAL | SYM_DECLARED | SYM_INPUT | SYM_OUTPUT | SYM_RESULT;
   const int global_kinds = SYM_GLOBAL | SYM_SHARED_GLOBAL;
   const int project_kinds =
-      SYM_RESERVED_VAR | SYM_RESERVED_FUNCTION | SYM_DEFINE_FROM | SYM_DEFINE_TO;
+      SYM_RESERVED_VAR | SYM_RESERVED_FUNCTION | SYM_DEFINE_FROM | SYM_DEFINE_TO | SYM_SHADOWED;
   for (int e = 0; e <= source.last_entry_; e++) {
     const char* name = source.text[e];
     int kind = source.type[e];

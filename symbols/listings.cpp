@@ -22,11 +22,19 @@ static const char* first_separator(int& first, const char* sep) {
 }
 
 // The C++ identifier of a name: a variable named like a reserved function gets "_",
-// a name C++ reserves gets its own "_", a function called without arguments "()".
+// a name C++ reserves gets its own "_", a user's function its cpp_function_name,
+// a function called without arguments "()". A variable must not take the name of
+// a runtime function that the translation calls beside it (or -> or_, the
+// runtime's |), so its "_" is repeated until it names none.
 static std::string cpp_ident(const symbol_type& table, const char* name, bool bare) {
   const char* suffix = table.name_suffix(name, bare);
-  if (*suffix == '_') return std::string(name) + suffix;
-  return cpp_name(name) + suffix;
+  bool variable = table.lookup(name, SYM_ANY_VARIABLE) >= 0;
+  if (!variable && table.lookup(name, SYM_ANY_FUNCTION) >= 0)
+    return cpp_function_name(table, name) + suffix;
+  std::string c = *suffix == '_' ? std::string(name) + suffix : cpp_name(name) + suffix;
+  if (variable)
+    while (c != name && table.lookup(c.c_str(), SYM_RESERVED_FUNCTION) >= 0) c += '_';
+  return c;
 }
 
 static std::string struct_type_name(const symbol_type& table, int entry) {
@@ -63,11 +71,12 @@ static void write_definition(const symbol_type& table, std::ostream& out, const 
 }
 
 // Formats 23 to 25: a case arm of the generated feval, nargin or nargout M-file.
+// feval calls a function without inputs with none (varargin{:} would be spread
+// over inputs that it does not have).
 static void write_dispatch_case(const symbol_type& table, std::ostream& out, int entry,
                                 int format) {
   const symbol_info& r = table.entry_info(entry);
   if (r.type_code < 0 || r.type_code != datatypes.function_type()) return;
-  if (format == 23 && r.n_in <= 0) return;
   std::string ns = std::string(table.entry_name(entry)) +
                    table.name_suffix(table.entry_name(entry), true);
   out << "  case '" << ns << "'\n";
@@ -83,7 +92,7 @@ static void write_dispatch_case(const symbol_type& table, std::ostream& out, int
       for (int i = 1; i <= r.n_out; i++) out << (i > 1 ? "," : "") << "y" << i;
       out << "]";
     }
-    out << "=" << ns << "(varargin{:});\n";
+    out << "=" << ns << (r.n_in > 0 ? "(varargin{:});\n" : "();\n");
   }
 }
 
@@ -154,7 +163,7 @@ void print_name(const symbol_type& table, std::ostream& out, int& first, const c
       break;
     case 14:  // include
       no_suffix(X);
-      out << "#include \"" << P << ns << ".h\"\n";
+      out << "#include \"" << P << cpp_file_name(table, n) << ".h\"\n";
       break;
     case 15:  // return
       no_suffix(X);

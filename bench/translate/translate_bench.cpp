@@ -26,6 +26,7 @@ struct bench_project : unit_resolver {
   bool line_option() const override { return false; }
   const char* source_extension() const override { return "cpp"; }
   void add_search_dir(const char*) override {}
+  bool known_function(const char*) const override { return false; }
 };
 
 // One function of 50 lines with statements of every common kind.

@@ -71,18 +71,24 @@ static int run_one(const std::vector<std::string>& args, bool raise_priority) {
 }
 
 int run_commands(const std::string& list, bool raise_priority) {
-  int result = 0;
+  return run_commands(list, raise_priority, nullptr);
+}
+
+int run_commands(const std::string& list, bool raise_priority, std::string* failed) {
   std::size_t start = 0;
   while (start <= list.size()) {
     std::size_t end = list.find_first_of(";\n", start);
     if (end == std::string::npos) end = list.size();
-    std::vector<std::string> args = split_command(list.substr(start, end - start));
+    std::string command = list.substr(start, end - start);
+    std::vector<std::string> args = split_command(command);
     if (!args.empty()) {
       int r = run_one(args, raise_priority);
-      if (r < 0) return -1;
-      result |= r;
+      if (r != 0) {
+        if (failed) *failed = command;
+        return r;
+      }
     }
     start = end + 1;
   }
-  return result;
+  return 0;
 }

@@ -7,10 +7,12 @@
 // into an argument and are removed.
 std::vector<std::string> split_command(const std::string& command);
 
-// Runs every command of the list (pieces separated by ";" or a line end; empty
-// pieces skipped), waiting for each; a failed command does not stop the list.
-// Returns 0 when all ran and succeeded, 1 when one failed, -1 when one could not
-// be started (the rest are then skipped).
+// Runs the commands of the list (pieces separated by ";" or a line end; empty
+// pieces skipped) one after another, waiting for each. The first command that
+// fails ends the list: a failed compile leaves no object to link. Returns 0 when
+// all ran and succeeded, 1 when one failed, -1 when one could not be started;
+// then `failed`, when given, receives that command.
+int run_commands(const std::string& list, bool raise_priority, std::string* failed);
 int run_commands(const std::string& list, bool raise_priority);
 
 // Thread priority of the translation: best effort, refusals are ignored.

@@ -41,15 +41,27 @@ TEST(program, overlong_main_file_is_fatal) {
   EXPECT_EQ(r.out, "error: " + std::string(60, 'a') + "...: path longer than 511 characters\n");
 }
 
-// A compile that fails leaves no program: the run says so in its exit code.
-TEST(program, failed_compile_ends_with_exit_code_1) {
+// A compile that fails stops the run before the link: the compiler's message,
+// then the failed command named on the last line, exit code 1 and no program.
+TEST(program, failed_compile_stops_before_the_link) {
   std::string dir = ::testing::TempDir() + "zv_failed_compile";
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
-  std::ofstream(dir + "/main.m") << "x = 1;\n%ZORVEX% C this is not C++\n";
+  // main is compiled first, then twice, then the glue, then the link.
+  std::ofstream(dir + "/main.m") << "function main\ndisp(twice(2));\n";
+  std::ofstream(dir + "/twice.m") << "function y = twice(x)\ny = 2*x;\n%ZORVEX% C this is not C++\n";
   program_result r = run_program({zorvex, "-nologo", "main.m"}, "", dir);
   EXPECT_EQ(r.status, 1) << r.out;
-  EXPECT_NE(r.out.find("Compiling..."), std::string::npos);
+  EXPECT_NE(r.err.find("twice.cxx:"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("error:"), std::string::npos) << r.err;
+  std::string last = r.out.substr(r.out.rfind('\n', r.out.size() - 2) + 1);
+  EXPECT_EQ(last.rfind("error: failed: gcc -c ", 0), 0u) << r.out;
+  EXPECT_NE(last.find(" twice.cxx\n"), std::string::npos) << last;
+  EXPECT_EQ(r.err.find("cannot find"), std::string::npos) << r.err;
+  EXPECT_TRUE(std::filesystem::exists(dir + "/main.o"));
+  EXPECT_FALSE(std::filesystem::exists(dir + "/twice.o"));
+  EXPECT_FALSE(std::filesystem::exists(dir + "/g_main.o"));
+  EXPECT_FALSE(std::filesystem::exists(dir + "/main"));
   std::filesystem::remove_all(dir);
 }
 

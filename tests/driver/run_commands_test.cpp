@@ -30,15 +30,25 @@ std::string slurp(const char* path) {
 
 TEST(run_commands, runs_in_order_without_a_shell) {
   std::remove("rc_out.txt");
-  // A failing command does not stop the list, but the result tells of it;
-  // ";" and line ends both separate.
-  ASSERT_EQ(run_commands("touch rc_out.txt;false\ncp rc_out.txt rc_copy.txt;;", false), 1);
+  // ";" and line ends both separate; empty pieces are skipped.
+  ASSERT_EQ(run_commands("touch rc_out.txt;;\ncp rc_out.txt rc_copy.txt;", false), 0);
   EXPECT_TRUE(std::ifstream("rc_copy.txt").good());
+  std::remove("rc_copy.txt");
   // Shell syntax stays plain text: the redirection is an argument of echo.
   ASSERT_EQ(run_commands("sh -c \"echo $0 > rc_out.txt\" \"x > y\"", false), 0);
   EXPECT_EQ(slurp("rc_out.txt"), "x > y\n");
   std::remove("rc_out.txt");
   std::remove("rc_copy.txt");
+}
+
+// A failed compile leaves no object to link: the first failing command ends the
+// list and is handed back.
+TEST(run_commands, failing_command_ends_the_list) {
+  std::remove("rc_never.txt");
+  std::string failed;
+  EXPECT_EQ(run_commands("true;false -x;touch rc_never.txt", false, &failed), 1);
+  EXPECT_EQ(failed, "false -x");
+  EXPECT_FALSE(std::ifstream("rc_never.txt").good());
 }
 
 TEST(run_commands, unknown_program_ends_the_list) {

@@ -19,6 +19,7 @@ struct dir_recorder : unit_resolver {
   bool line_option() const override { return false; }
   const char* source_extension() const override { return ".cpp"; }
   void add_search_dir(const char* dir) override { dirs.push_back(dir); }
+  bool known_function(const char* name) const override { return std::string(name) == "min"; }
   std::vector<std::string> dirs;
 };
 

@@ -33,6 +33,14 @@ INSTANTIATE_TEST_SUITE_P(end, rewrite, ::testing::Values(
     rewrite_case{"y = x(f(1),end)", "y=x(f(1.0),x.size(2))"},
     rewrite_case{"y = x(v(end))", "y=x(v(v.size()))"},
     rewrite_case{"y = c{end}", "y=c.br(c.size())"},
+    // The indexed value is found past calls, grouping and matrix brackets,
+    // and a chain of indexes is indexed as a whole.
+    rewrite_case{"y = x(min(end, 3))", "y=x(min(x.size(),3.0))"},
+    rewrite_case{"y = x((end-1))", "y=x((x.size()-1.0))"},
+    rewrite_case{"y = x([1 end])", "y=x(BR(1.0,x.size()))"},
+    rewrite_case{"y = c{end}(end)", "y=c.br(c.size())(c.br(c.size()).size())"},
+    rewrite_case{"y = c{2}(1,end)", "y=c.br(2.0)(1.0,c.br(2.0).size(2))"},
+    rewrite_case{"y = q(end)", "y=q(q.size())"},
     rewrite_case{"end", "end"}));
 
 // Ranges and whole-dimension indexes.

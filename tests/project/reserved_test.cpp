@@ -104,6 +104,29 @@ TEST_F(reserved_test, shipped_file_reserves_every_name_the_translator_writes) {
     EXPECT_EQ(table.lookup(n, SYM_RESERVED_FUNCTION), -1) << n;
 }
 
+// A user's abs.m or std.m replaces the library's function, also one that the
+// "[replace]" section renames (std -> std_); operators the translation writes
+// stay the library's, and so do the command line's defines.
+TEST_F(reserved_test, user_m_files_shadow_library_functions) {
+  table.add("sum", SYM_DEFINE_FROM, symbol_info(), true);
+  table.add("total", SYM_DEFINE_TO, symbol_info(), true);
+  int first = table.last_entry() + 1;
+  load_reserved(table, ZV_SOURCE_DIR "/data/zorvex.rsv");
+  for (const char* m : {"abs.m", "std.m", "plus.m", "sum.m"}) write_text(m, "function y = f(x)\n");
+  mpath_t path;
+  path.add("");
+  shadow_reserved(table, path, first);
+  EXPECT_EQ(table.lookup("abs", SYM_ANY), -1);
+  EXPECT_GE(table.lookup("abs", SYM_SHADOWED), 0);
+  EXPECT_EQ(table.lookup("std", SYM_ANY | SYM_DEFINE_FROM), -1);
+  EXPECT_GE(table.lookup("std", SYM_SHADOWED), 0);
+  EXPECT_GE(table.lookup("std_", SYM_RESERVED_FUNCTION), 0);
+  EXPECT_GE(table.lookup("plus", SYM_RESERVED_FUNCTION), 0);
+  EXPECT_GE(table.lookup("sum", SYM_DEFINE_FROM), 0);
+  EXPECT_EQ(table.lookup("sum", SYM_RESERVED_FUNCTION), -1);
+  EXPECT_GE(table.lookup("sin", SYM_RESERVED_FUNCTION), 0);
+}
+
 // A misspelt type name or a short record would leave the entry without a type or
 // with zero counts; feval and nargin dispatch rely on both.
 TEST_F(reserved_test, shipped_entries_have_valid_types_and_function_records) {

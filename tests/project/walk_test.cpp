@@ -180,6 +180,44 @@ TEST_F(walk_test, unit_named_con_has_its_summary_in_con2_r) {
   EXPECT_EQ(r.commands.find(';'), std::string::npos) << "only the link command";
 }
 
+// Units named like a C library function (time: also a system header time.h)
+// or like a runtime function that they shadow (abs) take files and C++ names
+// of their own, "_m" appended, in every run.
+TEST_F(walk_test, units_named_like_library_names_have_files_of_their_own) {
+  write_text("time.m", "function t = time()\nt = 42;\n");
+  write_text("abs.m", "function y = abs(x)\ny = x + 100;\n");
+  write_text("main.m", "function main\ndisp(time() + abs(-1));\n");
+  run_result first = run_walk();
+  for (const char* unit : {"time_m", "abs_m"}) {
+    SCOPED_TRACE(unit);
+    std::string u = unit;
+    EXPECT_NE(first.commands.find("-o " + u + ".o " + u + ".cxx;"), std::string::npos)
+        << first.commands;
+    EXPECT_TRUE(fs::exists(u + ".h") && fs::exists(u + ".r"));
+    EXPECT_NE(read_text(u + ".cxx").find("M<double> " + u + "("), std::string::npos);
+    EXPECT_NE(read_text("main.cxx").find("#include \"" + u + ".h\""), std::string::npos);
+  }
+  EXPECT_FALSE(fs::exists("time.h") || fs::exists("abs.h"));
+  EXPECT_NE(read_text("main.cxx").find("time_m()+abs_m(-1.0)"), std::string::npos);
+  compile_all(first.commands);
+  run_result second = run_walk();
+  EXPECT_EQ(second.lines_of("Skipping"), (std::vector<std::string>{
+                                             "Skipping main.m", "Skipping time.m", "Skipping abs.m"}));
+  EXPECT_EQ(second.commands.find(';'), std::string::npos) << "only the link command";
+}
+
+// Two units whose names map to one C++ name would overwrite each other's files.
+TEST_F(walk_test, units_with_one_cpp_name_stop_the_walk) {
+  write_text("abs.m", "function y = abs(x)\ny = x + 100;\n");
+  write_text("abs_m.m", "function y = abs_m(x)\ny = x;\n");
+  write_text("main.m", "function main\ndisp(abs(-1) + abs_m(1));\n");
+  std::string commands;
+  ::testing::internal::CaptureStdout();
+  std::string report = expect_fatal([&] { start_walk(commands); });
+  ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(fatal_message(report), "abs.m and abs_m.m would both be translated into abs_m");
+}
+
 // A function that calls a function without an M-file stops the walk; the unit that
 // was being scanned leaves no summary, so that the next run does not skip it.
 TEST_F(walk_test, call_of_a_function_without_m_file_leaves_no_summary) {
@@ -220,7 +258,7 @@ TEST_F(walk_test, fatal_reports_of_files_that_cannot_be_read_or_written) {
   const file_case cases[] = {
       {"could not write faraway.r", [] { fs::create_directories("faraway.r/x"); }, 0},
       {"could not write helper.cxx", [] { fs::create_directories("helper.cxx/x"); }, 0},
-      {"could not write sub.h", [] { fs::create_directories("sub.h/x"); }, 0},
+      {"could not write helper__sub.h", [] { fs::create_directories("helper__sub.h/x"); }, 0},
       {"could not write main.sym", [] { fs::create_directories("main.sym/x"); }, 1},
       {"could not read main.sym", [] { make_socket("main.sym"); }, 1},
       // The M-file is the current file already: the report names it alone.
@@ -229,13 +267,6 @@ TEST_F(walk_test, fatal_reports_of_files_that_cannot_be_read_or_written) {
          write_text("faraway.r", "far/faraway.m\n");
          fs::remove("far/faraway.m");
          make_socket("far/faraway.m");
-       },
-       0},
-      {"could not find . in C++ filename",
-       [] {
-         const std::string name = "a_function_name_of_32_characters";
-         write_text(name + ".m", "function y = " + name + "(x)\ny = x;\n");
-         write_text("main.m", "function main\ndisp(" + name + "(1));\n");
        },
        0},
   };

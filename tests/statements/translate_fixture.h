@@ -38,6 +38,7 @@ struct test_project : unit_resolver {
   bool line_option() const override { return lines; }
   const char* source_extension() const override { return "cpp"; }
   void add_search_dir(const char* dir) override { search_dirs.push_back(dir); }
+  bool known_function(const char* name) const override { return known.count(name) > 0; }
 };
 
 // The reserved names of data/zorvex.rsv and the preset functions, as the

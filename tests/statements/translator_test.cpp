@@ -202,10 +202,11 @@ TEST_F(translator, a_name_left_unknown_by_the_project_stops_on_an_assertion) {
   EXPECT_EQ(fatal_message(report), "Assertion failed: e >= 0, module xline");
 }
 
+// M's names have at most 63 characters.
 TEST_F(translator, function_name_longer_than_the_field_is_fatal) {
-  std::string name(36, 'n');
+  std::string name(64, 'n');
   std::string report = expect_fatal([&] { translate("function " + name + "\n", false); });
-  EXPECT_EQ(fatal_message(report), "function name " + name + " is longer than 35 characters");
+  EXPECT_EQ(fatal_message(report), "function name " + name + " is longer than 63 characters");
   EXPECT_NE(report.find("unit.m(1) : error: 'function nnn"), std::string::npos) << report;
   translate("function " + name.substr(1) + "\n", false);
 }

@@ -119,7 +119,7 @@ TEST_F(listing_fixture, function_formats) {
       {"f", 14, "inc/", "#include \"inc/f.h\"\n"},
       {"f", 23, none, "  case 'f'\n    [y1,y2,y3]=f(varargin{:});\n"},
       {"h", 23, none, "  case 'h'\n    y1=h(varargin{:});\n"},
-      {"g", 23, none, ""},  // no inputs: feval cannot pass any
+      {"g", 23, none, "  case 'g'\n    y1=g();\n"},  // no inputs: feval passes none
       {"f", 24, none, "  case 'f'\n    y=2;\n"},
       {"g", 24, none, "  case 'g'\n    y=0;\n"},
       {"f", 25, none, "  case 'f'\n    y=3;\n"},

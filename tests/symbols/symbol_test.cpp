@@ -293,8 +293,35 @@ TEST(cpp_name, renames_names_that_cpp_reserves) {
       {"xor_eq", "xor_eq_"}, {"not_eq", "not_eq_"}, {"main", "main_"}, {"alignas", "alignas_"},
       {"wchar_t", "wchar_t_"}, {"int", "int_"}, {"this", "this_"}, {"Main", "Main"},
       {"new_", "new_"}, {"newer", "newer"}, {"s.new.x", "s.new_.x"}, {"class.a", "class_.a"},
-      {"M", "M_"}, {"Mat", "Mat_"}, {"Cell", "Cell_"}, {"Mr", "Mr_"}, {"MM", "MM"}};
+      {"M", "M_"}, {"Mat", "Mat_"}, {"Cell", "Cell_"}, {"Mr", "Mr_"}, {"MM", "MM"},
+      // Macros of the C headers would replace the name; a file name's "-" is no
+      // identifier's character.
+      {"NULL", "NULL_"}, {"EOF", "EOF_"}, {"errno", "errno_"}, {"stdout", "stdout_"},
+      {"s.NULL", "s.NULL_"}, {"time", "time"}, {"a-b-2", "a_b_2"},
+      // Runtime names that the translation writes into a function's body.
+      {"SD", "SD_"}, {"argname", "argname_"}, {"old_nargin", "old_nargin_"}};
   for (auto& c : cases) EXPECT_EQ(cpp_name(c.m), c.cpp) << c.m;
+}
+
+// A user's function lives at global scope beside the C library and the runtime;
+// its files must not hide a system header in the current directory.
+TEST(cpp_function_name, avoids_global_names_headers_and_shadowed_library_functions) {
+  symbol_type table;
+  table.add("abs", SYM_SHADOWED, symbol_info());
+  table.add("union", SYM_SHADOWED, symbol_info());
+  struct { const char* m; const char* file; const char* function; } cases[] = {
+      {"twice", "twice", "twice"},       {"main", "main", "main_"},
+      {"new", "new", "new_"},            {"exit", "exit_m", "exit_m"},
+      {"printf", "printf_m", "printf_m"}, {"malloc", "malloc_m", "malloc_m"},
+      {"time", "time_m", "time_m"},      {"math", "math_m", "math_m"},
+      {"zorlib", "zorlib_m", "zorlib_m"}, {"NULL", "NULL_m", "NULL_m"},
+      {"abs", "abs_m", "abs_m"},         {"union", "union_m", "union_m"},
+      {"nargin", "nargin", "nargin"},    {"nargout", "nargout", "nargout"},
+      {"probabilistic-choice-2", "probabilistic_choice_2", "probabilistic_choice_2"}};
+  for (auto& c : cases) {
+    EXPECT_EQ(cpp_file_name(table, c.m), c.file) << c.m;
+    EXPECT_EQ(cpp_function_name(table, c.m), c.function) << c.m;
+  }
 }
 
 }  // namespace

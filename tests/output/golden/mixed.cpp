@@ -5,13 +5,13 @@
 #include "mixed.h"
 
 M<double> mixed(M<double> x, M<double> n) {
-  M<double> r("r",0,0); M< M<double> > c("c",0,0); double k; M<double> \
-    y("y",0,0); M<double> z("z",0,0); M<double> w("w",0,0); M<double> v("v",\
-    0,0); M<double> a("a",0,0); M<double> b("b",0,0); M<double> d("d",0,0)\
-    ; M<double> m("m",0,0); M<double> e("e",0,0); M<double> q("q",0,0); M<double> \
-    t("t",0,0); M<double> jj("jj",0,0); M<double> u("u",0,0); M<double> u_mixed_v0(\
-    "u_mixed_v0",0,0); M<double> o("o",0,0); M<double> p1("p1",0,0); M<double> \
-    p2("p2",0,0); 
+  M<double> r("r",0,0); M<double> y("y",0,0); M<double> z("z",0,0); M<double> \
+    w("w",0,0); M<double> v("v",0,0); M<double> a("a",0,0); M<double> b("b",\
+    0,0); M<double> d("d",0,0); M<double> m("m",0,0); M<double> e("e",0,0)\
+    ; M< M<double> > c("c",0,0); M<double> q("q",0,0); double k; M<double> \
+    jj("jj",0,0); M<double> u("u",0,0); M<double> o("o",0,0); M<double> p1(\
+    "p1",0,0); M<double> p2("p2",0,0); M<double> t("t",0,0); M<double> u_mixed_v0(\
+    "u_mixed_v0",0,0); 
   double old_nargin=nargin_val; if (!nargin_set) nargin_val=2.0;
   double old_nargout=nargout_val; if (!nargout_set) nargout_val=1.0;
   nargin_set=0; nargout_set=0;

@@ -4,6 +4,8 @@ switch fun
     [y1,y2,y3,y4]=feval(varargin{:});
   case 'five'
     [y1,y2,y3,y4,y5]=five(varargin{:});
+  case 'noin'
+    y1=noin();
   case 'sum'
     y1=sum(varargin{:});
   case 'only_fevald'

@@ -3,6 +3,7 @@
 #include "zorlib.h"
 
 #include "feval.h"
+#include "helper.h"
 #include "faraway.h"
 
 M<double> feval(M<double> fun, M< M<double> > varargin) {
@@ -55,6 +56,10 @@ M<double> feval(M<double> fun, M< M<double> > varargin, i_o_t, Mr<double> \
     }
     mcase (TM("faraway")) {
       y1=faraway(varargin[1]);
+      break;
+    }
+    mcase (TM("helper")) {
+      y1=helper(varargin[1]);
       break;
     }
     otherwise {

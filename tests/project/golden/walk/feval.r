@@ -1,6 +1,7 @@
 feval.m
 [called]
 feval function 2 4 1 0 1 0 0
+helper function 1 1 0 0 0 0 0
 faraway function 1 1 0 0 0 0 0
 [feval]
 [extern]

@@ -3,7 +3,7 @@
 #include "zorlib.h"
 
 #include "helper.h"
-#include "sub.h"
+#include "helper__sub.h"
 #include "setup.h"
 
 extern M<double> scale; 
@@ -17,15 +17,15 @@ M<double> helper(M<double> x) {
   argname(x,"x");
   // Its subfunction, the shared script and the global.
   #include "setup.cxx"
-  y=sub(x)*scale+offset;
+  y=helper__sub(x)*scale+offset;
   output_check(y,1,"'y' undefined near line 1, column 10");
   nargin_val=old_nargin; nargout_val=old_nargout;
   return(y);
 }
 
-#include "sub.h"
+#include "helper__sub.h"
 
-M<double> sub(M<double> x) {
+M<double> helper__sub(M<double> x) {
   M<double> z("z",0,0); 
   double old_nargin=nargin_val; if (!nargin_set) nargin_val=1.0;
   double old_nargout=nargout_val; if (!nargout_set) nargout_val=1.0;

@@ -6,7 +6,6 @@
 #include "nargin.h"
 #include "main.h"
 #include "helper.h"
-#include "sub.h"
 #include "other.h"
 #include "faraway.h"
 

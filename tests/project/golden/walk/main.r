@@ -4,12 +4,12 @@ main function 0 0 0 0 1 1 0
 feval function 2 4 1 0 0 0 0
 nargin function 1 1 0 0 0 0 0
 helper function 1 1 0 0 0 0 0
-sub function 1 1 0 0 0 0 0
 other function 1 1 0 0 0 0 0
 faraway function 1 1 0 0 0 0 0
 [feval]
 call unknown 0 0 0 0 0 0 0
 faraway function 1 1 0 0 0 0 0
+helper function 1 1 0 0 0 0 0
 [extern]
 scale double 0 0 0 0 0 0 0
 [declare]

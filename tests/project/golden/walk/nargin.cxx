@@ -21,10 +21,6 @@ M<double> nargin(M<double> fun) {
       y=1.0;
       break;
     }
-    mcase (TM("sub")) {
-      y=1.0;
-      break;
-    }
     mcase (TM("other")) {
       y=1.0;
       break;

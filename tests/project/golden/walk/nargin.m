@@ -4,8 +4,6 @@ switch fun
     y=0;
   case 'helper'
     y=1;
-  case 'sub'
-    y=1;
   case 'other'
     y=1;
   case 'faraway'

@@ -1,0 +1,3 @@
+function s = banner()
+% A function without inputs is reached through feval too.
+s = 'powers:';

@@ -1,0 +1,2 @@
+function y = cube(x)
+y = x .^ 3;

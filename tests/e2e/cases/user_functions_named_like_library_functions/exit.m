@@ -1,0 +1,2 @@
+function s = exit(code)
+s = code + 1;

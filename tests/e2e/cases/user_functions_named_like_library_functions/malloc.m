@@ -1,0 +1,2 @@
+function m = malloc(n)
+m = zeros(1, n);

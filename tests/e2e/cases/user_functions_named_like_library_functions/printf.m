@@ -1,0 +1,2 @@
+function printf(fmt, n)
+fprintf(['[user printf] ' fmt], n);

@@ -1,0 +1,2 @@
+function t = time()
+t = 42;

@@ -1,0 +1,3 @@
+function u = union(a, b)
+% Concatenates without sorting or removing repeats.
+u = [a b];
