@@ -46,11 +46,12 @@ lines() {
     printf 'function main\nx = 1; y = 2; z = 0; v = zeros(1, 10);\n'
     while ((k < n)); do
       form=$((form + 1))
-      case $((form % 4)) in
+      case $((form % 5)) in
         0) printf 'y = x * %d + y / 3;\n' "$k"; k=$((k + 1)) ;;
         1) printf 'if y > %d\n  z = z + 1;\nend\n' "$k"; k=$((k + 3)) ;;
         2) printf 'v(%d) = y - z;\n' $((k % 10 + 1)); k=$((k + 1)) ;;
         3) printf 'for k = 1:3\n  x = x + k;\nend\n'; k=$((k + 3)) ;;
+        4) printf 'z = max(z, x);\nfprintf(%s, z);\n' "'%d\\n'"; k=$((k + 2)) ;;
       esac
     done
     printf 'disp(z)\n'
