@@ -109,7 +109,8 @@ std::string read_check(const parser_t& p, int k) {
   const tokens_t& t = p.statement;
   const char* name = t.gettext(k);
   int e = p.table->lookup(name, SYM_ANY_VARIABLE);
-  if (p.scan_only || e < 0 || p.valued.count(name)) return "";
+  // A field (s.b) lives in its structure, which holds every field it may get.
+  if (p.scan_only || e < 0 || p.valued.count(name) || std::strchr(name, '.')) return "";
   int kind = p.table->entry_kind(e), type = p.table->entry_info(e).type_code;
   // An input holds the value its caller checked; globals are set elsewhere.
   if (!(kind & SYM_LOCAL) || (kind & (SYM_INPUT | SYM_GLOBAL | SYM_SHARED_GLOBAL)) ||

@@ -160,6 +160,8 @@ const golden_case cases[] = {
      "x=1.0;\ny=x+1.0;\n"},
     {"read after an assignment inside an if", "%#declare c\nif c\nx = 1;\nend\ny = x;\n",
      "if (istrue(rd(c,\"'c' undefined near line 2, column 4\"))) {\nx=1.0;\n}\ny=rd(x,\"'x' undefined near line 5, column 5\");\n"},
+    {"a field read is not checked", "s.a = 1;\nif s.a > 5\ns.b = 2;\nend\ny = s.b;\n",
+     "s.a=1.0;\nif (istrue(s.a>5.0)) {\ns.b=2.0;\n}\ny=s.b;\n"},
     {"name used before assignment", "y = q + 1;\n",
      "y=q()+1.0;\n"},
     {"function named without arguments shown", "q\n",
