@@ -82,7 +82,10 @@ static void gnu_recipe(Ini& ini) {
   }
   // Generated programs end on their first error and never unwind; without
   // exception support the compiler keeps scalar loop values in registers.
-  ini.CPPFLAGS += " -O2 -std=c++17 -fno-exceptions -L./ -I./" + sun + " -o ";
+  // The points-to analysis takes time that grows faster than a function's
+  // length (a 2000-line M function: 30 s with it, 5 s without) and gains
+  // nothing measurable on generated code.
+  ini.CPPFLAGS += " -O2 -std=c++17 -fno-exceptions -fno-tree-pta -L./ -I./" + sun + " -o ";
   ini.LDFLAGS += " -s -lzrlib%d -lstdc++" + library + " -lm";
   if (yes(ask_threads)) ini.LDFLAGS += " -lthread";
 }

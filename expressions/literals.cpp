@@ -2,6 +2,8 @@
 #include "driver/base/messages.h"
 #include "expressions/expr.h"
 
+#include <string>
+
 static void declare_cell(parser_t& p, const char* name) {
   symbol_info info;
   info.type_code = p.default_type | CELL_BIT;
@@ -9,17 +11,46 @@ static void declare_cell(parser_t& p, const char* name) {
   p.table->entry_info(e).type_code |= CELL_BIT;
 }
 
-// The opening bracket at `i` already reads "(": the builder call encloses
-// the first element, and the rest follow as further arguments of the
-// builder's result.
-static void open_builder(parser_t& p, int i, const char* builder) {
-  tokens_t& t = p.statement;
-  t.ins(i + 1, builder, T_NAME);
-  t.ins(i + 2, "(", '(');
-  t.ins(next_separator(p, i + 3), ")", ')');
+// The position of the bracket that closes the one at `open`.
+static int closing_bracket(const tokens_t& t, int open) {
+  int depth = 0;
+  for (int k = open; k < t.gettop(); k++) {
+    int type = t.gettype(k);
+    if (type == '[' || type == '(' || type == '{') depth++;
+    if ((type == ']' || type == ')' || type == '}') && --depth == 0) return k;
+  }
+  return -1;
 }
 
-// M: z = [1 2]  z = []   ->   C++: z = (BR(1.0),2.0)  z = nop_M
+// The literal from `open` to `close` as BRN(rows,cols,{numbers}) when it holds
+// numbers only (each perhaps with a sign), in rows of one length; empty when
+// it does not.
+static std::string number_literal(const tokens_t& t, int open, int close) {
+  std::string list;
+  int rows = 1, cols = 0, in_row = 0;
+  for (int k = open + 1; k < close; k++) {
+    if (t.istype(k, ',') || t.is(k, "\n")) continue;
+    if (t.is(k, "semi")) {
+      if (in_row == 0 || (rows > 1 && in_row != cols)) return "";
+      cols = in_row;
+      in_row = 0;
+      rows++;
+      continue;
+    }
+    std::string sign;
+    if ((t.is(k, "-") || t.is(k, "+")) && k + 1 < close) sign = t.gettext(k++);
+    if (!t.istype(k, T_NUMBER) || !(t.istype(k + 1, ',') || k + 1 == close)) return "";
+    list += (list.empty() ? "" : ",") + sign + t.gettext(k);
+    in_row++;
+  }
+  if (in_row == 0 || (rows > 1 && in_row != cols)) return "";
+  return "BRN(" + std::to_string(rows) + "," + std::to_string(in_row) + ",{" + list + "})";
+}
+
+// M: z = [1 2; 3 4]  z = [a b]  z = []
+//   ->   C++: z = BRN(2,2,{1.0,2.0,3.0,4.0})  z = BR(a,b)  z = nop_M
+// One call builds the whole literal (a chain of calls, one per element, takes
+// the C++ compiler time that grows with the square of the literal's length).
 // A [ at position 0 of an assignment is the output list of a multiple
 // assignment and stays for the statement translator.
 static void matrix_brackets(parser_t& p, int assignment) {
@@ -31,8 +62,16 @@ static void matrix_brackets(parser_t& p, int assignment) {
       t.del(i + 1, 1);
       continue;
     }
-    t.settext(i, "(", '(');
-    open_builder(p, i, "BR");
+    int close = closing_bracket(t, i);
+    if (close < 0) next_separator(p, i + 1);  // reports the unclosed bracket
+    std::string numbers = close < 0 ? "" : number_literal(t, i, close);
+    if (!numbers.empty()) {
+      t.del(i + 1, close - i);
+      t.settext(i, numbers.c_str(), T_QUOTED);
+      continue;
+    }
+    t.settext(i, "BR", T_NAME);
+    t.ins(i + 1, "(", '(');
   }
   for (int i = 0; i <= t.gettop(); i++)
     if (t.is(i, "]") && (i == t.gettop() || !t.is(i + 1, "="))) t.settext(i, ")", ')');
@@ -47,7 +86,7 @@ static bool indexes_cell(parser_t& p, int i) {
   return i == 1 || p.table->lookup(t.gettext(i - 1), SYM_ANY_VARIABLE) >= 0;
 }
 
-// M: x = {}  {a,b}  c{2}   ->   C++: x = cells(0.0)  (CL(a),b)  c.br(2.0)
+// M: x = {}  {a,b}  c{2}   ->   C++: x = cells(0.0)  CL(a,b)  c.br(2.0)
 static void cell_braces(parser_t& p, int assignment) {
   tokens_t& t = p.statement;
   for (int i = 0; i < t.gettop(); i++) {
@@ -58,12 +97,20 @@ static void cell_braces(parser_t& p, int assignment) {
       t.del(i + 1, 1);
       continue;
     }
-    t.settext(i, "(", '(');
     if (indexes_cell(p, i)) {
+      t.settext(i, "(", '(');
       declare_cell(p, t.gettext(i - 1));
       t.ins(i++, ".br", T_QUOTED);
     } else {
-      open_builder(p, i, "CL");
+      // After a name that is not a variable the literal is its argument: q{2} is q(CL(2.0)).
+      if (i > 0 && t.gettype(i - 1) == T_NAME) {
+        int close = closing_bracket(t, i);
+        if (close < 0) next_separator(p, i + 1);  // reports the unclosed brace
+        t.ins(close + 1, ")", ')');
+        t.ins(i++, "(", '(');
+      }
+      t.settext(i, "CL", T_NAME);
+      t.ins(++i, "(", '(');
     }
   }
   for (int i = 0; i <= t.gettop(); i++)

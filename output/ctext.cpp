@@ -7,6 +7,9 @@
 
 // Breaks fall after one of these characters once a line passes this column.
 static const int break_column = 70;
+// Blocks nested deeper than this are not indented further: the text grows
+// with the code, not with the code times its nesting depth.
+static const int max_indent = 40;
 
 static bool break_char(char c) { return c == ',' || c == ' ' || c == '(' || c == ')'; }
 
@@ -24,8 +27,9 @@ void ctext_type::print(std::ostream& out, const char* text) {
       indent = 0;
     }
     if (c != '\0' && column == 0) {
-      out << std::string(indent, ' ');
-      column += indent;
+      int shown = indent < max_indent ? indent : max_indent;
+      out << std::string(shown, ' ');
+      column += shown;
     }
     if (slash_count != 2 && c == '{') indent += 2;  // the brace stays at the old indentation
     column++;

@@ -72,7 +72,9 @@ struct wrapper_writer {
   void output_wrapper(int k, int j) {
     head(k, j);
     set_nargin(k);
-    out << "double old_nargout=nargout_val; nargout_val=" << j << ".0; nargout_set=1;\n";
+    // A call statement (f(x);) has fixed nargout at 0 already.
+    out << "double old_nargout=nargout_val; if (!nargout_set) nargout_val=" << j
+        << ".0; nargout_set=1;\n";
     int first = 1;
     if (j == 1) {
       print_list(table, out, first, none, none, SYM_OUTPUT, 10, 1, false, outputs);

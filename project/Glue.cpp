@@ -297,8 +297,8 @@ void write_program(glue_t& g) {
   g.text << "int main() {\n" << "initM(cin,cout,cerr);\n";
   if (datatypes.is_script(g.main.type_code))
     g.text << "#include \"" << g.file << "." << g.ini.src_ext << "\"\n";
-  else
-    g.text << g.cpp << "();\n";
+  else  // M runs the main function as a command: it asks for no output
+    g.text << "nargout_set=1;\n" << g.cpp << "();\n";
 }
 
 // mexhelp: MATLAB hands the inputs over in one file and reads the outputs from another.

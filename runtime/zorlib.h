@@ -3,8 +3,10 @@
 // m_type (0 double, 1 float). Bodies live in the library (libzrlib<n>.a); only
 // the 1x1 fast paths of the operators are inline.
 #pragma once
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <initializer_list>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -57,9 +59,43 @@ extern double nargin_val, nargout_val;
 extern int nargin_set, nargout_set;
 Mat nargin();   // nargin used as a value: the current call's count
 Mat nargout();
+// Ends a function: an output that the caller asks for (the k-th of nargout)
+// and that holds no value is M's error, with the message given.
+template <class T> inline void output_check(const M<T>& y, int k, const char* message) {
+  if ((y.fl_ & zl::F_UNSET) && nargout_val >= k) zl::rt_error(message);
+}
+inline void output_check(m_type, int, const char*) {}  // a %#scalar output always holds a value
+// A read of a variable that may hold no value: M's error when it holds none.
+template <class T> inline const M<T>& rd(const M<T>& x, const char* message) {
+  if (x.fl_ & zl::F_UNSET) zl::rt_error(message);
+  return x;
+}
+namespace zl {
+// Lives around a call statement (f(x);): the call asks for no output, and the
+// caller's own nargout comes back after it.
+struct no_output_t {
+  double saved = nargout_val;
+  no_output_t() { nargout_val = 0; nargout_set = 1; }
+  ~no_output_t() { nargout_val = saved; }
+  no_output_t(const no_output_t&) = delete;
+  no_output_t& operator=(const no_output_t&) = delete;
+};
+}  // namespace zl
 
 void initM(std::istream& in, std::ostream& out, std::ostream& err);
 void exitM();
+
+// Every generated function checks the depth of the stack first, so that
+// recursion too deep for the stack stops with M's error, not a crash. initM
+// sets the lowest address the stack may reach; before that nothing is checked.
+namespace zl {
+extern std::uintptr_t stack_floor;
+[[noreturn]] void recursion_error();
+}  // namespace zl
+[[gnu::always_inline]] inline void stack_check() {
+  char here;
+  if (reinterpret_cast<std::uintptr_t>(&here) < zl::stack_floor) zl::recursion_error();
+}
 
 // ---- construction ----
 Mat TM(const char* text);        // a string literal
@@ -108,6 +144,50 @@ cbuild_t&& operator,(cbuild_t&& b, splice_t s);
 inline zl::splice_t splice(const Cell& c) { return {c}; }
 zl::mbuild_t BR(const Mat& x);
 zl::cbuild_t BR(const Cell& x);
+
+// A literal of two or more elements is one call, so that the compiler's work
+// grows with the literal's length: [a b; c d] is BR(a,b,semi,c,d). Its first
+// element decides the result, a matrix or (for a cell) a cell, as above.
+namespace zl {
+struct piece_t {
+  enum kind_t : unsigned char { matrix, cell, row_break, spliced } kind;
+  Mat m;
+  Cell c;
+  piece_t(semi_t) : kind(row_break) {}
+  piece_t(const splice_t& s) : kind(spliced), c(s.c) {}
+  piece_t(const Mat& x) : kind(matrix), m(x) {}
+  piece_t(const Cell& x) : kind(cell), c(x) {}
+  template <class U, std::enable_if_t<!std::is_same<U, Mat>::value && !std::is_same<U, Cell>::value &&
+                                          std::is_convertible<const U&, Mat>::value, int> = 0>
+  piece_t(const U& x) : piece_t(Mat(x)) {}
+  template <class U, std::enable_if_t<!std::is_convertible<const U&, Mat>::value &&
+                                          std::is_convertible<const U&, Cell>::value, int> = 0>
+  piece_t(const U& x) : piece_t(Cell(x)) {}
+};
+template <class U> constexpr bool is_cell_piece() {
+  return std::is_same<U, Cell>::value ||
+         (!std::is_convertible<const U&, Mat>::value && std::is_convertible<const U&, Cell>::value);
+}
+Mat concat_matrix(std::initializer_list<piece_t> pieces);
+Cell concat_cells(std::initializer_list<piece_t> pieces);
+}  // namespace zl
+template <class F, class S, class... A>
+inline auto BR(const F& first, const S& second, const A&... rest) {
+  if constexpr (zl::is_cell_piece<F>())
+    return zl::concat_cells({zl::piece_t(first), zl::piece_t(second), zl::piece_t(rest)...});
+  else
+    return zl::concat_matrix({zl::piece_t(first), zl::piece_t(second), zl::piece_t(rest)...});
+}
+// A cell literal of two or more elements, likewise: {a, b; c} is CL(a,b,semi,c).
+namespace zl {
+Cell cell_literal(std::initializer_list<piece_t> pieces);
+}
+template <class F, class S, class... A>
+inline Cell CL(const F& first, const S& second, const A&... rest) {
+  return zl::cell_literal({zl::piece_t(first), zl::piece_t(second), zl::piece_t(rest)...});
+}
+// A literal of numbers only, row by row: [1 2; 3 4] is BRN(2,2,{1.0,2.0,3.0,4.0}).
+Mat BRN(int rows, int cols, std::initializer_list<double> numbers);
 zl::cbuild_t CL(const Mat& x);
 zl::cbuild_t CL(const Cell& x);
 

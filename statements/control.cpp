@@ -77,7 +77,7 @@ bool counting_loop(parser_t& p, const std::string& var, const char* member,
 // cell variable. A loop over it visits 1x1 cells.
 bool cell_expression(const parser_t& p, int pos) {
   const tokens_t& t = p.statement;
-  if (t.is(pos, "(") && t.is(pos + 1, "CL")) return true;
+  if (t.is(pos, "CL") && t.is(pos + 1, "(")) return true;
   if (pos + 1 != t.gettop()) return false;
   if (t.is(pos, "cells(0.0)")) return true;
   int e = t.istype(pos, T_NAME) ? p.table->lookup(t.gettext(pos), SYM_ANY_VARIABLE) : -1;

@@ -11,6 +11,7 @@
 
 #include "driver/base/messages.h"
 #include "statements/steps.h"
+#include "statements/undefined.h"
 #include "symbols/listings.h"
 
 namespace {
@@ -22,13 +23,15 @@ bool function_file(const parser_t& p) {
 }
 
 // Sets nargin_val and nargout_val unless a caller fixed them.
-void write_prologue(const parser_t& p, std::ostream& out) {
+void write_prologue(parser_t& p, std::ostream& out) {
+  p.header_line = p.statement.getline(0);
   out << "double old_nargin=nargin_val; if (!nargin_set) nargin_val=";
   if (p.info.has_varargin) out << p.info.n_in - 1 << "+varargin.size();\n";
   else out << p.info.n_in << ".0;\n";
   out << "double old_nargout=nargout_val; if (!nargout_set) nargout_val=" << p.info.n_out
       << ".0;\n";
   out << "nargin_set=0; nargout_set=0;\n";
+  out << "stack_check();\n";
   // Values arrive without their caller's name; M shows an argument under its
   // own. argname leaves scalars and structures alone: a later %#scalar
   // directive may still make an argument a plain double.
@@ -42,16 +45,20 @@ void write_prologue(const parser_t& p, std::ostream& out) {
   }
 }
 
-// An identifier in its C++ spelling; a function named without arguments is called.
+// An identifier in its C++ spelling; a function named without arguments is
+// called. M: y = x + 1 with x perhaps unset   ->   C++: y=rd(x,"'x' undefined ...")+1.0
 void write_identifier(const parser_t& p, std::ostream& out, int k) {
   const char* name = p.statement.gettext(k);
   int e = p.table->lookup(name, SYM_ANY_VARIABLE);
   if (e < 0) e = p.table->lookup(name, SYM_ANY);
   zv_assert(e >= 0, module);
+  std::string check = read_check(p, k);
+  if (!check.empty()) out << "rd(";
   int first = 1;
   print_name(*p.table, out, first, none, none, e, 2, 1);
   bool bare = p.statement.is(k + 1, "(");
   if (!std::strcmp(p.table->name_suffix(name, bare), "()")) out << "()";
+  if (!check.empty()) out << ",\"" << check << "\")";
 }
 
 void write_token(const parser_t& p, std::ostream& out, int k) {
@@ -62,22 +69,46 @@ void write_token(const parser_t& p, std::ostream& out, int k) {
   else out << text;
 }
 
-// A statement that calls a function without results shows nothing, as in M:
-// disp(x) without a semicolon writes no "ans".
-bool call_without_result(const parser_t& p) {
+// The entry of the function that the statement calls as a whole (f, f(...)),
+// or -1 when the statement is anything else.
+int whole_call(const parser_t& p) {
   const tokens_t& t = p.statement;
-  if (!t.istype(0, T_NAME) || p.table->lookup(t.gettext(0), SYM_ANY_VARIABLE) >= 0) return false;
+  if (!t.istype(0, T_NAME) || p.table->lookup(t.gettext(0), SYM_ANY_VARIABLE) >= 0) return -1;
   int e = p.table->lookup(t.gettext(0), SYM_ANY_FUNCTION);
   if (e < 0) e = p.table->lookup(t.gettext(0), SYM_RESERVED_FUNCTION);
-  if (e < 0 || p.table->entry_info(e).n_out != 0) return false;
-  if (t.gettop() == 1) return true;
-  if (!t.is(1, "(")) return false;
-  int depth = 0, k = 1;  // the call must be the whole statement
+  if (e < 0) return -1;
+  if (t.gettop() == 1) return e;
+  if (!t.is(1, "(")) return -1;
+  int depth = 0, k = 1;
   for (; k < t.gettop(); k++) {
     if (t.is(k, "(")) depth++;
     if (t.is(k, ")") && --depth == 0) break;
   }
-  return k == t.gettop() - 1;
+  return k == t.gettop() - 1 ? e : -1;
+}
+
+// A statement that calls a function without results shows nothing, as in M:
+// disp(x) without a semicolon writes no "ans".
+bool call_without_result(const parser_t& p) {
+  int e = whole_call(p);
+  return e >= 0 && p.table->entry_info(e).n_out == 0;
+}
+
+// M: f(x);  with function y = f(x)  ->  C++: {zl::no_output_t zv_call; f(x);}
+// A call statement asks for no output: inside f, nargout is 0. The count is
+// fixed before the arguments are worked out, so a call among them (f(g(x));)
+// would take it: such statements keep the declared count.
+bool asks_no_output(const parser_t& p) {
+  int e = whole_call(p);
+  if (e < 0 || (p.table->entry_kind(e) & SYM_RESERVED_FUNCTION) || p.table->entry_info(e).n_out == 0)
+    return false;
+  const tokens_t& t = p.statement;
+  for (int k = 1; k < t.gettop(); k++) {
+    if (!t.istype(k, T_NAME) || p.table->lookup(t.gettext(k), SYM_ANY_VARIABLE) >= 0) continue;
+    int f = p.table->lookup(t.gettext(k), SYM_ANY_FUNCTION);
+    if (f >= 0 && !(p.table->entry_kind(f) & SYM_RESERVED_FUNCTION)) return false;
+  }
+  return true;
 }
 
 // A statement that is one name: a script is included in place, par_run
@@ -95,6 +126,13 @@ bool write_single_name(parser_t& p, std::ostream& out) {
     out << "par_run(" << cpp_function_name(*p.table, name) << ");\n";
     p.parallel_call = 0;
   } else if (p.lex.display && !call_without_result(p)) {
+    std::string check = read_check(p, 0);
+    if (!check.empty()) {
+      int first = 1;
+      out << "rd(";
+      print_name(*p.table, out, first, none, none, e, 2, 1);
+      out << ",\"" << check << "\"); ";
+    }
     print_display(*p.table, out, name);
     out << "\n";
   } else {
@@ -114,6 +152,8 @@ void write_tokens(parser_t& p, std::ostream& out) {
   int last = t.gettop();
   if (!p.scan_only && last == 1 && t.istype(0, T_NAME) && write_single_name(p, out)) return;
   bool shown = p.lex.display && !call_without_result(p);
+  bool no_output = !p.scan_only && asks_no_output(p);
+  if (no_output) out << "{zl::no_output_t zv_call; ";
   if (shown) out << "zorlibout<<( ";
   if (!p.scan_only) {
     for (int k = 0; k < last; k++) {
@@ -127,16 +167,45 @@ void write_tokens(parser_t& p, std::ostream& out) {
     }
   }
   if (shown) out << " )";
-  if (p.terminator) out << ";";
+  if (p.terminator || no_output) out << ";";
+  if (no_output) out << "}";
   out << "\n";
   p.parallel_call = 0;  // par_run before anything but a single name runs it as usual
 }
 
-// The return label, the argument counts restored, outputs copied back, the
-// return and, in a function file, the closing brace.
+// The entries of the outputs, in the header's order.
+std::vector<int> output_entries(const parser_t& p) {
+  std::vector<int> entries = p.outputs;
+  if (p.info.n_out != 1 || !p.outputs.empty()) return entries;
+  for (int e = -1;;) {
+    p.table->next_of_kind(SYM_RESULT, e);
+    if (e < 0) break;
+    if (p.table->entry_kind(e) & SYM_LOCAL) entries.push_back(e);
+  }
+  return entries;
+}
+
+// M: function [a,b] = f   ->   C++: output_check(a,1,"'a' undefined near line 1, column 11");
+// An output that the caller asks for and the function never set is M's
+// error, reported where the header names it.
+void write_output_checks(const parser_t& p, std::ostream& out) {
+  std::vector<int> entries = output_entries(p);
+  for (std::size_t k = 0; k < entries.size(); k++) {
+    std::string name = p.table->entry_name(entries[k]);
+    if (name == "varargout") continue;
+    int first = 1, column = source_column(p.header_line, name, 0, "function");
+    out << "output_check(";
+    print_name(*p.table, out, first, none, none, entries[k], 2, 1);
+    out << "," << k + 1 << ",\"" << undefined_message(name, p.header_line, column) << "\");\n";
+  }
+}
+
+// The return label, the outputs checked, the argument counts restored,
+// outputs copied back, the return and, in a function file, the closing brace.
 void write_epilogue(parser_t& p, std::ostream& out) {
   bool function = function_file(p);
   if (p.return_used) out << "return_from_" << cpp_name(p.name) << ": ";
+  if (function) write_output_checks(p, out);
   if (function) out << "nargin_val=old_nargin; nargout_val=old_nargout;\n";
   int first = 1;
   print_list(*p.table, out, first, none, none, SYM_OUTPUT, 5, -1, false);
@@ -233,6 +302,7 @@ void write_statement(parser_t& p, std::ostream& out) {
     out << "\n";
   } else if (t.gettop() >= 1 && (p.scan_only || (!write_clear(p, out) && !write_struct_display(p, out)))) {
     write_tokens(p, out);
+    note_valued(p);
   }
   if (p.lex.end_of_input) write_epilogue(p, out);
 }

@@ -2,6 +2,7 @@
 #pragma once
 #include "input/Tokens.h"
 #include "input/lexer.h"
+#include <set>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,10 @@ struct parser_t {
   int header_statement = 0;  // the current statement is the function header
   int return_used = 0;       // a return was translated: write the return label
   int header_marker = 0;     // write "//$HEADER" before this statement
+  int header_line = 0;       // source line of the function header
+  // Variables that hold a value from the current statement on: assigned at
+  // the function's own level, or loop variables. Their reads are not checked.
+  std::set<std::string> valued;
   // The entries of the output arguments in the header's order: an output that
   // is also an input stands in the table where the input put it.
   std::vector<int> outputs;

@@ -130,7 +130,54 @@ cbuild_t&& operator,(cbuild_t&& b, splice_t s) {
   return std::move(b);
 }
 
+// A cell among the elements of a matrix literal is held whole, as the
+// builder's chain holds it.
+Mat concat_matrix(std::initializer_list<piece_t> pieces) {
+  mbuild_t b;
+  b.rows.emplace_back();
+  for (const piece_t& p : pieces) {
+    if (p.kind == piece_t::row_break) b.rows.emplace_back();
+    else b.rows.back().push_back(p.kind == piece_t::cell ? Mat(p.c) : p.m);
+  }
+  return b;
+}
+
+// [c1, x]: cells concatenate, a matrix joins as one element.
+Cell concat_cells(std::initializer_list<piece_t> pieces) {
+  cbuild_t b;
+  b.nest = false;
+  b.rows.emplace_back();
+  for (const piece_t& p : pieces) {
+    if (p.kind == piece_t::row_break) b.rows.emplace_back();
+    else b.rows.back().push_back(p.kind == piece_t::cell ? p.c : element(p.m));
+  }
+  return b;
+}
+
+// {a, c}: a matrix is one element, a cell one nested element; c{:} among
+// the elements (splice) gives its elements one by one.
+Cell cell_literal(std::initializer_list<piece_t> pieces) {
+  cbuild_t b;
+  b.rows.emplace_back();
+  for (const piece_t& p : pieces) {
+    if (p.kind == piece_t::row_break) b.rows.emplace_back();
+    else if (p.kind == piece_t::spliced) operator,(std::move(b), splice_t{p.c});
+    else b.rows.back().push_back(element(p.kind == piece_t::cell ? boxed(p.c) : p.m));
+  }
+  return b;
+}
+
 }  // namespace zl
+
+Mat BRN(int rows, int cols, std::initializer_list<double> numbers) {
+  Mat out;
+  out.alloc(rows, cols);
+  m_type* d = out.re_w();
+  const double* v = numbers.begin();
+  for (int i = 0; i < rows; ++i)
+    for (int j = 0; j < cols; ++j) d[std::size_t(j) * rows + i] = m_type(*v++);
+  return out;
+}
 
 zl::mbuild_t BR(const Mat& x) {
   zl::mbuild_t b;

@@ -214,15 +214,45 @@ template <class T> void M<T>::set(const idx_t& a, const M<T>& v0) {
   narrow();
 }
 
-// For a whole dimension of an empty matrix the extent comes from the value.
+// The extents that whole-dimension subscripts take in a 0x0 matrix: they
+// come from the value's dimensions other than 1, in order, a number
+// subscript skipping none and a vector subscript one (A(2,:) = [1;2;3]
+// makes A 2x3). A matrix with one zero extent keeps its other one.
+template <class T>
+static void empty_extents(const M<T>& x, const idx_t& a, const idx_t& b, const M<T>& v,
+                          std::size_t& er, std::size_t& ec) {
+  if (x.rows() != 0 || x.cols() != 0) {
+    if (a.kind == idx_t::all && x.rows() == 0) er = v.numel() == 1 ? 1 : v.rows();
+    if (b.kind == idx_t::all && x.cols() == 0) ec = v.numel() == 1 ? 1 : v.cols();
+    return;
+  }
+  std::vector<std::size_t> d;
+  if (v.rows() != 1) d.push_back(v.rows());
+  if (v.cols() != 1) d.push_back(v.cols());
+  std::size_t k = 0;
+  auto next = [&]() { return k < d.size() ? d[k++] : std::size_t(1); };
+  if (a.kind == idx_t::all) er = next();
+  else if (a.kind == idx_t::mat && a.m.numel() != 1) k++;
+  if (b.kind == idx_t::all) ec = next();
+}
+
+// A(I,J) = X: X has the shape of the selection, or is one number, or is a
+// vector of its count when the selection is a row or a column.
+template <class T> static void shape_check(const M<T>& v, std::size_t il, std::size_t jl) {
+  std::size_t r0 = v.rows(), r1 = v.cols();
+  if (r0 == 1) r0 = r1, r1 = 1;
+  if (v.numel() == 1 || (il == r0 && jl == r1) || (il == 1 && jl == r0 && r1 == 1)) return;
+  zl::rt_error("=: nonconformant arguments (op1 is " + zl::dims(int(il), int(jl)) + ", op2 is " +
+               zl::dims(v) + ")");
+}
+
 template <class T> void M<T>::set(const idx_t& a, const idx_t& b, const M<T>& v0) {
   M<T> v(v0);
   std::size_t er = m_, ec = n_;
-  if (a.kind == idx_t::all && m_ == 0) er = v.numel() == 1 ? 1 : v.rows();
-  if (b.kind == idx_t::all && n_ == 0) ec = v.numel() == 1 ? 1 : v.cols();
+  empty_extents(*this, a, b, v, er, ec);
   sel_t si = zl::select(a, er, *this, 1);
   sel_t sj = zl::select(b, ec, *this, 2);
-  count_check(v, si.n * sj.n, int(si.n), int(sj.n));
+  shape_check(v, si.n, sj.n);
   bool was_empty = numel() == 0;
   resize(std::max<int>(m_, int(si.top)), std::max<int>(n_, int(sj.top)));
   merge_kind(*this, v, was_empty);

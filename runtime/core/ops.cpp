@@ -21,6 +21,30 @@ static const char* op_name(binop_t op) {
   return names[op];
 }
 
+// The operator as M writes it, for the errors of elementwise operations.
+static const char* op_symbol(binop_t op) {
+  static const char* const symbols[] = {"+", "-", ".*", "./", ".\\", ".^", "==",
+                                        "!=", "<", "<=", ">", ">=", "&", "|"};
+  return symbols[op];
+}
+
+// M's name of an operand's type in the errors of operators.
+static std::string type_name(const Mat& x) {
+  if (x.box_) return "cell";
+  std::string shape = x.numel() == 1 ? "scalar" : "matrix";
+  return x.isc() ? "complex " + shape : shape;
+}
+
+void no_cells(const char* op, const Mat& a, const Mat& b) {
+  if (a.box_ || b.box_)
+    rt_error(std::string("binary operator '") + op + "' not implemented for '" + type_name(a) +
+             "' by '" + type_name(b) + "' operations");
+}
+
+void no_cell(const char* op, const Mat& a) {
+  if (a.box_) rt_error(std::string("unary operator '") + op + "' not implemented for 'cell' operands");
+}
+
 static bool is_logical_op(binop_t op) { return op >= op_eq; }
 
 // One result element from two real operands; pow with a negative base and a
@@ -166,6 +190,7 @@ void broadcast_shape(const char* who, const Mat& a, const Mat& b, int& rows, int
 }
 
 Mat elementwise(binop_t op, const Mat& a, const Mat& b) {
+  no_cells(op_symbol(op), a, b);
   int r, c;
   broadcast_shape(op_name(op), a, b, r, c);
   if (op == op_and || op == op_or) {
@@ -213,6 +238,7 @@ Mat binary(binop_t op, const Mat& a, const Mat& b) {
 }
 
 Mat negate(const Mat& a) {
+  no_cell("-", a);
   Mat out;
   out.alloc(a.rows(), a.cols(), a.isc());
   m_type* d = out.re_w();
@@ -247,6 +273,7 @@ template <class T> static M<T> transposed(const M<T>& a, bool conj) {
 }  // namespace zl
 
 Mat not_(const Mat& a) {
+  zl::no_cell("!", a);
   zl::no_nan(a);
   return zl::elementwise(zl::op_eq, a, Mat(m_type(0)));
 }
@@ -275,6 +302,7 @@ Mat uminus(const Mat& a) { return -a; }
 // x^y: an integer power of a square matrix by repeated squaring (an inverse for
 // negative powers); other powers through the eigenvalues; the rest are M's errors.
 Mat mpower(const Mat& a, const Mat& b) {
+  zl::no_cells("^", a, b);
   if (a.numel() == 1 && b.numel() == 1) return power(a, b);
   if (a.numel() != 1 && b.numel() != 1) zl::rt_error("can't do A ^ B for A and B both matrices");
   const Mat& sq = a.numel() == 1 ? b : a;

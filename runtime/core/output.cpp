@@ -2,6 +2,7 @@
 #include "core/internal.h"
 
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -36,10 +37,35 @@ static void out_of_memory() {
   zl::rt_error("out of memory or dimension too large for Octave's index type");
 }
 
+std::uintptr_t zl::stack_floor = 0;
+
+void zl::recursion_error() { rt_error("max_recursion_depth exceeded"); }
+
+// The stack of the main thread grows on demand up to its limit: the limit is
+// raised to stack_room where the system allows, and the floor lies that far
+// below this call, less a reserve for the library's own calls at the deepest
+// point (display, LAPACK). Recursion then runs far deeper than M's 256 calls.
+static void set_stack_floor() {
+  const rlim_t stack_room = rlim_t(64) << 20;
+  struct rlimit rl;
+  if (getrlimit(RLIMIT_STACK, &rl) != 0) return;
+  if (rl.rlim_cur != RLIM_INFINITY && rl.rlim_cur < stack_room) {
+    rlim_t want = rl.rlim_max == RLIM_INFINITY || rl.rlim_max > stack_room ? stack_room : rl.rlim_max;
+    struct rlimit raised = {want, rl.rlim_max};
+    if (setrlimit(RLIMIT_STACK, &raised) == 0) rl.rlim_cur = want;
+  }
+  std::uintptr_t room = rl.rlim_cur == RLIM_INFINITY ? stack_room : rl.rlim_cur;
+  std::uintptr_t reserve = std::min<std::uintptr_t>(room / 4, std::uintptr_t(4) << 20);
+  char here;
+  std::uintptr_t top = reinterpret_cast<std::uintptr_t>(&here);
+  zl::stack_floor = top > room ? top - room + reserve : 0;
+}
+
 void initM(std::istream&, std::ostream& out, std::ostream& err) {
   out_stream = &out;
   err_stream = &err;
   std::set_new_handler(out_of_memory);
+  set_stack_floor();
 }
 
 void exitM() {

@@ -28,6 +28,7 @@ static Mat scaled_diagonal(Mat out, const Mat& a, const Mat& b) {
 
 // Real double products run on the matrices' own arrays, as M does with BLAS.
 Mat matmul(const Mat& a, const Mat& b) {
+  no_cells("*", a, b);
   if (a.numel() == 1 || b.numel() == 1) return scaled_diagonal(elementwise(op_mul, a, b), a, b);
   if (a.cols() != b.rows()) nonconformant("operator *", a, b);
   if (a.isc() || b.isc() || !std::is_same<m_type, double>::value)
@@ -43,11 +44,13 @@ Mat matmul(const Mat& a, const Mat& b) {
 }  // namespace zl
 
 Mat mldivide(const Mat& a, const Mat& b) {
+  zl::no_cells("\\", a, b);
   if (a.numel() == 1) return ldivide(a, b);
   return zl::from_lmat(zl::mldivide(zl::to_lmat(a), zl::to_lmat(b)));
 }
 
 Mat mrdivide(const Mat& a, const Mat& b) {
+  zl::no_cells("/", a, b);
   if (b.numel() == 1) return zl::scaled_diagonal(rdivide(a, b), a, Mat());
   return zl::from_lmat(zl::mrdivide(zl::to_lmat(a), zl::to_lmat(b)));
 }

@@ -11,11 +11,13 @@ M<double> glob(M<double> n) {
   double old_nargin=nargin_val; if (!nargin_set) nargin_val=1.0;
   double old_nargout=nargout_val; if (!nargout_set) nargout_val=1.0;
   nargin_set=0; nargout_set=0;
+  stack_check();
   argname(n,"n");
   counter=counter+n;
   s.name=TM("abc");
   s.size=n;
   r=s.size+total;
+  output_check(r,1,"'r' undefined near line 1, column 10");
   nargin_val=old_nargin; nargout_val=old_nargout;
   return(r);
 }

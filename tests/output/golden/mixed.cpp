@@ -15,6 +15,7 @@ M<double> mixed(M<double> x, M<double> n) {
   double old_nargin=nargin_val; if (!nargin_set) nargin_val=2.0;
   double old_nargout=nargout_val; if (!nargout_set) nargout_val=1.0;
   nargin_set=0; nargout_set=0;
+  stack_check();
   argname(x,"x");
   argname(n,"n");
   y=x(x.size());
@@ -24,10 +25,9 @@ M<double> mixed(M<double> x, M<double> n) {
   a=rdivide(times(x,y),z);
   b=mpower(mpower(x,y),z);
   d=x+times(y,ctranspose(z));
-  m=(BR(1.0),2.0,semi,
-  3.0,4.0);
+  m=BRN(2,2,{1.0,2.0,3.0,4.0});
   e=nop_M;
-  c=(CL(x),y);
+  c=CL(x,y);
   c.br(3.0)=x;
   q=c.br(2.0);
   save(TM("results"),&a,&b);
@@ -61,7 +61,7 @@ M<double> mixed(M<double> x, M<double> n) {
         goto loop_exit_0;
         break;
       }
-      mcase ((CL(2.0),3.0)) {
+      mcase (CL(2.0,3.0)) {
         n=n-2.0;
         break;
       }
@@ -79,7 +79,9 @@ M<double> mixed(M<double> x, M<double> n) {
     goto return_from_mixed;
   }
   r=1.0; zorlibout<<r;
-  return_from_mixed: nargin_val=old_nargin; nargout_val=old_nargout;
+  return_from_mixed: output_check(r,1,"'r' undefined near line 1, column 10")\
+    ;
+  nargin_val=old_nargin; nargout_val=old_nargout;
   return(r);
 }
 

@@ -6,7 +6,7 @@
 
 M<double> pair(M<double> a, M<double> b) {
   double old_nargin=nargin_val; nargin_val=2.0; nargin_set=1;
-  double old_nargout=nargout_val; nargout_val=1.0; nargout_set=1;
+  double old_nargout=nargout_val; if (!nargout_set) nargout_val=1.0; nargout_set=1;
   M<double> s__o("s",0,0); ;
   pair(a, b, i_o, s__o, junkM);
   nargout_val=old_nargout;
@@ -20,10 +20,13 @@ M<double> pair(M<double> a, M<double> b, i_o_t, Mr<double> s__o, Mr<double> \
   double old_nargin=nargin_val; if (!nargin_set) nargin_val=2.0;
   double old_nargout=nargout_val; if (!nargout_set) nargout_val=2.0;
   nargin_set=0; nargout_set=0;
+  stack_check();
   argname(a,"a");
   argname(b,"b");
   s=a+b;
   d=a-b;
+  output_check(s,1,"'s' undefined near line 1, column 11");
+  output_check(d,2,"'d' undefined near line 1, column 13");
   nargin_val=old_nargin; nargout_val=old_nargout;
   s__o=s; d__o=d; return(x_M);
 }

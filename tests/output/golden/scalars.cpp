@@ -9,6 +9,7 @@ double scalars(double n) {
   double old_nargin=nargin_val; if (!nargin_set) nargin_val=1.0;
   double old_nargout=nargout_val; if (!nargout_set) nargout_val=1.0;
   nargin_set=0; nargout_set=0;
+  stack_check();
   argname(n,"n");
   // A directive before the header types the arguments.
   if (istrue(n<1.0)) {
@@ -16,6 +17,7 @@ double scalars(double n) {
   } else {
     r=n+1.0;
   }
+  output_check(r,1,"'r' undefined near line 2, column 10");
   nargin_val=old_nargin; nargout_val=old_nargout;
   return(r);
 }

@@ -7,7 +7,7 @@
 
 M<double> twofun() {
   double old_nargin=nargin_val; nargin_val=0.0; nargin_set=1;
-  double old_nargout=nargout_val; nargout_val=1.0; nargout_set=1;
+  double old_nargout=nargout_val; if (!nargout_set) nargout_val=1.0; nargout_set=1;
   M<double> a__o("a",0,0); ;
   twofun(junkM, junkM, i_o, a__o, junkM);
   nargout_val=old_nargout;
@@ -17,7 +17,7 @@ M<double> twofun() {
 
 M<double> twofun(M<double> x) {
   double old_nargin=nargin_val; nargin_val=1.0; nargin_set=1;
-  double old_nargout=nargout_val; nargout_val=1.0; nargout_set=1;
+  double old_nargout=nargout_val; if (!nargout_set) nargout_val=1.0; nargout_set=1;
   M<double> a__o("a",0,0); ;
   twofun(x, junkM, i_o, a__o, junkM);
   nargout_val=old_nargout;
@@ -27,7 +27,7 @@ M<double> twofun(M<double> x) {
 
 M<double> twofun(M<double> x, M< M<double> > varargin) {
   double old_nargin=nargin_val; nargin_val=2.0; nargin_set=1;
-  double old_nargout=nargout_val; nargout_val=1.0; nargout_set=1;
+  double old_nargout=nargout_val; if (!nargout_set) nargout_val=1.0; nargout_set=1;
   M<double> a__o("a",0,0); ;
   twofun(x, varargin, i_o, a__o, junkM);
   nargout_val=old_nargout;
@@ -37,7 +37,7 @@ M<double> twofun(M<double> x, M< M<double> > varargin) {
 
 M<double> twofun(i_o_t, Mr<double> a__o, Mr<double> b__o) {
   double old_nargin=nargin_val; nargin_val=0.0; nargin_set=1;
-  double old_nargout=nargout_val; nargout_val=2.0; nargout_set=1;
+  double old_nargout=nargout_val; if (!nargout_set) nargout_val=2.0; nargout_set=1;
   twofun(junkM, junkM, i_o, a__o, b__o);
   nargout_val=old_nargout;
   nargin_val=old_nargin;
@@ -47,7 +47,7 @@ M<double> twofun(i_o_t, Mr<double> a__o, Mr<double> b__o) {
 M<double> twofun(M<double> x, i_o_t, Mr<double> a__o, Mr<double> b__o) \
   {
   double old_nargin=nargin_val; nargin_val=1.0; nargin_set=1;
-  double old_nargout=nargout_val; nargout_val=2.0; nargout_set=1;
+  double old_nargout=nargout_val; if (!nargout_set) nargout_val=2.0; nargout_set=1;
   twofun(x, junkM, i_o, a__o, b__o);
   nargout_val=old_nargout;
   nargin_val=old_nargin;
@@ -61,6 +61,7 @@ M<double> twofun(M<double> x, M< M<double> > varargin, i_o_t, Mr<double> \
     );
   double old_nargout=nargout_val; if (!nargout_set) nargout_val=2.0;
   nargin_set=0; nargout_set=0;
+  stack_check();
   argname(x,"x");
   argname(varargin,"varargin");
   // two results
@@ -69,6 +70,8 @@ M<double> twofun(M<double> x, M< M<double> > varargin, i_o_t, Mr<double> \
   if (istrue(nargin()>1.0)) {
     disp(a);
   }
+  output_check(a,1,"'a' undefined near line 1, column 11");
+  output_check(b,2,"'b' undefined near line 1, column 13");
   nargin_val=old_nargin; nargout_val=old_nargout;
   a__o=a; b__o=b; return(x_M);
 }
@@ -80,8 +83,10 @@ M<double> helper(M<double> x) {
   double old_nargin=nargin_val; if (!nargin_set) nargin_val=1.0;
   double old_nargout=nargout_val; if (!nargout_set) nargout_val=1.0;
   nargin_set=0; nargout_set=0;
+  stack_check();
   argname(x,"x");
   y=x*2.0;
+  output_check(y,1,"'y' undefined near line 9, column 10");
   nargin_val=old_nargin; nargout_val=old_nargout;
   return(y);
 }

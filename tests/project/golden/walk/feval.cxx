@@ -8,7 +8,7 @@
 
 M<double> feval(M<double> fun, M< M<double> > varargin) {
   double old_nargin=nargin_val; nargin_val=2.0; nargin_set=1;
-  double old_nargout=nargout_val; nargout_val=1.0; nargout_set=1;
+  double old_nargout=nargout_val; if (!nargout_set) nargout_val=1.0; nargout_set=1;
   M<double> y1__o("y1",0,0); ;
   feval(fun, varargin, i_o, y1__o, junkM, junkM, junkM);
   nargout_val=old_nargout;
@@ -19,7 +19,7 @@ M<double> feval(M<double> fun, M< M<double> > varargin) {
 M<double> feval(M<double> fun, M< M<double> > varargin, i_o_t, Mr<double> \
   y1__o, Mr<double> y2__o) {
   double old_nargin=nargin_val; nargin_val=2.0; nargin_set=1;
-  double old_nargout=nargout_val; nargout_val=2.0; nargout_set=1;
+  double old_nargout=nargout_val; if (!nargout_set) nargout_val=2.0; nargout_set=1;
   feval(fun, varargin, i_o, y1__o, y2__o, junkM, junkM);
   nargout_val=old_nargout;
   nargin_val=old_nargin;
@@ -29,7 +29,7 @@ M<double> feval(M<double> fun, M< M<double> > varargin, i_o_t, Mr<double> \
 M<double> feval(M<double> fun, M< M<double> > varargin, i_o_t, Mr<double> \
   y1__o, Mr<double> y2__o, Mr<double> y3__o) {
   double old_nargin=nargin_val; nargin_val=2.0; nargin_set=1;
-  double old_nargout=nargout_val; nargout_val=3.0; nargout_set=1;
+  double old_nargout=nargout_val; if (!nargout_set) nargout_val=3.0; nargout_set=1;
   feval(fun, varargin, i_o, y1__o, y2__o, y3__o, junkM);
   nargout_val=old_nargout;
   nargin_val=old_nargin;
@@ -44,6 +44,7 @@ M<double> feval(M<double> fun, M< M<double> > varargin, i_o_t, Mr<double> \
     );
   double old_nargout=nargout_val; if (!nargout_set) nargout_val=4.0;
   nargin_set=0; nargout_set=0;
+  stack_check();
   argname(fun,"fun");
   argname(varargin,"varargin");
   mswitch (fun) {
@@ -62,11 +63,15 @@ M<double> feval(M<double> fun, M< M<double> > varargin, i_o_t, Mr<double> \
       break;
     }
     otherwise {
-      error((CL((BR(fun),TM(".m was not compiled. Add \"%# call "),fun,\
-        TM("\" to the program.")))));
+      error((CL(BR(fun,TM(".m was not compiled. Add \"%# call "),fun,TM(\
+        "\" to the program.")))));
       break;
     }
   } endmswitch;
+  output_check(y1,1,"'y1' undefined near line 1, column 11");
+  output_check(y2,2,"'y2' undefined near line 1, column 14");
+  output_check(y3,3,"'y3' undefined near line 1, column 17");
+  output_check(y4,4,"'y4' undefined near line 1, column 20");
   nargin_val=old_nargin; nargout_val=old_nargout;
   y1__o=y1; y2__o=y2; y3__o=y3; y4__o=y4; return(x_M);
 }

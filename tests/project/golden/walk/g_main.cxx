@@ -8,6 +8,7 @@ extern M<double> scale;
 
 int main() {
   initM(cin,cout,cerr);
+  nargout_set=1;
   main_();
   exitM();
   return 0;

@@ -9,6 +9,7 @@ M<double> nargin(M<double> fun) {
   double old_nargin=nargin_val; if (!nargin_set) nargin_val=1.0;
   double old_nargout=nargout_val; if (!nargout_set) nargout_val=1.0;
   nargin_set=0; nargout_set=0;
+  stack_check();
   argname(fun,"fun");
   mswitch (fun) {
     beginmswitch
@@ -33,11 +34,12 @@ M<double> nargin(M<double> fun) {
       break;
     }
     otherwise {
-      error((CL((BR(fun),TM(".m was not compiled. Add a dummy call to it.")\
+      error((CL(BR(fun,TM(".m was not compiled. Add a dummy call to it.")\
         ))));
       break;
     }
   } endmswitch;
+  output_check(y,1,"'y' undefined near line 1, column 10");
   nargin_val=old_nargin; nargout_val=old_nargout;
   return(y);
 }

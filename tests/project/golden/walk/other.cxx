@@ -12,10 +12,12 @@ M<double> other(M<double> x) {
   double old_nargin=nargin_val; if (!nargin_set) nargin_val=1.0;
   double old_nargout=nargout_val; if (!nargout_set) nargout_val=1.0;
   nargin_set=0; nargout_set=0;
+  stack_check();
   argname(x,"x");
   // The shared script again, a private function and the function of the user path.
   #include "setup.cxx"
   y=secret(x)+offset+faraway(x);
+  output_check(y,1,"'y' undefined near line 1, column 10");
   nargin_val=old_nargin; nargout_val=old_nargout;
   return(y);
 }
