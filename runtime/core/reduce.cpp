@@ -232,17 +232,33 @@ template <class T> static Mat size_of(const M<T>& x, const Mat& d) {
   return Mat(m_type(x.size(zl::dim_arg(d))));
 }
 
-Mat size(const Mat& x) { return size_of(x); }
-Mat size(const Mat& x, const Mat& d) { return size_of(x, d); }
-void size(const Mat& x, i_o_t, Mat& r, Mat& c) { r = m_type(x.rows()), c = m_type(x.cols()); }
+// The shape questions, written once for matrices and cells. A matrix value
+// that holds a cell (a nested cell's element, a cell that a function returned
+// into a matrix variable) answers as that cell.
+namespace {
+template <class T> Mat length_of(const M<T>& x) {
+  return Mat(m_type(x.isempty() ? 0 : std::max(x.rows(), x.cols())));
+}
+template <class T> Mat numel_of(const M<T>& x) { return Mat(m_type(x.numel())); }
+template <class T> Mat isempty_of(const M<T>& x) { return zl::logical_scalar(x.isempty()); }
+template <class T> void size_of(const M<T>& x, Mat& r, Mat& c) {
+  r = m_type(x.rows()), c = m_type(x.cols());
+}
+}  // namespace
+
+Mat size(const Mat& x) { return x.box_ ? size_of(zl::unboxed(x)) : size_of(x); }
+Mat size(const Mat& x, const Mat& d) { return x.box_ ? size_of(zl::unboxed(x), d) : size_of(x, d); }
+void size(const Mat& x, i_o_t, Mat& r, Mat& c) {
+  x.box_ ? size_of(zl::unboxed(x), r, c) : size_of(x, r, c);
+}
 Mat size(const Cell& x) { return size_of(x); }
 Mat size(const Cell& x, const Mat& d) { return size_of(x, d); }
-void size(const Cell& x, i_o_t, Mat& r, Mat& c) { r = m_type(x.rows()), c = m_type(x.cols()); }
-Mat length(const Mat& x) { return Mat(m_type(x.isempty() ? 0 : std::max(x.rows(), x.cols()))); }
-Mat length(const Cell& x) { return Mat(m_type(x.isempty() ? 0 : std::max(x.rows(), x.cols()))); }
-Mat numel(const Mat& x) { return Mat(m_type(x.numel())); }
-Mat numel(const Cell& x) { return Mat(m_type(x.numel())); }
+void size(const Cell& x, i_o_t, Mat& r, Mat& c) { size_of(x, r, c); }
+Mat length(const Mat& x) { return x.box_ ? length_of(zl::unboxed(x)) : length_of(x); }
+Mat length(const Cell& x) { return length_of(x); }
+Mat numel(const Mat& x) { return x.box_ ? numel_of(zl::unboxed(x)) : numel_of(x); }
+Mat numel(const Cell& x) { return numel_of(x); }
 Mat ndims(const Mat&) { return Mat(m_type(2)); }
 Mat ndims(const Cell&) { return Mat(m_type(2)); }
-Mat isempty(const Mat& x) { return zl::logical_scalar(x.isempty()); }
-Mat isempty(const Cell& x) { return zl::logical_scalar(x.isempty()); }
+Mat isempty(const Mat& x) { return x.box_ ? isempty_of(zl::unboxed(x)) : isempty_of(x); }
+Mat isempty(const Cell& x) { return isempty_of(x); }

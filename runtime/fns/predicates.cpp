@@ -31,14 +31,18 @@ static const char* class_name(const Mat& x) {
 
 }  // namespace zl
 
-Mat isscalar(const Mat& x) { return bool_scalar(x.numel() == 1); }
+// Shape predicates: a matrix value that holds a cell answers as that cell.
 Mat isscalar(const Cell& x) { return bool_scalar(x.numel() == 1); }
-Mat isvector(const Mat& x) { return bool_scalar((x.rows() == 1 || x.cols() == 1) && x.numel() >= 1); }
+Mat isscalar(const Mat& x) { return x.box_ ? isscalar(zl::unboxed(x)) : bool_scalar(x.numel() == 1); }
 Mat isvector(const Cell& x) { return bool_scalar((x.rows() == 1 || x.cols() == 1) && x.numel() >= 1); }
-Mat isrow(const Mat& x) { return bool_scalar(x.rows() == 1); }
+Mat isvector(const Mat& x) {
+  return x.box_ ? isvector(zl::unboxed(x))
+                : bool_scalar((x.rows() == 1 || x.cols() == 1) && x.numel() >= 1);
+}
 Mat isrow(const Cell& x) { return bool_scalar(x.rows() == 1); }
-Mat iscolumn(const Mat& x) { return bool_scalar(x.cols() == 1); }
+Mat isrow(const Mat& x) { return x.box_ ? isrow(zl::unboxed(x)) : bool_scalar(x.rows() == 1); }
 Mat iscolumn(const Cell& x) { return bool_scalar(x.cols() == 1); }
+Mat iscolumn(const Mat& x) { return x.box_ ? iscolumn(zl::unboxed(x)) : bool_scalar(x.cols() == 1); }
 Mat isnumeric(const Mat& x) { return bool_scalar(!x.isstr() && !x.islogical() && !x.box_); }
 Mat isnumeric(const Cell&) { return bool_scalar(false); }
 Mat ischar(const Mat& x) { return bool_scalar(x.isstr()); }
@@ -76,10 +80,10 @@ Mat iscellstr(const Cell& x) {
   return bool_scalar(true);
 }
 
-Mat rows(const Mat& x) { return Mat(double(x.rows())); }
 Mat rows(const Cell& x) { return Mat(double(x.rows())); }
-Mat columns(const Mat& x) { return Mat(double(x.cols())); }
+Mat rows(const Mat& x) { return x.box_ ? rows(zl::unboxed(x)) : Mat(double(x.rows())); }
 Mat columns(const Cell& x) { return Mat(double(x.cols())); }
+Mat columns(const Mat& x) { return x.box_ ? columns(zl::unboxed(x)) : Mat(double(x.cols())); }
 
 void size(const Mat& x, i_o_t, Mat& r, Mat& c, Mat& p) {
   size(x, i_o, r, c);
