@@ -139,6 +139,35 @@ void substitute_optimiser_call(parser_t& p) {
   }
 }
 
+// M: print_usage()  ->  print_usage("f"): the runtime's report names the
+// function whose caller got its arguments wrong.
+void name_print_usage(parser_t& p) {
+  tokens_t& t = p.statement;
+  for (int k = 0; k < t.gettop(); k++) {
+    if (!is_name(t, k, "print_usage") || p.table->lookup("print_usage", SYM_ANY_VARIABLE) >= 0)
+      continue;
+    if (t.istype(k + 1, '(') && !t.istype(k + 2, ')')) continue;  // a name given already
+    if (t.istype(k + 1, '(')) t.del(k + 1, 2);
+    t.ins(k + 1, "(", '(');
+    t.ins(k + 2, (std::string("\"") + p.name + "\"").c_str(), T_QUOTED);
+    t.ins(k + 3, ")", ')');
+  }
+}
+
+// M: toc  or  toc;  ->  toc_show()   (a toc that nobody takes prints the time
+// elapsed, with or without the semicolon)
+void show_bare_toc(parser_t& p) {
+  tokens_t& t = p.statement;
+  bool bare = t.gettop() == 1 || (t.gettop() == 3 && t.istype(1, '(') && t.istype(2, ')'));
+  if (!bare || !is_name(t, 0, "toc") || p.table->lookup("toc", SYM_ANY_VARIABLE) >= 0) return;
+  t.settext(0, "toc_show", T_NAME);
+  if (t.gettop() == 1) {
+    t.ins(1, "(", '(');
+    t.ins(2, ")", ')');
+  }
+  p.lex.display = 0;
+}
+
 // M: load bwmorph  ->  load bwmorph lut
 void complete_load_bwmorph(parser_t& p) {
   tokens_t& t = p.statement;

@@ -36,6 +36,8 @@ void translate_comment(parser_t& p);
 void translate_shell(parser_t& p);
 void substitute_optimiser_call(parser_t& p);
 void complete_load_bwmorph(parser_t& p);
+void name_print_usage(parser_t& p);
+void show_bare_toc(parser_t& p);
 void translate_save_load(parser_t& p);
 
 // Identifier resolution with cell expansion, then varargin packing.

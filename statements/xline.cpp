@@ -215,6 +215,8 @@ void translate_statement(parser_t& p) {
   }
   run_expression_passes(p);
   substitute_optimiser_call(p);
+  name_print_usage(p);
+  show_bare_toc(p);
   complete_load_bwmorph(p);
   case_literal_pass(p);
   unsupported_pass(p);

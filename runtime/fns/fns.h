@@ -275,9 +275,16 @@ void error(const Cell& args);  // returns only for an empty message
 void warning(const Cell& args);
 Mat tic();
 Mat toc(); Mat toc(const Mat& id);
+void toc_show();                // toc as a statement: "Elapsed time is 0.5 seconds."
 Mat clock_();
 Mat etime(const Mat& t1, const Mat& t0);
 Mat cputime();
+
+// ---- argument checks of the running function (fns/argcheck.cpp) ----
+void narginchk(const Mat& lo, const Mat& hi);
+void nargoutchk(const Mat& lo, const Mat& hi);
+Mat nargchk(const Mat& lo, const Mat& hi, const Mat& n);  // the message, or '' when n fits
+void print_usage(const Mat& name);  // the translator passes the caller's name
 
 // ---- session commands (fns/commands.cpp) ----
 // format long, format short and format alone; delete(file), written deleteM(file).

@@ -1,0 +1,2 @@
+disp(rect_area(2, 3))
+disp(rect_area(2))
