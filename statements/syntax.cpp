@@ -4,6 +4,7 @@
 // before any translation step or the C++ compiler meets them.
 #include "statements/reader.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -198,5 +199,13 @@ void check_syntax(const tokens_t& t) {
       refuse(t, "dynamic field names s.(name) are not supported");
     if (t.istype(k, '}') && t.istype(k + 1, '{'))
       refuse(t, "chained brace indexing c{i}{j} is not supported");
+    // M: c{i}.f  s(i).f   (a field of a cell's element or of a struct array's)
+    const char* next = t.gettext(k + 1);
+    bool field = next[0] == '.' && (std::isalpha(static_cast<unsigned char>(next[1])) ||
+                                    (next[1] == '\0' && t.istype(k + 2, T_NAME)));
+    if (field && t.istype(k, '}'))
+      refuse(t, "structures inside cells (c{i}.f) are not supported");
+    if (field && t.istype(k, ')'))
+      refuse(t, "struct arrays and fields of indexed values (s(i).f) are not supported");
   }
 }

@@ -183,6 +183,8 @@ TEST_F(reader, reports_of_statements_that_are_not_m) {
       {"s.a = 1;\nx = s.(\"a\");\n", "dynamic field names s.(name) are not supported", 2},
       {"x = s(1).(f);\n", "dynamic field names s.(name) are not supported", 1},
       {"c = {1, {2}};\nx = c{2}{1};\n", "chained brace indexing c{i}{j} is not supported", 2},
+      {"c = {1, 2};\nc{2}.f = 7;\n", "structures inside cells (c{i}.f) are not supported", 2},
+      {"s(2).f = 1;\n", "struct arrays and fields of indexed values (s(i).f) are not supported", 1},
       {"try\n", "try/catch is not supported", 1},
       {"persistent n\n", "persistent variables are not supported", 1},
       {"classdef Foo\n", "classdef (classes) is not supported", 1},
