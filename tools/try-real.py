@@ -91,6 +91,9 @@ def compare_run(main, root, work):
         if status != 0:
             return 'g++', [first_error(out)]
         status, actual = run(['./' + main[:-2]], work, 60)
+        # Timings differ from run to run: their lines are left out of the comparison.
+        timing = re.compile(r'^Elapsed time is .* seconds\.$', re.M)
+        actual, expected = timing.sub('', actual), timing.sub('', expected)
         if actual == expected:
             return 'same', ['']
         diff = [l for l in actual.splitlines() if l not in expected.splitlines()]
