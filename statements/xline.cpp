@@ -201,8 +201,6 @@ void translate_statement(parser_t& p) {
   p.header_statement = is_name(t, 0, "function");
   p.terminator = 1;
   if (p.header_statement) {
-    if (p.info.type_code != TYPE_UNSET && datatypes.is_script(p.info.type_code))
-      fatal_error_at(t.getline(0), "functions defined in a script are not supported");
     translate_header(p);
     return;
   }
