@@ -65,6 +65,28 @@ void translate_global(parser_t& p) {
   empty_statement(t);
 }
 
+// M: persistent n  ->  static M<double> n; persistent_scope<M<double> > n_scope(n,"n");
+// A persistent variable keeps its value from one call to the next and starts
+// as []; it is a live named variable (exist, display) during each call.
+void translate_persistent(parser_t& p) {
+  tokens_t& t = p.statement;
+  if (p.info.type_code != p.function_type_code)
+    fatal_error_at(t.getline(0), "persistent variables belong in a function");
+  std::string text;
+  for (int k = 1; k < t.gettop(); k++) {
+    if (!t.istype(k, T_NAME)) continue;
+    int e = p.table->add(t.gettext(k), SYM_DECLARED, symbol_info());
+    p.table->entry_info(e).type_code = p.default_type;
+    std::string type = datatypes.declared_type(p.default_type), name = t.gettext(k);
+    text += "static " + type + " " + name + "; persistent_scope<" + type + " > " + name +
+            "_scope(" + name + ",\"" + name + "\");";
+  }
+  t.del(1, t.gettop() - 1);
+  t.settext(0, text.c_str(), T_OTHER);
+  p.lex.display = 0;
+  p.terminator = 0;
+}
+
 // M: define N 10   (later N reads as 10). A name defined twice keeps its first value.
 void translate_define(parser_t& p) {
   tokens_t& t = p.statement;

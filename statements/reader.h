@@ -24,6 +24,6 @@ int block_step(const tokens_t& t);
 // Stops with a report when the statement is not M (an unbalanced bracket, a
 // statement that begins with an operator such as a pasted ">>" prompt,
 // nothing after "=") or uses a construct the translator does not support
-// (try, persistent, classdef, dynamic field names, chained brace indexing,
+// (try, classdef, dynamic field names, chained brace indexing,
 // default parameter values).
 void check_syntax(const tokens_t& t);

@@ -156,6 +156,7 @@ void dispatch(parser_t& p, bool assignment) {
   else if (is_name(t, 0, "elseif")) translate_elseif(p);
   else if (is_name(t, 0, "if") || is_name(t, 0, "while")) translate_if_while(p);
   else if (is_name(t, 0, "global")) translate_global(p);
+  else if (is_name(t, 0, "persistent")) translate_persistent(p);
   else if (is_name(t, 0, "define")) translate_define(p);
   else if (is_declaration(t)) translate_declaration(p);
   else if (is_name(t, 0, "switch")) translate_switch(p);

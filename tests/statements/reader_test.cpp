@@ -184,7 +184,6 @@ TEST_F(reader, reports_of_statements_that_are_not_m) {
       {"x = s(1).(f);\n", "dynamic field names s.(name) are not supported", 1},
       {"c = {1, {2}};\nx = c{2}{1};\n", "chained brace indexing c{i}{j} is not supported", 2},
       {"try\n", "try/catch is not supported", 1},
-      {"persistent n\n", "persistent variables are not supported", 1},
       {"classdef Foo\n", "classdef (classes) is not supported", 1},
   };
   for (auto& r : rows) {

@@ -158,6 +158,18 @@ TEST_F(translator, a_script_reads_over_the_functions_it_defines) {
   EXPECT_EQ(kind("r"), 0);
 }
 
+// A persistent variable is a static of the function, listed as a live named
+// variable for the length of each call; reads of it are plain variable reads.
+TEST_F(translator, persistent_variables_are_statics_of_the_function) {
+  std::string out = run("function r = f\npersistent n memo\nn = n + 1;\nr = n;\n", false);
+  EXPECT_NE(out.find("static M<double> n; persistent_scope<M<double> > n_scope(n,\"n\");"
+                     "static M<double> memo; persistent_scope<M<double> > memo_scope(memo,\"memo\");\n"),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find("n=n+1.0;\nr=n;\n"), std::string::npos) << out;
+  EXPECT_EQ(kind("n"), SYM_DECLARED);
+}
+
 TEST_F(translator, line_option_writes_line_directives) {
   project.lines = true;
   std::string out = run("x = 1;\n\ny = 2;\n");
@@ -183,6 +195,7 @@ TEST_F(translator, fatal_reports) {
       {"x=1;\nuntil x\n", "until without do", 2},
       {"1;\nfunction r = g(x)\nr = x;\ny = 2;\n", "a function defined in a script must end with 'end'", 2},
       {"x = 1;\nfunction g\nif x\nend\n", "a function defined in a script must end with 'end'", 2},
+      {"x = 1;\npersistent n\n", "persistent variables belong in a function", 2},
       {"unwind_protect_cleanup\n", "unwind_protect_cleanup without unwind_protect", 1},
       {"while 1\nunwind_protect\nbreak\nend\nend\n",
        "break or continue out of an unwind_protect body is not supported", 3},
