@@ -64,6 +64,8 @@ struct parser_t {
   int nargin_var = 0;        // nargin or nparms used as a plain value
   int nargout_var = 0;       // nargout used as a plain value
   int global_count = 0;      // names declared by global statements
+  // Names declared by persistent statements, with the statement's line.
+  std::vector<std::pair<std::string, int>> persistent;
   int default_type = 0;      // the file's default matrix type
   int library_variant = 0;   // runtime-library variant from the project
   int header_statement = 0;  // the current statement is the function header

@@ -344,8 +344,8 @@ template <class T> class M {
 // An output argument of a generated function is a reference to a matrix.
 template <class T> using Mr = M<T>&;
 
-// M: persistent n  ->  static M<double> n; persistent_scope<M<double>> n_scope(n, "n");
-// Lists a function's persistent variable for the length of one call.
+// M: persistent n  ->  persistent_scope<decltype(n)> n_scope(n,"n");
+// Lists a function's persistent variable (a static) for the length of one call.
 template <class V> struct persistent_scope {
   V& v;
   persistent_scope(V& var, const char* name) : v(var) { v.list_persistent(name); }

@@ -158,16 +158,19 @@ TEST_F(translator, a_script_reads_over_the_functions_it_defines) {
   EXPECT_EQ(kind("r"), 0);
 }
 
-// A persistent variable is a static of the function, listed as a live named
-// variable for the length of each call; reads of it are plain variable reads.
-TEST_F(translator, persistent_variables_are_statics_of_the_function) {
+// A persistent variable is listed as a live named variable for the length of
+// each call; reads of it are plain variable reads.
+TEST_F(translator, persistent_variables_are_listed_for_each_call) {
   std::string out = run("function r = f\npersistent n memo\nn = n + 1;\nr = n;\n", false);
-  EXPECT_NE(out.find("static M<double> n; persistent_scope<M<double> > n_scope(n,\"n\");"
-                     "static M<double> memo; persistent_scope<M<double> > memo_scope(memo,\"memo\");\n"),
+  EXPECT_NE(out.find("persistent_scope<decltype(n)> n_scope(n,\"n\");"
+                     "persistent_scope<decltype(memo)> memo_scope(memo,\"memo\");\n"),
             std::string::npos)
       << out;
   EXPECT_NE(out.find("n=n+1.0;\nr=n;\n"), std::string::npos) << out;
   EXPECT_EQ(kind("n"), SYM_DECLARED);
+  ASSERT_EQ(p.persistent.size(), 2u);
+  EXPECT_EQ(p.persistent[1].first, "memo");
+  EXPECT_EQ(p.persistent[1].second, 2);
 }
 
 TEST_F(translator, line_option_writes_line_directives) {
