@@ -379,7 +379,9 @@ int project_t::translate_file(const char* name, const std::string& m_path, bool 
     }
     if (!scan) write_file(header_name, header.str());
     if (var_file) unit_table.save_types(var_path.c_str(), 30);
-    if (!more && ordinal - 1 >= static_cast<int>(local_functions.size())) break;
+    // A script's units are its own statements and the functions it defines.
+    if (local_functions.empty() ? !more : ordinal > static_cast<int>(local_functions.size()))
+      break;
   }
   current_line = 0;
   write_file(summary_path, summary.str());
@@ -387,10 +389,12 @@ int project_t::translate_file(const char* name, const std::string& m_path, bool 
     std::ostringstream text;
     ctext_type().print(text, cpp.str().c_str());
     write_file(cpp_path, text.str());
-    if (datatypes.is_script(first_type)) {
+    std::string local_path = file_of(name, "local." + ini.src_ext);
+    std::remove(local_path.c_str());
+    if (!local_functions.empty()) {
       std::ostringstream functions;
       ctext_type().print(functions, local_cpp.str().c_str());
-      write_file(file_of(name, "local." + ini.src_ext), functions.str());
+      write_file(local_path, functions.str());
     }
   }
   std::snprintf(current_file, sizeof current_file, "%s", saved_file.c_str());

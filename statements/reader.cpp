@@ -282,6 +282,9 @@ void read_statement(parser_t& p, std::istream& in, std::ostream& echo) {
   // A second function header in a function file belongs to the next function:
   // leave the input at that header and end this function's statements. So
   // does a script's statement after the end of a function the script defines.
+  // Scan mode does not translate the statements, so it does not see the end.
+  if (header && p.script_function && !p.function_ended && !p.scan_only)
+    fatal_error_at(start_line, "nested functions are not supported");
   bool script_resumes = p.script_function && p.function_ended && t.gettop() >= 0 &&
                         !t.istype(0, T_COMMENT) && !t.is(0, "\n");
   if ((p.info.type_code == p.function_type_code && header) || script_resumes) {
