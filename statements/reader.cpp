@@ -249,7 +249,10 @@ static void skip_function(parser_t& p, std::istream& in, source_pos start, int s
     if (block.lex.end_of_input)
       fatal_error_at(start_line, "a function defined in a script must end with 'end'");
     read_statement(block, in, echo);
-    depth += block_step(block.statement);
+    const tokens_t& t = block.statement;
+    if (depth > 0 && t.istype(0, T_NAME) && t.is(0, "function"))
+      fatal_error_at(t.getline(0), "nested functions are not supported");
+    depth += block_step(t);
   } while (depth > 0);
   p.lex.seek(block.lex.tell());
   p.pending.assign(block.pending);
@@ -282,9 +285,6 @@ void read_statement(parser_t& p, std::istream& in, std::ostream& echo) {
   // A second function header in a function file belongs to the next function:
   // leave the input at that header and end this function's statements. So
   // does a script's statement after the end of a function the script defines.
-  // Scan mode does not translate the statements, so it does not see the end.
-  if (header && p.script_function && !p.function_ended && !p.scan_only)
-    fatal_error_at(start_line, "nested functions are not supported");
   bool script_resumes = p.script_function && p.function_ended && t.gettop() >= 0 &&
                         !t.istype(0, T_COMMENT) && !t.is(0, "\n");
   if ((p.info.type_code == p.function_type_code && header) || script_resumes) {

@@ -198,6 +198,7 @@ TEST_F(translator, fatal_reports) {
       {"x=1;\nuntil x\n", "until without do", 2},
       {"1;\nfunction r = g(x)\nr = x;\ny = 2;\n", "a function defined in a script must end with 'end'", 2},
       {"x = 1;\nfunction g\nif x\nend\n", "a function defined in a script must end with 'end'", 2},
+      {"1;\nfunction g\nfunction h\nend\nend\n", "nested functions are not supported", 3},
       {"x = 1;\npersistent n\n", "persistent variables belong in a function", 2},
       {"unwind_protect_cleanup\n", "unwind_protect_cleanup without unwind_protect", 1},
       {"while 1\nunwind_protect\nbreak\nend\nend\n",
