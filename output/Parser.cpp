@@ -58,6 +58,14 @@ void copy_function_text(parser_t& p, const std::string& text, const std::string&
       cpp << head;
       int first = 1;
       if (print_list(*p.table, cpp, first, none, none, SYM_LOCAL, 1, -1, false)) cpp << "\n";
+      // Persistent variables, with the type that the whole function gave them.
+      // A structure is a C++ struct of its fields, which keeps no name to list.
+      for (const auto& [name, line] : p.persistent) {
+        int type = p.table->entry_info(p.table->lookup(name.c_str(), SYM_ANY_VARIABLE)).type_code;
+        if (datatypes.is_struct(type))
+          fatal_error_at(line, "persistent structures are not supported");
+        cpp << "static " << datatypes.declared_type(type) << " " << name << ";\n";
+      }
       insert = false;
     }
     cpp << line << "\n";

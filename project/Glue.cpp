@@ -286,6 +286,10 @@ void write_head(glue_t& g) {
   if (g.p.mode == MODE_XMATH) g.text << "#include <xmathlib.h>\n";
   g.text << "#undef ZRLIB\n#define ZRLIB " << g.p.main_type << "\n#include \"zorlib.h\"\n\n";
   if (g.m_name != "zorlib") g.text << "#include \"" << g.file << ".h\"\n\n";
+  // The functions a main script defines come before the script's code.
+  std::string local = g.file + ".local." + g.ini.src_ext;
+  if (datatypes.is_script(g.main.type_code) && std::ifstream(local).good())
+    g.text << "#include \"" << local << "\"\n\n";
   int first = 1;
   if (print_list(g.project_table, g.text, first, none, none, SYM_GLOBAL | SYM_SHARED_GLOBAL, 17,
                  -1, false) > 0)

@@ -344,6 +344,10 @@ int project_t::translate_file(const char* name, const std::string& m_path, bool 
   summary << m_path << "\n";
   current_line = 1;
   int first_type = TYPE_UNSET;
+  // The functions a script defines: their text goes to a file of its own,
+  // which the program includes ahead of the script's code.
+  std::vector<std::pair<source_pos, int>> local_functions;
+  std::ostringstream local_cpp;
   for (int ordinal = 1;; ordinal++) {
     symbol_type unit_table;
     if (!scan) {
@@ -353,13 +357,31 @@ int project_t::translate_file(const char* name, const std::string& m_path, bool 
     if (var_file && path_exists(var_path)) unit_table.load_types(var_path.c_str());
     parser_t p;
     init_parser(p, *this, unit_table, &caller, scan);
+    std::size_t local = ordinal - 2;
+    if (ordinal > 1 && local < local_functions.size()) {
+      m_file.clear();
+      m_file.seekg(local_functions[local].first);
+      current_line = local_functions[local].second;
+      p.script_function = 1;
+    }
     std::string header_name;
     std::ostringstream header;
-    int more = translate_function(p, ordinal, name, m_file, cpp, header_name, header, summary);
-    if (ordinal == 1) first_type = p.info.type_code;
+    std::ostream& out = p.script_function ? local_cpp : cpp;
+    int more = translate_function(p, ordinal, name, m_file, out, header_name, header, summary);
+    if (ordinal == 1) {
+      first_type = p.info.type_code;
+      local_functions = p.local_functions;
+      // Another file runs a script in its own body, where no function can be
+      // defined; only the main script's functions have a place of their own.
+      if (!local_functions.empty() && items.name != name)
+        fatal_error_at(local_functions[0].second,
+                       "functions defined in a script are supported in the main script only");
+    }
     if (!scan) write_file(header_name, header.str());
     if (var_file) unit_table.save_types(var_path.c_str(), 30);
-    if (!more) break;
+    // A script's units are its own statements and the functions it defines.
+    if (local_functions.empty() ? !more : ordinal > static_cast<int>(local_functions.size()))
+      break;
   }
   current_line = 0;
   write_file(summary_path, summary.str());
@@ -367,6 +389,13 @@ int project_t::translate_file(const char* name, const std::string& m_path, bool 
     std::ostringstream text;
     ctext_type().print(text, cpp.str().c_str());
     write_file(cpp_path, text.str());
+    std::string local_path = file_of(name, "local." + ini.src_ext);
+    std::remove(local_path.c_str());
+    if (!local_functions.empty()) {
+      std::ostringstream functions;
+      ctext_type().print(functions, local_cpp.str().c_str());
+      write_file(local_path, functions.str());
+    }
   }
   std::snprintf(current_file, sizeof current_file, "%s", saved_file.c_str());
   current_line = saved_line;

@@ -65,6 +65,31 @@ void translate_global(parser_t& p) {
   empty_statement(t);
 }
 
+// M: persistent n  ->  persistent_scope<decltype(n)> n_scope(n,"n");
+// A persistent variable keeps its value from one call to the next and starts
+// as []: a static of the function, declared ahead of the body with the type
+// that the function's assignments give it. It is a live named variable (exist,
+// display) during each call.
+void translate_persistent(parser_t& p) {
+  tokens_t& t = p.statement;
+  if (p.info.type_code != p.function_type_code)
+    fatal_error_at(t.getline(0), "persistent variables belong in a function");
+  std::string text;
+  for (int k = 1; k < t.gettop(); k++) {
+    if (!t.istype(k, T_NAME)) continue;
+    std::string name = t.gettext(k);
+    int e = p.table->add(name.c_str(), SYM_DECLARED, symbol_info());
+    p.table->entry_info(e).type_code = p.default_type;
+    p.persistent.push_back({name, t.getline(0)});
+    text += "persistent_scope<decltype(" + name + ")> " + name + "_scope(" + name + ",\"" +
+            name + "\");";
+  }
+  t.del(1, t.gettop() - 1);
+  t.settext(0, text.c_str(), T_OTHER);
+  p.lex.display = 0;
+  p.terminator = 0;
+}
+
 // M: define N 10   (later N reads as 10). A name defined twice keeps its first value.
 void translate_define(parser_t& p) {
   tokens_t& t = p.statement;

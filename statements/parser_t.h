@@ -38,6 +38,12 @@ struct parser_t {
 
   int more_functions = 0;  // another function header follows in the same M-file
   int scan_only = 0;       // only the interface of the file is wanted
+  // A script's functions, where their headers start (offset and line); the
+  // file translation translates them after the script.
+  std::vector<std::pair<source_pos, int>> local_functions;
+  // This function is defined in a script: the script's statements after its
+  // end are not its own.
+  int script_function = 0;
 
   // Function information; info.type_code is the unit type, TYPE_UNSET until
   // the first statement decides between function and script.
@@ -58,6 +64,8 @@ struct parser_t {
   int nargin_var = 0;        // nargin or nparms used as a plain value
   int nargout_var = 0;       // nargout used as a plain value
   int global_count = 0;      // names declared by global statements
+  // Names declared by persistent statements, with the statement's line.
+  std::vector<std::pair<std::string, int>> persistent;
   int default_type = 0;      // the file's default matrix type
   int library_variant = 0;   // runtime-library variant from the project
   int header_statement = 0;  // the current statement is the function header

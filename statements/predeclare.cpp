@@ -94,8 +94,12 @@ void predeclare_variables(parser_t& p, std::istream& in) {
   std::ostringstream echo;
   name_list names;
   std::set<std::string> shared;
-  while (!ahead.lex.end_of_input) {
+  // A function that a script defines ends at its own end: the script's
+  // statements after it are not its own.
+  int depth = 1;
+  while (!ahead.lex.end_of_input && (!p.script_function || depth > 0)) {
     read_statement(ahead, in, echo);
+    depth += block_step(ahead.statement);
     assigned_names(ahead.statement, names, shared);
   }
   in.clear();

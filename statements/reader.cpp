@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -215,6 +216,48 @@ static void echo_command(parser_t& p) {
   }
 }
 
+// +1 for a statement that opens a block closed by an end keyword, -1 for one
+// that closes a block, 0 otherwise.
+int block_step(const tokens_t& t) {
+  static const char* const opening[] = {"function", "if", "for", "parfor", "while", "switch",
+                                        "try", "do", "unwind_protect", nullptr};
+  static const char* const closing[] = {"end",       "endfunction",   "endif",
+                                        "endfor",    "endparfor",     "endwhile",
+                                        "endswitch", "end_try_catch", "end_unwind_protect",
+                                        "until",     nullptr};
+  if (!t.istype(0, T_NAME)) return 0;
+  for (const char* const* w = opening; *w; w++)
+    if (t.is(0, *w)) return 1;
+  for (const char* const* w = closing; *w; w++)
+    if (t.is(0, *w)) return -1;
+  return 0;
+}
+
+// Reads over a function that a script defines, from its header at `start` to
+// its own end, and leaves p's input after that end. A script's function must
+// end with end or endfunction: without them the rest of the file would be its
+// body.
+static void skip_function(parser_t& p, std::istream& in, source_pos start, int start_line) {
+  parser_t block;
+  block.scan_only = 1;
+  block.lex.attach(in);
+  block.lex.seek(start);
+  std::ostringstream echo;
+  int depth = 0;
+  current_line = start_line;
+  do {
+    if (block.lex.end_of_input)
+      fatal_error_at(start_line, "a function defined in a script must end with 'end'");
+    read_statement(block, in, echo);
+    const tokens_t& t = block.statement;
+    if (depth > 0 && t.istype(0, T_NAME) && t.is(0, "function"))
+      fatal_error_at(t.getline(0), "nested functions are not supported");
+    depth += block_step(t);
+  } while (depth > 0);
+  p.lex.seek(block.lex.tell());
+  p.pending.assign(block.pending);
+}
+
 void read_statement(parser_t& p, std::istream& in, std::ostream& echo) {
   tokens_t& t = p.statement;
   lexer_t& lx = p.lex;
@@ -228,13 +271,27 @@ void read_statement(parser_t& p, std::istream& in, std::ostream& echo) {
   std::vector<int> glued;
   while (!read_token(p, previous, glued)) continue;
   echo_command(p);
+  bool header = t.istype(0, T_NAME) && t.is(0, "function");
+  // A function defined in a script is translated on its own after the
+  // script: remember where it starts and read on after its end.
+  bool script = p.info.type_code != TYPE_UNSET && p.info.type_code != p.function_type_code;
+  if (header && script) {
+    p.local_functions.push_back({start, start_line});
+    t.clear();
+    skip_function(p, in, start, start_line);
+    read_statement(p, in, echo);
+    return;
+  }
   // A second function header in a function file belongs to the next function:
-  // leave the input at that header and end this function's statements.
-  if (p.info.type_code == p.function_type_code && t.istype(0, T_NAME) && t.is(0, "function")) {
+  // leave the input at that header and end this function's statements. So
+  // does a script's statement after the end of a function the script defines.
+  bool script_resumes = p.script_function && p.function_ended && t.gettop() >= 0 &&
+                        !t.istype(0, T_COMMENT) && !t.is(0, "\n");
+  if ((p.info.type_code == p.function_type_code && header) || script_resumes) {
     lx.seek(start);
     current_line = start_line;
     lx.end_of_input = 1;
-    p.more_functions = 1;
+    p.more_functions = header;
     t.clear();
   }
   if (lx.end_of_input) p.pending.append("\n", T_OTHER);

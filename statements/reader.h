@@ -17,9 +17,13 @@ void read_statement(parser_t& p, std::istream& in, std::ostream& echo);
 // reader stands, with a reader of its own, and leaves the input as it was.
 void predeclare_variables(parser_t& p, std::istream& in);
 
+// +1 for a statement that opens a block closed by an end keyword (function,
+// if, for, while, ...), -1 for one that closes it, 0 otherwise.
+int block_step(const tokens_t& t);
+
 // Stops with a report when the statement is not M (an unbalanced bracket, a
 // statement that begins with an operator such as a pasted ">>" prompt,
 // nothing after "=") or uses a construct the translator does not support
-// (try, persistent, classdef, dynamic field names, chained brace indexing,
+// (try, classdef, dynamic field names, chained brace indexing,
 // default parameter values).
 void check_syntax(const tokens_t& t);

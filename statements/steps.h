@@ -30,6 +30,7 @@ void translate_par_sync(parser_t& p);
 
 // Directives and special statements.
 void translate_global(parser_t& p);
+void translate_persistent(parser_t& p);
 void translate_define(parser_t& p);
 void translate_declaration(parser_t& p);  // cell, scalar, declare, a type name
 void translate_comment(parser_t& p);

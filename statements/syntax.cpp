@@ -32,7 +32,6 @@ const unsupported_keyword unsupported_keywords[] = {
     {"try", "try/catch is not supported"},
     {"catch", "try/catch is not supported"},
     {"end_try_catch", "try/catch is not supported"},
-    {"persistent", "persistent variables are not supported"},
     {"classdef", "classdef (classes) is not supported"},
     {"spmd", "spmd is not supported"},
 };

@@ -156,6 +156,7 @@ void dispatch(parser_t& p, bool assignment) {
   else if (is_name(t, 0, "elseif")) translate_elseif(p);
   else if (is_name(t, 0, "if") || is_name(t, 0, "while")) translate_if_while(p);
   else if (is_name(t, 0, "global")) translate_global(p);
+  else if (is_name(t, 0, "persistent")) translate_persistent(p);
   else if (is_name(t, 0, "define")) translate_define(p);
   else if (is_declaration(t)) translate_declaration(p);
   else if (is_name(t, 0, "switch")) translate_switch(p);
@@ -201,8 +202,6 @@ void translate_statement(parser_t& p) {
   p.header_statement = is_name(t, 0, "function");
   p.terminator = 1;
   if (p.header_statement) {
-    if (p.info.type_code != TYPE_UNSET && datatypes.is_script(p.info.type_code))
-      fatal_error_at(t.getline(0), "functions defined in a script are not supported");
     translate_header(p);
     return;
   }

@@ -232,6 +232,14 @@ template <class T> class M {
     if (!listed_) zl::named_add(name, &fl_, this, [](void* v) { static_cast<M*>(v)->clear_value(); });
     listed_ = true;
   }
+  // A persistent variable of a function outlives its calls: it displays under
+  // its name, and exist finds it only while a call is in progress (see
+  // persistent_scope), so it is listed and dropped by the call.
+  void list_persistent(const char* name) {
+    name_ = name;
+    zl::named_add(name, &fl_, this, [](void* v) { static_cast<M*>(v)->clear_value(); });
+  }
+  void unlist_persistent() { zl::named_drop(&fl_); }
   // clear x: the variable holds no value until it is assigned again.
   void clear_value() {
     *this = M();
@@ -335,6 +343,16 @@ template <class T> class M {
 
 // An output argument of a generated function is a reference to a matrix.
 template <class T> using Mr = M<T>&;
+
+// M: persistent n  ->  persistent_scope<decltype(n)> n_scope(n,"n");
+// Lists a function's persistent variable (a static) for the length of one call.
+template <class V> struct persistent_scope {
+  V& v;
+  persistent_scope(V& var, const char* name) : v(var) { v.list_persistent(name); }
+  ~persistent_scope() { v.unlist_persistent(); }
+  persistent_scope(const persistent_scope&) = delete;
+  persistent_scope& operator=(const persistent_scope&) = delete;
+};
 
 namespace zl {
 

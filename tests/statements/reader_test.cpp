@@ -186,7 +186,6 @@ TEST_F(reader, reports_of_statements_that_are_not_m) {
       {"c = {1, 2};\nc{2}.f = 7;\n", "structures inside cells (c{i}.f) are not supported", 2},
       {"s(2).f = 1;\n", "struct arrays and fields of indexed values (s(i).f) are not supported", 1},
       {"try\n", "try/catch is not supported", 1},
-      {"persistent n\n", "persistent variables are not supported", 1},
       {"classdef Foo\n", "classdef (classes) is not supported", 1},
   };
   for (auto& r : rows) {

@@ -144,6 +144,35 @@ TEST_F(translator, script_takes_over_the_workspace_of_its_caller) {
   EXPECT_TRUE(project.asked.empty());
 }
 
+// The functions a script defines are left for the file translation: the
+// script's text holds its own statements, before and after them, and their
+// lines stay right.
+TEST_F(translator, a_script_reads_over_the_functions_it_defines) {
+  std::string out = run(
+      "1;\nfunction r = g(x)\n  if x\n    r = x;\n  end\nend\ny = 2;\n"
+      "function h\nendfunction\nz = y;\n");
+  EXPECT_EQ(out, "1.0;\ny=2.0;\nz=y;\n");
+  ASSERT_EQ(p.local_functions.size(), 2u);
+  EXPECT_EQ(p.local_functions[0].second, 2);
+  EXPECT_EQ(p.local_functions[1].second, 8);
+  EXPECT_EQ(kind("r"), 0);
+}
+
+// A persistent variable is listed as a live named variable for the length of
+// each call; reads of it are plain variable reads.
+TEST_F(translator, persistent_variables_are_listed_for_each_call) {
+  std::string out = run("function r = f\npersistent n memo\nn = n + 1;\nr = n;\n", false);
+  EXPECT_NE(out.find("persistent_scope<decltype(n)> n_scope(n,\"n\");"
+                     "persistent_scope<decltype(memo)> memo_scope(memo,\"memo\");\n"),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find("n=n+1.0;\nr=n;\n"), std::string::npos) << out;
+  EXPECT_EQ(kind("n"), SYM_DECLARED);
+  ASSERT_EQ(p.persistent.size(), 2u);
+  EXPECT_EQ(p.persistent[1].first, "memo");
+  EXPECT_EQ(p.persistent[1].second, 2);
+}
+
 TEST_F(translator, line_option_writes_line_directives) {
   project.lines = true;
   std::string out = run("x = 1;\n\ny = 2;\n");
@@ -167,7 +196,10 @@ TEST_F(translator, fatal_reports) {
        "statement after the end of function f: nested functions are not supported", 5},
       {"do\nx=1;\nend\n", "a do loop ends with until, not end", 3},
       {"x=1;\nuntil x\n", "until without do", 2},
-      {"1;\nfunction r = g(x)\nr = x;\nend\n", "functions defined in a script are not supported", 2},
+      {"1;\nfunction r = g(x)\nr = x;\ny = 2;\n", "a function defined in a script must end with 'end'", 2},
+      {"x = 1;\nfunction g\nif x\nend\n", "a function defined in a script must end with 'end'", 2},
+      {"1;\nfunction g\nfunction h\nend\nend\n", "nested functions are not supported", 3},
+      {"x = 1;\npersistent n\n", "persistent variables belong in a function", 2},
       {"unwind_protect_cleanup\n", "unwind_protect_cleanup without unwind_protect", 1},
       {"while 1\nunwind_protect\nbreak\nend\nend\n",
        "break or continue out of an unwind_protect body is not supported", 3},
