@@ -6,7 +6,7 @@ root directory's headers. Prints one line per file and a summary that counts the
 outcomes and ranks the translator's reports and g++'s first errors, so that the
 commonest causes of failure show first.
 
-Usage: tools/try-real.py [--root BUILD_DIR] [--limit N] [--keep DIR] [--run] FOLDER...
+Usage: tools/try-real.py [--root BUILD_DIR] [--limit N] [--keep DIR] [--run] FOLDER|FILE...
 --keep writes each failing file's work folder under DIR for a closer look.
 --run builds each file that compiles and takes no arguments, runs it and GNU
 Octave on it (60 s each at most) and compares what they print: "same",
@@ -24,6 +24,8 @@ import tempfile
 
 def m_files(folders):
     for top in folders:
+        if os.path.isfile(top):
+            yield top
         for d, subdirs, files in os.walk(top):
             subdirs[:] = sorted(s for s in subdirs if not s.startswith('.'))
             for f in sorted(files):
