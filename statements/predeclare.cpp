@@ -22,18 +22,6 @@ bool is_keyword(const tokens_t& t, int k) {
   return false;
 }
 
-// True when the statement has "=" outside every bracket: an assignment.
-bool assigns(const tokens_t& t) {
-  int depth = 0;
-  for (int k = 0; k <= t.gettop(); k++) {
-    int type = t.gettype(k);
-    if (type == '(' || type == '[' || type == '{') depth++;
-    if (type == ')' || type == ']' || type == '}') depth--;
-    if (depth == 0 && t.is(k, "=") && type == '=') return true;
-  }
-  return false;
-}
-
 // Names in the order of their first assignment, which is the order of the
 // declarations and of a structure's fields.
 struct name_list {
@@ -58,7 +46,8 @@ void assigned_names(const tokens_t& t, name_list& names, std::set<std::string>& 
     if (t.istype(k, T_NAME)) names.insert(t.gettext(k));
     return;
   }
-  if (is_keyword(t, 0) || !assigns(t)) return;
+  // An assignment is a statement with "=", as the statement translator tells it.
+  if (is_keyword(t, 0) || t.find("=") < 0) return;
   if (t.istype(0, T_NAME)) {
     names.insert(t.gettext(0));
     return;

@@ -5,13 +5,12 @@
 
 namespace {
 
-// The count checked against [lo, hi]: M's message names which bound it missed.
-const char* count_error(double n, const Mat& lo, const Mat& hi, const char* who, const char* what) {
-  if (n < zl::scalar_of(lo, who)) return what[0] == 'i' ? "not enough input arguments"
-                                                         : "not enough output arguments";
-  if (n > zl::scalar_of(hi, who)) return what[0] == 'i' ? "too many input arguments"
-                                                         : "too many output arguments";
-  return nullptr;
+// The message for a count n outside [lo, hi] ("not enough input arguments"),
+// empty when n fits; `kind` is "input" or "output".
+std::string count_error(double n, const Mat& lo, const Mat& hi, const char* who, const char* kind) {
+  if (n < zl::scalar_of(lo, who)) return std::string("not enough ") + kind + " arguments";
+  if (n > zl::scalar_of(hi, who)) return std::string("too many ") + kind + " arguments";
+  return "";
 }
 
 }  // namespace
@@ -19,23 +18,19 @@ const char* count_error(double n, const Mat& lo, const Mat& hi, const char* who,
 // The counts are those of the generated function that is running, which the
 // library's own calls leave alone.
 void narginchk(const Mat& lo, const Mat& hi) {
-  if (const char* e = count_error(nargin_val, lo, hi, "narginchk", "inputs"))
-    zl::rt_error(std::string("narginchk: ") + e);
+  std::string e = count_error(nargin_val, lo, hi, "narginchk", "input");
+  if (!e.empty()) zl::rt_error("narginchk: " + e);
 }
 
 void nargoutchk(const Mat& lo, const Mat& hi) {
-  if (const char* e = count_error(nargout_val, lo, hi, "nargoutchk", "outputs"))
-    zl::rt_error(std::string("nargoutchk: ") + e);
+  std::string e = count_error(nargout_val, lo, hi, "nargoutchk", "output");
+  if (!e.empty()) zl::rt_error("nargoutchk: " + e);
 }
 
 // msg = nargchk(lo, hi, n): the message for n arguments, empty when n fits.
 Mat nargchk(const Mat& lo, const Mat& hi, const Mat& n) {
-  const char* e = count_error(zl::scalar_of(n, "nargchk"), lo, hi, "nargchk", "inputs");
-  if (e) return TM(e);
-  Mat none = TM("");
-  none.alloc(0, 0);
-  none.setstr(1);
-  return none;
+  std::string e = count_error(zl::scalar_of(n, "nargchk"), lo, hi, "nargchk", "input");
+  return TM(e);  // '' (0x0) when n fits
 }
 
 // The translator passes the name of the function that calls print_usage.
