@@ -109,8 +109,9 @@ const char* const library_m_files[] = {
     "deblank", "dec2bin", "dec2hex", "deg2rad", "delete", "etime", "factorial", "figure",
     "findstr", "fliplr", "flipud", "grid", "hex2dec", "hold", "int2str", "interp1", "intersect",
     "isequal", "isletter", "ismember", "isprime", "isstr", "lcm", "logspace", "magic",
-    "mat2str", "mean", "median", "meshgrid", "mode", "nchoosek", "nextpow2", "nthroot",
-    "num2str", "polyfit", "polyval", "primes", "rad2deg", "randi", "rank", "repmat", "rng",
+    "mat2str", "mean", "median", "meshgrid", "mode", "nargchk", "narginchk", "nargoutchk",
+    "nchoosek", "nextpow2", "nthroot", "num2str", "polyfit", "polyval", "primes", "print_usage",
+    "rad2deg", "randi", "rank", "repmat", "rng",
     "roots", "rot90", "setdiff", "sortrows", "std", "str2num", "strcat", "strjoin", "strsplit",
     "strtok", "strtrim", "subplot", "trace", "trapz", "type", "union", "unique", "var", "xor",
 };

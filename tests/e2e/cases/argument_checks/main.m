@@ -11,3 +11,4 @@ disp(class(ok))
 tic;
 t = toc;
 disp(t >= 0)
+fprintf('%d %d\n', exist('narginchk'), exist('print_usage'));
