@@ -82,6 +82,7 @@ static void matrix_brackets(parser_t& p, int assignment) {
 // brace opens a cell literal.
 static bool indexes_cell(parser_t& p, int i) {
   const tokens_t& t = p.statement;
+  if (i > 0 && t.gettype(i - 1) == T_FIELD) return true;  // s.c{2}
   if (i == 0 || t.gettype(i - 1) != T_NAME) return false;
   return i == 1 || p.table->lookup(t.gettext(i - 1), SYM_ANY_VARIABLE) >= 0;
 }
@@ -99,7 +100,7 @@ static void cell_braces(parser_t& p, int assignment) {
     }
     if (indexes_cell(p, i)) {
       t.settext(i, "(", '(');
-      declare_cell(p, t.gettext(i - 1));
+      if (t.gettype(i - 1) == T_NAME) declare_cell(p, t.gettext(i - 1));
       t.ins(i++, ".br", T_QUOTED);
     } else {
       // After a name that is not a variable the literal is its argument: q{2} is q(CL(2.0)).

@@ -63,17 +63,6 @@ int ask_project(parser_t& p, int k, const char* name) {
 int resolve_name(parser_t& p, int k, const char* name) {
   symbol_type& table = *p.table;
   int e = entry_of(table, name);
-  const char* dot = std::strchr(name, '.');
-  if (e < 0 && dot) {
-    std::string base(name, dot - name);
-    int b = entry_of(table, base.c_str());
-    if (b >= 0) {
-      symbol_info info;
-      info.type_code = p.default_type;
-      table.add(name, table.entry_kind(b), info);
-      return b;
-    }
-  }
   if (e < 0 || (is_function(table, e) && undetermined(table, e))) e = ask_project(p, k, name);
   return e;
 }

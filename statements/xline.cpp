@@ -198,6 +198,7 @@ void translate_statement(parser_t& p) {
   tokens_t& t = p.statement;
   refuse_function_handles(t);
   refuse_code_after_end(p);
+  field_tokens(p);
   bool assignment = t.find("=") >= 0;
   p.header_statement = is_name(t, 0, "function");
   p.terminator = 1;
@@ -227,4 +228,5 @@ void translate_statement(parser_t& p) {
   resolve_identifiers(p);
   pack_varargin(p);
   distribute_varargout(p);
+  field_access_pass(p);
 }

@@ -43,7 +43,7 @@ static std::string without_trailing_blanks(std::string s) {
 static lines_t stacked(const Cell& args, bool keep_empty) {
   lines_t out;
   for (const Mat& a : elements_of(args)) {
-    if (a.box_) {
+    if (held_cell(a)) {
       for (const std::string& s : stacked(unboxed(a), keep_empty)) out.push_back(s);
       continue;
     }
@@ -141,14 +141,14 @@ namespace zl {
 static Mat strcat_cells(const std::vector<Mat>& parts) {
   int rows = 1, cols = 1;
   for (const Mat& a : parts)
-    if (a.box_ && unboxed(a).numel() != 1) {
+    if (held_cell(a) && unboxed(a).numel() != 1) {
       rows = unboxed(a).rows();
       cols = unboxed(a).cols();
     }
   std::vector<Mat> out(std::size_t(rows) * cols);
   std::vector<std::string> text(out.size());
   for (const Mat& a : parts) {
-    const Cell* c = a.box_ ? &unboxed(a) : nullptr;
+    const Cell* c = held_cell(a) ? &unboxed(a) : nullptr;
     if (c && c->numel() != 1 && (c->rows() != rows || c->cols() != cols))
       rt_error("strcat: nonconformant arguments");
     std::string plain = c ? "" : without_trailing_blanks(text_of(a));
@@ -163,7 +163,7 @@ static Mat strcat_cells(const std::vector<Mat>& parts) {
 Mat strcat(const Cell& args) {
   std::vector<Mat> parts = zl::elements_of(args);
   for (const Mat& a : parts)
-    if (a.box_) return zl::strcat_cells(parts);
+    if (zl::held_cell(a)) return zl::strcat_cells(parts);
   lines_t out;
   for (const Mat& a : parts) {
     lines_t r = zl::rows_of(a);
@@ -233,7 +233,7 @@ Mat findstr(const Mat& a, const Mat& b) {
 }
 
 Mat strfind(const Mat& s, const Mat& pattern) {
-  if (s.box_) return zl::boxed(strfind(zl::unboxed(s), pattern));  // a cell held in a matrix value
+  if (zl::held_cell(s)) return zl::boxed(strfind(zl::unboxed(s), pattern));  // a cell held in a matrix value
   if (!zl::row_text(s)) zl::rt_error("strfind: STR must be a string or cell array of strings");
   if (!zl::row_text(pattern)) zl::rt_error("strfind: PATTERN must be a string or cell array of strings");
   std::vector<double> at = zl::matches(zl::text_of(s), zl::text_of(pattern));
