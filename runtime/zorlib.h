@@ -272,7 +272,11 @@ bool istrue(const Mat& x);
 namespace zl {
 void for_column(Mat& x, const Mat& v, int k);
 }
-inline int forsize(const Mat& v) { return v.isempty() ? 0 : v.cols(); }
+// A value that holds a cell or a structure runs over the columns of that.
+inline int forsize(const Mat& v) {
+  if (v.box_) return v.size() == 0 ? 0 : int(v.size(2));
+  return v.isempty() ? 0 : v.cols();
+}
 inline int forsize(const Cell& v) { return v.isempty() ? 0 : v.cols(); }
 inline void forelem(Mat& x, const Mat& v, int k) {
   if (v.rows() == 1 && !(v.fl_ & (zl::F_CPX | zl::F_STR | zl::F_LOG)) && k >= 1 &&
@@ -283,6 +287,7 @@ inline void forelem(Mat& x, const Mat& v, int k) {
 }
 void forelem(Cell& x, const Cell& v, int k);
 void forelem(Mat& x, const Cell& v, int k);     // x holds the 1x1 cell
+void forelem(Cell& x, const Mat& v, int k);     // v holds the cell
 // for k = a:s:b with computed ends: the loop keeps the range's start, step and
 // count (zl::loop_range h; h=forrange(a,s,b);) and computes each element as
 // colon would, so no vector is built.

@@ -34,6 +34,17 @@ int declare_variable(parser_t& p, const char* name) {
   return p.table->add(name, SYM_LOCAL, info);
 }
 
+void note_kind(parser_t& p, int entry, bool cell) {
+  std::string name = p.table->entry_name(entry);
+  int& code = p.table->entry_info(entry).type_code;
+  if (!cell) {
+    p.plain_values.insert(name);
+    code &= ~CELL_BIT;
+  } else if (!p.plain_values.count(name)) {
+    code |= CELL_BIT;
+  }
+}
+
 // The lists and counters that for loops walk ("%s_%s_v%d", "%s_%s_i%d").
 static bool loop_holder(const parser_t& p, const std::string& n) {
   for (const char* kind : {"_v", "_i"}) {
