@@ -378,3 +378,7 @@ template <class... O> void deal(const Cell& args, i_o_t, O&... outs) {
 }
 void deal(const Cell& args, i_o_t, zl::field_list out);
 inline zl::field_list FL(Mat& s, const char* name) { return {&s, name}; }
+
+// ---- errors (fns/errors.cpp; error and try_frame are declared with the core) ----
+Mat lasterr();                 // the message of the last error caught
+void rethrow(const Mat& err);  // raises the error of a structure as catch err gave it
