@@ -26,14 +26,7 @@ bool dynamic_field(const tokens_t& t, int k) {
 }
 
 // The position after the bracket group that opens at `open`.
-int after_group(const tokens_t& t, int open) {
-  int depth = 0;
-  for (int k = open; k <= t.gettop(); k++) {
-    if (t.istype(k, '(') || t.istype(k, '[') || t.istype(k, '{')) depth++;
-    if ((t.istype(k, ')') || t.istype(k, ']') || t.istype(k, '}')) && --depth == 0) return k + 1;
-  }
-  return t.gettop();
-}
+int after_group(const tokens_t& t, int open) { return closing_bracket(t, open) + 1; }
 
 // The end (exclusive) of the chain of indexes and fields after the value at
 // k, and whether the chain holds a field.

@@ -218,14 +218,25 @@ void translate_do(parser_t& p) {
   end_flags(p, true);
 }
 
+namespace {
+
+// Opens a block whose body runs under an error frame of the runtime:
+// "{ zl::TYPE NAME; if (!setjmp(NAME.env)) {", the frame named by its label.
+void open_frame(parser_t& p, parser_t::block_kind kind, const char* word, const char* type,
+                const char* prefix) {
+  open_block(p, kind, word);
+  p.blocks.back().label = p.label_counter++;
+  std::string frame = label_name(prefix, p.blocks.back().label);
+  keyword(p, 0, ("{ zl::" + std::string(type) + " " + frame + "; if (!setjmp(" + frame + ".env)) {").c_str());
+  end_flags(p, true);
+}
+
+}  // namespace
+
 // M: unwind_protect  ->  { zl::unwind_frame uw_0; if (!setjmp(uw_0.env)) {
 // An error in the body jumps back to the frame; the cleanup runs either way.
 void translate_unwind_protect(parser_t& p) {
-  open_block(p, parser_t::BLOCK_UNWIND, "unwind_protect");
-  p.blocks.back().label = p.label_counter++;
-  std::string frame = label_name("uw_", p.blocks.back().label);
-  keyword(p, 0, ("{ zl::unwind_frame " + frame + "; if (!setjmp(" + frame + ".env)) {").c_str());
-  end_flags(p, true);
+  open_frame(p, parser_t::BLOCK_UNWIND, "unwind_protect", "unwind_frame", "uw_");
 }
 
 namespace {
@@ -274,13 +285,7 @@ void translate_unwind_cleanup(parser_t& p) {
 // M: try  ->  { zl::try_frame tc_0; if (!setjmp(tc_0.env)) {
 // An error in the body jumps back to the frame. Leaving the body by break,
 // continue or return ends the frame's block, whose destructor unregisters it.
-void translate_try(parser_t& p) {
-  open_block(p, parser_t::BLOCK_TRY, "try");
-  p.blocks.back().label = p.label_counter++;
-  std::string frame = label_name("tc_", p.blocks.back().label);
-  keyword(p, 0, ("{ zl::try_frame " + frame + "; if (!setjmp(" + frame + ".env)) {").c_str());
-  end_flags(p, true);
-}
+void translate_try(parser_t& p) { open_frame(p, parser_t::BLOCK_TRY, "try", "try_frame", "tc_"); }
 
 namespace {
 
