@@ -166,8 +166,8 @@ ZL_SET_FORMS(Cell)
 
 // ---- linear algebra (fns/linalg.cpp, over the linalg family) ----
 Mat norm(const Mat& x); Mat norm(const Mat& x, const Mat& p);
-Mat dot(const Mat& a, const Mat& b);
-Mat cross(const Mat& a, const Mat& b);
+Mat dot(const Mat& a, const Mat& b); Mat dot(const Mat& a, const Mat& b, const Mat& dim);
+Mat cross(const Mat& a, const Mat& b); Mat cross(const Mat& a, const Mat& b, const Mat& dim);
 Mat trace(const Mat& x);
 Mat rank(const Mat& x);
 Mat det(const Mat& x);
@@ -188,12 +188,11 @@ void svd(const Mat& x, i_o_t, Mat& U, Mat& S, Mat& V);
 void svd(const Mat& x, const Mat& econ, i_o_t, Mat& U, Mat& S);
 void svd(const Mat& x, const Mat& econ, i_o_t, Mat& U, Mat& S, Mat& V);
 
-// ---- polynomials and signals (fns/poly.cpp) ----
+// ---- polynomials (fns/poly.cpp) ----
 Mat polyfit(const Mat& x, const Mat& y, const Mat& n);
+void polyfit(const Mat& x, const Mat& y, const Mat& n, i_o_t, Mat& p, Mat& S, Mat& mu);
 Mat polyval(const Mat& p, const Mat& x);
 Mat roots(const Mat& p);
-Mat conv(const Mat& a, const Mat& b);
-Mat filter(const Mat& b, const Mat& a, const Mat& x);
 Mat trapz(const Mat& y); Mat trapz(const Mat& x, const Mat& y);
 
 // ---- interpolation (fns/interp.cpp) ----
@@ -341,3 +340,5 @@ ZL_CONSTANT(realmin)
 Mat eps(); Mat eps(const Mat& x); Mat eps(const Mat& r, const Mat& c);
 Mat i(); Mat j();
 
+// ---- the numeric builtins of signals, grids, special matrices and more ----
+#include "fns/numeric.h"

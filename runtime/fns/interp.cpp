@@ -298,3 +298,8 @@ Mat interp1(const Mat& x, const Mat& y, const Mat& xi, const Mat& a) { return zl
 Mat interp1(const Mat& x, const Mat& y, const Mat& xi, const Mat& a, const Mat& b) {
   return zl::interp1_of({&x, &y, &xi, &a, &b});
 }
+
+// spline(x, y, xi) and pchip(x, y, xi): the piecewise cubic through the
+// table, continued beyond it.
+Mat spline(const Mat& x, const Mat& y, const Mat& xi) { return interp1(x, y, xi, TM("spline"), TM("extrap")); }
+Mat pchip(const Mat& x, const Mat& y, const Mat& xi) { return interp1(x, y, xi, TM("pchip"), TM("extrap")); }

@@ -1,4 +1,4 @@
-// Polynomials and signals: polyfit, polyval, roots, conv, filter and trapz.
+// Polynomials and integrals: polyfit, polyval, roots, trapz and cumtrapz.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -17,24 +17,6 @@ typedef std::vector<double> vec;
 static void real_vector(const Mat& x, const char* who, const char* what) {
   if (!x.isempty() && x.rows() != 1 && x.cols() != 1)
     rt_error(std::string(who) + ": " + what + " must be a vector");
-}
-
-// Direct form II transposed over one signal, coefficients already divided by
-// a(1), with the operations in M's order so that results agree to the last bit;
-// without feedback (a of length 1) the a terms are left out altogether.
-static vec filtered(const vec& b, const vec& a, const vec& x) {
-  std::size_t n = std::max(a.size(), b.size());
-  bool feedback = a.size() > 1;
-  vec bb(b), aa(a), z(n, 0.0), y(x.size());
-  bb.resize(n, 0.0);
-  aa.resize(n, 0.0);
-  for (std::size_t k = 0; k < x.size(); ++k) {
-    y[k] = z[0] + bb[0] * x[k];
-    for (std::size_t t = 1; t + 1 < n; ++t)
-      z[t - 1] = feedback ? z[t] - aa[t] * y[k] + bb[t] * x[k] : z[t] + bb[t] * x[k];
-    if (n > 1) z[n - 2] = feedback ? bb[n - 1] * x[k] - aa[n - 1] * y[k] : bb[n - 1] * x[k];
-  }
-  return y;
 }
 
 // The area under y over x by trapezoids: half the sum of dx times the pair sums.
@@ -57,6 +39,43 @@ static Mat trapz_of(const Mat* xs, const Mat& y) {
   }
   if (y.isempty() && y.rows() == 0 && y.cols() == 0) return Mat(0.0);
   return row_of(out);
+}
+
+// cumtrapz: the running areas along dim (0: the first dimension that is not
+// 1), zero first; x null (unit steps), one number (the step) or a vector or
+// matrix of abscissae. Each pair sum is scaled by its step, the sums are
+// accumulated, then halved, as M computes it.
+static Mat cumtrapz_of(const Mat* x, const Mat& y, int dim) {
+  if (dim == 0) dim = y.rows() != 1 ? 1 : 2;
+  int n = dim == 1 ? y.rows() : dim == 2 ? y.cols() : 1;
+  bool scalar_x = x && x->numel() == 1;
+  if (x && !scalar_x) {
+    bool vector_x = x->rows() == 1 || x->cols() == 1;
+    if (vector_x && int(x->numel()) != n)
+      rt_error("cumtrapz: length of X and length of Y along DIM must match");
+    if (!vector_x && (x->rows() != y.rows() || x->cols() != y.cols()))
+      rt_error("cumtrapz: X and Y must have same shape");
+  }
+  Mat z = real_mat(y.rows(), y.cols());
+  int lines = n ? int(y.numel()) / n : 0;
+  std::size_t stride = dim == 2 ? std::size_t(y.rows()) : 1;
+  double scale = scalar_x ? double(x->re()[0]) * 0.5 : 0.5;
+  for (int t = 0; t < lines; ++t) {
+    std::size_t start = dim == 1 ? std::size_t(t) * y.rows() : std::size_t(t);
+    double acc = 0;
+    for (int k = 1; k < n; ++k) {
+      std::size_t at = start + std::size_t(k) * stride, before = at - stride;
+      double term = double(y.re()[at]) + double(y.re()[before]);
+      if (x && !scalar_x) {
+        bool vector_x = x->rows() == 1 || x->cols() == 1;
+        term *= vector_x ? double(x->re()[k]) - double(x->re()[k - 1])
+                         : double(x->re()[at]) - double(x->re()[before]);
+      }
+      acc += term;
+      z.re_w()[at] = m_type(scale * acc);
+    }
+  }
+  return z;
 }
 
 // Least squares A*p = y (A is m x n, m >= n) as M's polyfit solves it: QR with
@@ -104,7 +123,7 @@ Mat polyval(const Mat& p, const Mat& x) {
 
 // Least squares on the Vandermonde matrix of x (powers by repeated products).
 // With fewer points than coefficients M warns and fits the lowest powers only.
-Mat polyfit(const Mat& x, const Mat& y, const Mat& n) {
+static Mat polyfit_of(const Mat& x, const Mat& y, const Mat& n) {
   double deg = zl::scalar_of(n, "polyfit");
   if (n.numel() != 1 || deg < 0 || std::isinf(deg) || deg != std::floor(deg))
     zl::rt_error("polyfit: N must be a non-negative integer");
@@ -122,6 +141,21 @@ Mat polyfit(const Mat& x, const Mat& y, const Mat& n) {
   std::vector<double> p = zl::pivoted_least_squares(a, m, cols, values_of(y));
   p.insert(p.begin(), std::size_t(d + 1 - cols), 0.0);
   return zl::row_of(p);
+}
+
+Mat polyfit(const Mat& x, const Mat& y, const Mat& n) { return polyfit_of(x, y, n); }
+
+// [p, S, mu]: the fit of (x - mu(1)) / mu(2), mu the mean and the standard
+// deviation of x; S is left for the structure form.
+void polyfit(const Mat& x, const Mat& y, const Mat& n, i_o_t, Mat& p, Mat& S, Mat& mu) {
+  Mat xc = reshape(x, Mat(m_type(x.numel())), Mat(m_type(1)));
+  Mat m = mean(xc), s = std_(xc);
+  mu = (BR(m), s);
+  Mat centred = zl::real_mat(xc.rows(), 1);
+  for (std::size_t k = 0; k < xc.numel(); ++k)
+    centred.re_w()[k] = m_type((double(xc.re()[k]) - zl::scalar_of(m, "polyfit")) / zl::scalar_of(s, "polyfit"));
+  p = polyfit_of(centred, y, n);
+  S = Mat();
 }
 
 // The eigenvalues of the companion matrix, with a zero root for each trailing zero.
@@ -144,35 +178,12 @@ Mat roots(const Mat& p) {
   return r;
 }
 
-// The full convolution, shaped as the longer argument (the second on a tie).
-Mat conv(const Mat& a, const Mat& b) {
-  zl::real_vector(a, "conv", "both arguments A and B");
-  zl::real_vector(b, "conv", "both arguments A and B");
-  if (a.isempty() || b.isempty()) zl::rt_error("conv: both arguments A and B must be vectors");
-  // M filters the longer vector, padded to the full length, by the shorter one.
-  const Mat& longer = a.numel() > b.numel() ? a : b;
-  const Mat& shorter = a.numel() > b.numel() ? b : a;
-  std::vector<double> x = values_of(longer);
-  x.resize(a.numel() + b.numel() - 1, 0.0);
-  std::vector<double> c = zl::filtered(values_of(shorter), {1.0}, x);
-  return longer.cols() == 1 && longer.numel() > 1 ? zl::col_of(c) : zl::row_of(c);
-}
-
-Mat filter(const Mat& b, const Mat& a, const Mat& x) {
-  std::vector<double> bv = values_of(b), av = values_of(a);
-  if (av.empty() || av[0] == 0) zl::rt_error("filter: the first element of A must be nonzero");
-  for (double& e : bv) e /= av[0];
-  for (std::size_t k = av.size(); k-- > 0;) av[k] /= av[0];
-  bool by_rows = x.rows() == 1;
-  int len = by_rows ? x.cols() : x.rows(), count = by_rows ? 1 : x.cols();
-  Mat out = zl::real_mat(x.rows(), x.cols());
-  for (int c = 0; c < count; ++c) {
-    std::vector<double> sig(x.re() + std::size_t(c) * len, x.re() + std::size_t(c + 1) * len);
-    std::vector<double> y = zl::filtered(bv, av, sig);
-    for (int k = 0; k < len; ++k) out.re_w()[std::size_t(c) * len + k] = m_type(y[k]);
-  }
-  return out;
-}
-
 Mat trapz(const Mat& y) { return zl::trapz_of(nullptr, y); }
 Mat trapz(const Mat& x, const Mat& y) { return zl::trapz_of(&x, y); }
+Mat cumtrapz(const Mat& y) { return zl::cumtrapz_of(nullptr, y, 0); }
+// cumtrapz(x, y), or cumtrapz(y, dim) when the second argument is one number and the first is not.
+Mat cumtrapz(const Mat& x, const Mat& y) {
+  if (y.numel() == 1 && x.numel() != 1) return zl::cumtrapz_of(nullptr, x, zl::positive_dim(y, "trapz: DIM must be an integer and a valid dimension"));
+  return zl::cumtrapz_of(&x, y, 0);
+}
+Mat cumtrapz(const Mat& x, const Mat& y, const Mat& dim) { return zl::cumtrapz_of(&x, y, zl::positive_dim(dim, "trapz: DIM must be an integer and a valid dimension")); }

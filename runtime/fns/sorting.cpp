@@ -1,4 +1,5 @@
-// Statistics and ordering along a dimension: median, mode, std, var, sort, diff, find.
+// Statistics and ordering along a dimension: median, mode, std, var, cummax,
+// cummin, sort, diff, find.
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -72,12 +73,35 @@ static vec var_of(const vec& v, int opt) {
   return {s / (opt == 1 ? n : n - 1)};
 }
 
+// The weighted variance: sum(w .* (v - mu).^2) / sum(w), mu the weighted mean.
+static vec weighted_var_of(const vec& v, const vec& w) {
+  double den = 0, mu = 0, s = 0;
+  for (std::size_t k = 0; k < v.size(); ++k) den += w[k], mu += w[k] * v[k];
+  mu /= den;
+  for (std::size_t k = 0; k < v.size(); ++k) s += w[k] * ((v[k] - mu) * (v[k] - mu));
+  return {s / den};
+}
+
+// var(x, opt, dim): opt 0 or 1 (normalise by n-1 or n), or a vector of weights
+// as long as the dimension; std reaches var, whose messages it shows.
 static Mat variance(const Mat& x, const Mat& opt, const Mat* dim, const char* who) {
-  double o = opt.isempty() ? 0 : scalar_of(opt, who);
-  // std reaches var, whose message it shows.
-  if (o != 0 && o != 1) rt_error("var: W must be 0, 1, or a vector of positive integers");
+  int d = dim ? dim_of(*dim, who) : default_dim(x);
+  int n = d == 1 ? x.rows() : x.cols();
+  bool weights = opt.numel() > 1 || (opt.numel() == 1 && n == 1 && double(opt.re()[0]) != 0);
+  double o = opt.isempty() || weights ? 0 : double(opt.re()[0]);
+  bool bad = (opt.rows() != 1 && opt.cols() != 1 && !opt.isempty()) || opt.isstr() || (o != 0 && o != 1);
+  for (std::size_t k = 0; k < opt.numel(); ++k) bad = bad || opt.re()[k] < 0;
+  if (bad) rt_error("var: W must be 0, 1, or a vector of positive integers");
   if (x.rows() == 0 && x.cols() == 0 && !dim) return Mat(m_type(NAN));
-  return along(x, dim ? dim_of(*dim, who) : default_dim(x), [o](const vec& v) { return var_of(v, int(o)); });
+  if (weights && !x.isempty() && n != 1 && int(opt.numel()) != n)
+    rt_error("var: the length of W must be equal to the size of X in the dimension along which variance is calculated");
+  if (weights && !x.isempty() && n != 1) {
+    vec w = values_of(opt);
+    return along(x, d, [&w](const vec& v) { return weighted_var_of(v, w); });
+  }
+  if (weights && n == 1 && opt.numel() > 1)
+    rt_error("var: the length of W must be equal to the size of X in the dimension along which variance is calculated");
+  return along(x, d, [o](const vec& v) { return var_of(v, int(o)); });
 }
 
 // The linear positions of x's elements, shaped like x: along() over it hands
@@ -189,6 +213,29 @@ static vec diff_of(const vec& v, int order_k) {
   return d;
 }
 
+// The running maximum (or minimum) of each vector along dim and where it was
+// reached: NaN until the first number, ties keep the earlier place.
+static void running_extreme(const Mat& x, const Mat* dim, bool largest, Mat& w, Mat* iw, const char* who) {
+  if (x.isc()) rt_error(std::string(who) + ": wrong type argument 'complex matrix'");
+  int d = dim ? dim_of(*dim, who) : default_dim(x);
+  w = real_mat(x.rows(), x.cols());
+  if (iw) *iw = real_mat(x.rows(), x.cols());
+  int count = d == 1 ? x.cols() : x.rows(), len = d == 1 ? x.rows() : x.cols();
+  std::size_t stride = d == 1 ? 1 : std::size_t(x.rows());
+  for (int t = 0; t < count; ++t) {
+    std::size_t start = d == 1 ? std::size_t(t) * x.rows() : std::size_t(t);
+    double best = NAN;
+    int at = 0;
+    for (int k = 0; k < len; ++k) {
+      double v = x.re()[start + k * stride];
+      if (std::isnan(best) ? !std::isnan(v) : (largest ? v > best : v < best)) best = v, at = k;
+      w.re_w()[start + k * stride] = m_type(best);
+      if (iw) iw->re_w()[start + k * stride] = m_type(at + 1);
+    }
+  }
+  w.setlogical(false);
+}
+
 static Mat find_index(const Mat& x, long n, bool last) {
   std::vector<double> v;
   for (std::size_t k : nonzeros(x, n, last)) v.push_back(double(k) + 1);
@@ -218,6 +265,35 @@ Mat var(const Mat& x, const Mat& opt, const Mat& dim) { return zl::variance(x, o
 Mat std_(const Mat& x) { return sqrt(zl::variance(x, Mat(), nullptr, "std")); }
 Mat std_(const Mat& x, const Mat& opt) { return sqrt(zl::variance(x, opt, nullptr, "std")); }
 Mat std_(const Mat& x, const Mat& opt, const Mat& dim) { return sqrt(zl::variance(x, opt, &dim, "std")); }
+
+Mat cummax(const Mat& x) {
+  Mat w;
+  zl::running_extreme(x, nullptr, true, w, nullptr, "cummax");
+  return w;
+}
+Mat cummax(const Mat& x, const Mat& dim) {
+  Mat w;
+  zl::running_extreme(x, &dim, true, w, nullptr, "cummax");
+  return w;
+}
+void cummax(const Mat& x, i_o_t, Mat& w, Mat& iw) { zl::running_extreme(x, nullptr, true, w, &iw, "cummax"); }
+void cummax(const Mat& x, const Mat& dim, i_o_t, Mat& w, Mat& iw) {
+  zl::running_extreme(x, &dim, true, w, &iw, "cummax");
+}
+Mat cummin(const Mat& x) {
+  Mat w;
+  zl::running_extreme(x, nullptr, false, w, nullptr, "cummin");
+  return w;
+}
+Mat cummin(const Mat& x, const Mat& dim) {
+  Mat w;
+  zl::running_extreme(x, &dim, false, w, nullptr, "cummin");
+  return w;
+}
+void cummin(const Mat& x, i_o_t, Mat& w, Mat& iw) { zl::running_extreme(x, nullptr, false, w, &iw, "cummin"); }
+void cummin(const Mat& x, const Mat& dim, i_o_t, Mat& w, Mat& iw) {
+  zl::running_extreme(x, &dim, false, w, &iw, "cummin");
+}
 
 Mat sort(const Mat& x) {
   Mat s, k;

@@ -1,0 +1,132 @@
+// Interpolation on a grid: interp2 with the linear and nearest methods, in
+// M's arithmetic (bilinear as a + b*sx + c*sy + d*sx*sy over each cell).
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "display/display.h"
+#include "fns/util.h"
+
+namespace zl {
+
+typedef std::vector<double> vec;
+
+// The cell of the grid v that holds q: i with v[i] <= q < v[i+1], kept
+// within the first and the last cell.
+static std::size_t cell_of_point(const vec& v, double q) {
+  std::size_t i = std::size_t(std::upper_bound(v.begin(), v.end(), q) - v.begin());
+  if (std::isnan(q)) i = v.size();
+  return std::min(std::max(i, std::size_t(1)), v.size() - 1) - 1;
+}
+
+// The grid points along x (across the columns) or y (down the rows) of a
+// vector or of a meshgrid matrix.
+static vec grid_axis(const Mat& g, bool across) {
+  vec v;
+  if (g.rows() == 1 || g.cols() == 1) v = values_of(g);
+  else if (across) for (int j = 0; j < g.cols(); ++j) v.push_back(g.re()[std::size_t(j) * g.rows()]);
+  else for (int i = 0; i < g.rows(); ++i) v.push_back(g.re()[i]);
+  return v;
+}
+
+static Mat interp2_of(std::vector<const Mat*> args) {
+  std::string method = "linear";
+  double extrap = na_value();
+  std::size_t n = args.size();
+  if (n > 1 && args[n - 2]->isstr()) {
+    if (args[n - 1]->isstr() || args[n - 1]->numel() != 1) rt_error("interp2: EXTRAP must be a numeric scalar");
+    extrap = args[n - 1]->re()[0];
+    method = text_of(*args[n - 2]);
+    n -= 2;
+  } else if (args[n - 1]->isstr()) {
+    method = text_of(*args[n - 1]);
+    n -= 1;
+  }
+  if (!method.empty() && method[0] == '*') {
+    warning(Cell(CL(TM("interp2: ignoring unsupported '*' flag to METHOD"))));
+    method.erase(0, 1);
+  }
+  for (char& c : method) c = char(std::tolower(static_cast<unsigned char>(c)));
+  if (method != "linear" && method != "nearest")
+    rt_error("interp2: the method '" + method + "' is not supported");
+  const Mat *X = nullptr, *Y = nullptr, *Z, *XI, *YI;
+  if (n == 3) Z = args[0], XI = args[1], YI = args[2];
+  else if (n == 5) X = args[0], Y = args[1], Z = args[2], XI = args[3], YI = args[4];
+  else rt_error("Invalid call to interp2");
+  if (Z->isstr() || Z->numel() == 1) rt_error("interp2: Z must be a 2-D matrix");
+  int zr = Z->rows(), zc = Z->cols();
+  vec x, y;
+  if (X) {
+    bool vectors = (X->rows() == 1 || X->cols() == 1) && (Y->rows() == 1 || Y->cols() == 1);
+    if (!vectors && (X->rows() != Y->rows() || X->cols() != Y->cols()))
+      rt_error("interp2: X and Y must be matrices of equal size");
+    x = grid_axis(*X, true);
+    y = grid_axis(*Y, false);
+  } else {
+    for (int j = 1; j <= zc; ++j) x.push_back(j);
+    for (int i = 1; i <= zr; ++i) y.push_back(i);
+  }
+  if (int(x.size()) != zc || int(y.size()) != zr) rt_error("interp2: X and Y size must match the dimensions of Z");
+  // A falling axis is turned round, with Z.
+  std::vector<int> xo(zc), yo(zr);
+  for (int j = 0; j < zc; ++j) xo[j] = j;
+  for (int i = 0; i < zr; ++i) yo[i] = i;
+  auto orient = [](vec& v, std::vector<int>& order, const char* message) {
+    bool all_falling = true, any_not_rising = false;
+    for (std::size_t k = 1; k < v.size(); ++k) {
+      all_falling = all_falling && v[k] - v[k - 1] < 0;
+      any_not_rising = any_not_rising || !(v[k] - v[k - 1] > 0);
+    }
+    if (all_falling) {
+      std::reverse(v.begin(), v.end());
+      std::reverse(order.begin(), order.end());
+    } else if (any_not_rising) {
+      rt_error(message);
+    }
+  };
+  orient(x, xo, "interp2: X must be strictly monotonic");
+  orient(y, yo, "interp2: Y must be strictly monotonic");
+  auto z = [&](std::size_t i, std::size_t j) { return double(Z->re()[std::size_t(xo[j]) * zr + yo[i]]); };
+  // Points: a row and a column make a grid; otherwise equal shapes.
+  Mat xi = *XI, yi = *YI;
+  bool row_col = (xi.rows() == 1 && yi.cols() == 1) || (xi.cols() == 1 && yi.rows() == 1);
+  if (row_col && !(xi.numel() == 1 && yi.numel() == 1)) meshgrid(*XI, *YI, i_o, xi, yi);
+  else if (xi.rows() != yi.rows() || xi.cols() != yi.cols())
+    rt_error("interp2: XI and YI must be matrices of equal size");
+  Mat out = real_mat(xi.rows(), xi.cols());
+  for (std::size_t k = 0; k < xi.numel(); ++k) {
+    double px = xi.re()[k], py = yi.re()[k];
+    std::size_t cx = cell_of_point(x, px), cy = cell_of_point(y, py);
+    double v;
+    if (method == "linear") {
+      double a = z(cy, cx), b = z(cy, cx + 1) - a, c = z(cy + 1, cx) - a, d = z(cy + 1, cx + 1) - a - b - c;
+      double sx = (px - x[cx]) / (x[cx + 1] - x[cx]), sy = (py - y[cy]) / (y[cy + 1] - y[cy]);
+      v = a + b * sx + c * sy + d * sx * sy;
+    } else {
+      std::size_t ii = px - x[cx] >= x[cx + 1] - px, jj = py - y[cy] >= y[cy + 1] - py;
+      v = z(cy + jj, cx + ii);
+    }
+    if (px < x.front() || px > x.back() || py < y.front() || py > y.back()) v = extrap;
+    out.re_w()[k] = m_type(v);
+  }
+  return out;
+}
+
+}  // namespace zl
+
+Mat interp2(const Mat& z, const Mat& xi, const Mat& yi) { return zl::interp2_of({&z, &xi, &yi}); }
+Mat interp2(const Mat& z, const Mat& xi, const Mat& yi, const Mat& method) {
+  return zl::interp2_of({&z, &xi, &yi, &method});
+}
+Mat interp2(const Mat& x, const Mat& y, const Mat& z, const Mat& xi, const Mat& yi) {
+  return zl::interp2_of({&x, &y, &z, &xi, &yi});
+}
+Mat interp2(const Mat& x, const Mat& y, const Mat& z, const Mat& xi, const Mat& yi, const Mat& method) {
+  return zl::interp2_of({&x, &y, &z, &xi, &yi, &method});
+}
+Mat interp2(const Mat& x, const Mat& y, const Mat& z, const Mat& xi, const Mat& yi, const Mat& method,
+            const Mat& extrap) {
+  return zl::interp2_of({&x, &y, &z, &xi, &yi, &method, &extrap});
+}
