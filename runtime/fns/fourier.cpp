@@ -130,16 +130,11 @@ static Mat transform(const char* who, const Mat& x, const Mat* n, const Mat* dim
   int d = x.rows() != 1 ? 1 : 2;
   if (dim) {
     double v = scalar_of(*dim, who);
-    if (!(v >= 1) || v != std::floor(v))
+    if (!(v >= 1 && v <= 2) || v != std::floor(v))
       rt_error(std::string(who) + ": DIM must be a valid dimension along which to perform FFT");
     d = int(v);
   }
   if (x.rows() == 0 && x.cols() == 0 && !n) return Mat(zl::nop_t());
-  if (d > 2) {  // lines of one point, each its own transform
-    std::vector<cplx> v(x.numel());
-    for (std::size_t k = 0; k < v.size(); ++k) v[k] = cplx(x.re()[k], x.isc() ? x.im()[k] : 0);
-    return complex_mat(x.rows(), x.cols(), v);
-  }
   int len = points_arg(n, int(x.size(d)), who);
   Mat y = d == 1 ? fitted(x, len, x.cols()) : fitted(x, x.rows(), len);
   if (y.isempty()) return real_mat(y.rows(), y.cols());

@@ -49,8 +49,15 @@ static Mat interp2_of(std::vector<const Mat*> args) {
     method.erase(0, 1);
   }
   for (char& c : method) c = char(std::tolower(static_cast<unsigned char>(c)));
-  if (method != "linear" && method != "nearest")
-    rt_error("interp2: the method '" + method + "' is not supported");
+  // M takes a method by any unambiguous start of its name.
+  static const char* const known[] = {"nearest", "linear", "pchip", "cubic", "spline"};
+  std::string full;
+  for (const char* k : known)
+    if (!method.empty() && std::string(k).compare(0, method.size(), method) == 0) full = full.empty() ? k : "?";
+  if (full.empty() || full == "?")
+    rt_error("validatestring: '" + method + "' does not match any of\n'nearest', 'linear', 'pchip', 'cubic', 'spline'");
+  method = full;
+  if (method != "linear" && method != "nearest") rt_error("interp2: METHOD '" + method + "' is not supported");
   const Mat *X = nullptr, *Y = nullptr, *Z, *XI, *YI;
   if (n == 3) Z = args[0], XI = args[1], YI = args[2];
   else if (n == 5) X = args[0], Y = args[1], Z = args[2], XI = args[3], YI = args[4];

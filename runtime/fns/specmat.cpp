@@ -40,9 +40,9 @@ static Mat toeplitz_of(const Mat& c, const Mat& r, bool one_arg) {
   int nr = int(c.numel()), nc = int(r.numel());
   if (nr == 0 || nc == 0) return real_mat(nr, nc);
   Mat col = c;
-  if (one_arg && c.isc()) {
-    col = conj(c);
-    col.im_w()[0] = c.im()[0];
+  if (one_arg && c.isc()) {  // the column is the conjugate, its first element kept
+    col = c;
+    for (std::size_t k = 1; k < c.numel(); ++k) col.im_w()[k] = m_type(0.0 - double(c.im()[k]));
   }
   // data holds r(end:-1:2) then the column; column j starts at nc-1-j.
   Mat tail = real_mat(0, 1);
