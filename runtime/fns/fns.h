@@ -104,6 +104,8 @@ void sortrows(const Mat& a, const Mat& cols, i_o_t, Mat& s, Mat& k);
 // ---- statistics, sorting, searching and rearranging (fns/sorting.cpp, fns/rearrange.cpp) ----
 Mat median(const Mat& x); Mat median(const Mat& x, const Mat& dim);
 Mat mode(const Mat& x); Mat mode(const Mat& x, const Mat& dim);
+void mode(const Mat& x, i_o_t, Mat& m, Mat& f);  // f: how often m occurs
+void mode(const Mat& x, const Mat& dim, i_o_t, Mat& m, Mat& f);
 Mat std_(const Mat& x); Mat std_(const Mat& x, const Mat& opt); Mat std_(const Mat& x, const Mat& opt, const Mat& dim);
 Mat var(const Mat& x); Mat var(const Mat& x, const Mat& opt); Mat var(const Mat& x, const Mat& opt, const Mat& dim);
 Mat sort(const Mat& x); Mat sort(const Mat& x, const Mat& mode);
@@ -193,7 +195,7 @@ Mat polyfit(const Mat& x, const Mat& y, const Mat& n);
 void polyfit(const Mat& x, const Mat& y, const Mat& n, i_o_t, Mat& p, Mat& S, Mat& mu);
 Mat polyval(const Mat& p, const Mat& x);
 Mat roots(const Mat& p);
-Mat trapz(const Mat& y); Mat trapz(const Mat& x, const Mat& y);
+Mat trapz(const Mat& y); Mat trapz(const Mat& x, const Mat& y); Mat trapz(const Mat& x, const Mat& y, const Mat& dim);
 
 // ---- interpolation (fns/interp.cpp) ----
 // interp1(y, xi) and interp1(x, y, xi), then the method ("linear", "nearest",

@@ -19,42 +19,21 @@ static void real_vector(const Mat& x, const char* who, const char* what) {
     rt_error(std::string(who) + ": " + what + " must be a vector");
 }
 
-// The area under y over x by trapezoids: half the sum of dx times the pair sums.
-static double trapezoids(const vec& x, const vec& y) {
-  double s = 0;
-  for (std::size_t k = 1; k < y.size(); ++k) s += (x[k] - x[k - 1]) * (y[k] + y[k - 1]);
-  return 0.5 * s;
-}
-
-static Mat trapz_of(const Mat* xs, const Mat& y) {
-  bool by_rows = y.rows() == 1;
-  int len = by_rows ? y.cols() : y.rows(), count = by_rows ? 1 : y.cols();
-  if (xs && int(xs->numel()) != len) rt_error("trapz: length of X and length of Y along DIM must match");
-  vec x(len);
-  for (int k = 0; k < len; ++k) x[k] = xs ? xs->re()[k] : k + 1;
-  vec out;
-  for (int c = 0; c < count; ++c) {
-    vec v(y.re() + std::size_t(c) * len, y.re() + std::size_t(c + 1) * len);
-    out.push_back(trapezoids(x, v));
-  }
-  if (y.isempty() && y.rows() == 0 && y.cols() == 0) return Mat(0.0);
-  return row_of(out);
-}
-
 // cumtrapz: the running areas along dim (0: the first dimension that is not
 // 1), zero first; x null (unit steps), one number (the step) or a vector or
 // matrix of abscissae. Each pair sum is scaled by its step, the sums are
-// accumulated, then halved, as M computes it.
-static Mat cumtrapz_of(const Mat* x, const Mat& y, int dim) {
-  if (dim == 0) dim = y.rows() != 1 ? 1 : 2;
+// accumulated, then halved, as M computes it; trapz is the last of them.
+static Mat cumtrapz_of(const Mat* x, const Mat& y, int dim, const char* who = "cumtrapz") {
+  if (dim == 0) dim = y.rows() > 1 || y.cols() <= 1 ? 1 : 2;  // the first dimension longer than 1
   int n = dim == 1 ? y.rows() : dim == 2 ? y.cols() : 1;
+  if (n == 0) return real_mat(dim == 1 ? 1 : y.rows(), dim == 2 ? 1 : y.cols());
   bool scalar_x = x && x->numel() == 1;
   if (x && !scalar_x) {
     bool vector_x = x->rows() == 1 || x->cols() == 1;
     if (vector_x && int(x->numel()) != n)
-      rt_error("cumtrapz: length of X and length of Y along DIM must match");
+      rt_error(std::string(who) + ": length of X and length of Y along DIM must match");
     if (!vector_x && (x->rows() != y.rows() || x->cols() != y.cols()))
-      rt_error("cumtrapz: X and Y must have same shape");
+      rt_error(std::string(who) + ": X and Y must have same shape");
   }
   Mat z = real_mat(y.rows(), y.cols());
   int lines = n ? int(y.numel()) / n : 0;
@@ -76,6 +55,18 @@ static Mat cumtrapz_of(const Mat* x, const Mat& y, int dim) {
     }
   }
   return z;
+}
+
+static Mat trapz_of(const Mat* x, const Mat& y, int dim) {
+  if (dim == 0) dim = y.rows() > 1 || y.cols() <= 1 ? 1 : 2;
+  Mat z = cumtrapz_of(x, y, dim, "trapz");
+  int n = dim == 1 ? y.rows() : dim == 2 ? y.cols() : 1, other = dim == 1 ? y.cols() : y.rows();
+  // M sums no pairs of a 0x0 part as 0.
+  if (n <= 1 && other == 0) return Mat(m_type(0));
+  if (n == 0) return z;
+  if (dim > 2) return z;
+  double last = n;
+  return dim == 1 ? z.get(idx_t(last), idx_t(c_p_t())) : z.get(idx_t(c_p_t()), idx_t(last));
 }
 
 // Least squares A*p = y (A is m x n, m >= n) as M's polyfit solves it: QR with
@@ -178,8 +169,16 @@ Mat roots(const Mat& p) {
   return r;
 }
 
-Mat trapz(const Mat& y) { return zl::trapz_of(nullptr, y); }
-Mat trapz(const Mat& x, const Mat& y) { return zl::trapz_of(&x, y); }
+Mat trapz(const Mat& y) { return zl::trapz_of(nullptr, y, 0); }
+// trapz(x, y), or trapz(y, dim) when the second argument is one number and the first is not.
+Mat trapz(const Mat& x, const Mat& y) {
+  if (y.numel() == 1 && x.numel() != 1)
+    return zl::trapz_of(nullptr, x, zl::positive_dim(y, "trapz: DIM must be an integer and a valid dimension"));
+  return zl::trapz_of(&x, y, 0);
+}
+Mat trapz(const Mat& x, const Mat& y, const Mat& dim) {
+  return zl::trapz_of(&x, y, zl::positive_dim(dim, "trapz: DIM must be an integer and a valid dimension"));
+}
 Mat cumtrapz(const Mat& y) { return zl::cumtrapz_of(nullptr, y, 0); }
 // cumtrapz(x, y), or cumtrapz(y, dim) when the second argument is one number and the first is not.
 Mat cumtrapz(const Mat& x, const Mat& y) {

@@ -49,9 +49,10 @@ static vec median_of(vec v) {
   return {n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2};
 }
 
-// The most frequent value, the smallest of equally frequent ones; NaN for none.
-static vec mode_of(vec v) {
-  if (v.empty()) return {NAN};
+// The most frequent value, the smallest of equally frequent ones, and how
+// often it occurs; NaN and 0 for none.
+static std::pair<double, double> mode_count(vec v) {
+  if (v.empty()) return {NAN, 0};
   std::sort(v.begin(), v.end());
   double best = v[0];
   std::size_t best_run = 0;
@@ -61,8 +62,10 @@ static vec mode_of(vec v) {
     if (e - k > best_run) best = v[k], best_run = e - k;
     k = e > k ? e : k + 1;
   }
-  return {best};
+  return {best, double(best_run)};
 }
+static vec mode_of(const vec& v) { return {mode_count(v).first}; }
+static vec mode_frequency(const vec& v) { return {mode_count(v).second}; }
 
 static vec var_of(const vec& v, int opt) {
   std::size_t n = v.size();
@@ -258,6 +261,14 @@ Mat mode(const Mat& x) {
   return zl::along(x, zl::default_dim(x), zl::mode_of);
 }
 Mat mode(const Mat& x, const Mat& dim) { return zl::along(x, zl::dim_of(dim, "mode"), zl::mode_of); }
+void mode(const Mat& x, i_o_t, Mat& m, Mat& f) {
+  m = mode(x);
+  f = zl::along(x, zl::default_dim(x), zl::mode_frequency);
+}
+void mode(const Mat& x, const Mat& dim, i_o_t, Mat& m, Mat& f) {
+  m = mode(x, dim);
+  f = zl::along(x, zl::dim_of(dim, "mode"), zl::mode_frequency);
+}
 
 Mat var(const Mat& x) { return zl::variance(x, Mat(), nullptr, "var"); }
 Mat var(const Mat& x, const Mat& opt) { return zl::variance(x, opt, nullptr, "var"); }

@@ -114,6 +114,17 @@ const fns_test::row_t signal_rows[] = {
     R("1|cumtrapz([1 2], [1 2 3])", show(cumtrapz(row(1, 2), row(1, 2, 3)))),
     R("1|cumtrapz([1 2; 3 4], [1 2 3; 4 5 6])", show(cumtrapz(m22(), (BR(1.0), 2.0, 3.0, semi, 4.0, 5.0, 6.0)))),
     R("1|cumtrapz([1 2 3], [1 2 3], 2)", show(cumtrapz(row(1, 2, 3), row(1, 2, 3), 2.0))),
+    R("1|trapz([1 2; 3 4; 5 6], 2)", show(trapz((BR(1.0), 2.0, semi, 3.0, 4.0, semi, 5.0, 6.0), 2.0))),
+    R("1|trapz([1 2 4], [1 2; 3 4; 5 6])", show(trapz(row(1, 2, 4), (BR(1.0), 2.0, semi, 3.0, 4.0, semi, 5.0, 6.0)))),
+    R("1|trapz([1 2], [1 2; 3 4], 2)", show(trapz(row(1, 2), m22(), 2.0))),
+    R("1|trapz(2, [1 2 3])", show(trapz(2.0, row(1, 2, 3)))),
+    R("1|trapz([1 2], [1 2 3])", show(trapz(row(1, 2), row(1, 2, 3)))),
+    R("1|trapz(zeros(0, 3))", show(trapz(zeros(0.0, 3.0)))),
+    R("1|trapz(zeros(1, 0))", show(trapz(zeros(1.0, 0.0)))),
+    R("1|cumtrapz(zeros(0, 3))", show(cumtrapz(zeros(0.0, 3.0)))),
+    R("1|cumtrapz([])", show(cumtrapz(nop_M))),
+    R("1|trapz(zeros(3, 0))", show(trapz(zeros(3.0, 0.0)))),
+    R("1|trapz([])", show(trapz(nop_M))),
     R("1|spline(1:4, [1 8 27 64], [1.5 2.5 5])", show(spline(colon(1.0, 1.0, 4.0), row(1, 8, 27, 64), row(1.5, 2.5, 5)))),
     R("1|pchip(1:4, [1 8 27 64], [1.5; 2.5; 0])", show(pchip(colon(1.0, 1.0, 4.0), row(1, 8, 27, 64), col(1.5, 2.5, 0)))),
 };
@@ -215,6 +226,10 @@ const fns_test::row_t matrix_bits[] = {
 TEST_F(NumericTest, MatricesMatchOctaveToTheLastBit) { fns_test::check_rows(matrix_bits); }
 
 const fns_test::row_t counting_rows[] = {
+    R("2|mode([1 2 2 3 3])", two([](Mat& m, Mat& f) { mode(row(1, 2, 2, 3, 3), i_o, m, f); })),
+    R("2|mode([1 2; 1 3; 2 3], 2)", two([](Mat& m, Mat& f) { mode((BR(1.0), 2.0, semi, 1.0, 3.0, semi, 2.0, 3.0), 2.0, i_o, m, f); })),
+    R("1|logspace(0, pi, 3)", show(logspace(0.0, pi(), 3.0))),
+    R("1|logspace(1, 2, 2.7)", show(logspace(1.0, 2.0, 2.7))),
     R("1|factor(60)", show(factor(60.0))),
     R("2|factor(360)", two([](Mat& p, Mat& n) { factor(360.0, i_o, p, n); })),
     R("1|factor(1)", show(factor(1.0))),
