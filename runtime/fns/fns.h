@@ -192,7 +192,6 @@ void svd(const Mat& x, const Mat& econ, i_o_t, Mat& U, Mat& S, Mat& V);
 
 // ---- polynomials (fns/poly.cpp) ----
 Mat polyfit(const Mat& x, const Mat& y, const Mat& n);
-void polyfit(const Mat& x, const Mat& y, const Mat& n, i_o_t, Mat& p, Mat& S, Mat& mu);
 Mat polyval(const Mat& p, const Mat& x);
 Mat roots(const Mat& p);
 Mat trapz(const Mat& y); Mat trapz(const Mat& x, const Mat& y); Mat trapz(const Mat& x, const Mat& y, const Mat& dim);

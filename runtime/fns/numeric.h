@@ -33,6 +33,41 @@ Mat filter2(const Mat& b, const Mat& x); Mat filter2(const Mat& b, const Mat& x,
 Mat cumtrapz(const Mat& y); Mat cumtrapz(const Mat& x, const Mat& y);
 Mat cumtrapz(const Mat& x, const Mat& y, const Mat& dim);
 
+// [p, S] = polyfit(x, y, n) and [p, S, mu] (x centred and scaled by mu):
+// the program's structure S receives those of M's fields yf, X, R, C, df and
+// normr that it has (a structure holds the fields its program names).
+namespace zl {
+struct poly_fit {
+  Mat p, mu, yf, X, R, C, df, normr;
+};
+poly_fit polyfit_all(const Mat& x, const Mat& y, const Mat& n, bool centre);
+#define ZL_PUT_FIELD(NAME)                                                                         \
+  template <class S> auto put_##NAME(S& s, const Mat& v, int)->decltype(void(s.NAME = v)) { s.NAME = v; } \
+  template <class S> void put_##NAME(S&, const Mat&, long) {}
+ZL_PUT_FIELD(yf) ZL_PUT_FIELD(X) ZL_PUT_FIELD(R) ZL_PUT_FIELD(C) ZL_PUT_FIELD(df) ZL_PUT_FIELD(normr)
+#undef ZL_PUT_FIELD
+template <class S> void put_fit(S& s, const poly_fit& f) {
+  put_yf(s, f.yf, 0), put_X(s, f.X, 0), put_R(s, f.R, 0), put_C(s, f.C, 0), put_df(s, f.df, 0);
+  put_normr(s, f.normr, 0);
+}
+Mat polyval_centred(const Mat& p, const Mat& x, const Mat& mu);
+}  // namespace zl
+template <class S> void polyfit(const Mat& x, const Mat& y, const Mat& n, i_o_t, Mat& p, S& s) {
+  zl::poly_fit f = zl::polyfit_all(x, y, n, false);
+  p = f.p;
+  zl::put_fit(s, f);
+}
+template <class S> void polyfit(const Mat& x, const Mat& y, const Mat& n, i_o_t, Mat& p, S& s, Mat& mu) {
+  zl::poly_fit f = zl::polyfit_all(x, y, n, true);
+  p = f.p;
+  mu = f.mu;
+  zl::put_fit(s, f);
+}
+// polyval(p, x, S, mu): at (x - mu(1)) / mu(2); S (or []) is not needed for the values.
+template <class S> Mat polyval(const Mat& p, const Mat& x, const S&, const Mat& mu) {
+  return zl::polyval_centred(p, x, mu);
+}
+
 // ---- interpolation (fns/interp.cpp, fns/interp2.cpp) ----
 Mat spline(const Mat& x, const Mat& y, const Mat& xi);
 Mat pchip(const Mat& x, const Mat& y, const Mat& xi);

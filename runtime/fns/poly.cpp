@@ -72,7 +72,8 @@ static Mat trapz_of(const Mat* x, const Mat& y, int dim) {
 // Least squares A*p = y (A is m x n, m >= n) as M's polyfit solves it: QR with
 // column pivoting, p = R \ (Q'*y), then the pivoting undone; the same LAPACK
 // and BLAS routines in the same order, so that the bits agree.
-static vec pivoted_least_squares(vec a, int m, int n, const vec& y) {
+static vec pivoted_least_squares(vec a, int m, int n, const vec& y, vec* r_out = nullptr,
+                                  std::vector<int>* pivots = nullptr) {
   std::vector<int> jpvt(n, 0);
   vec tau(n), work(1);
   int lwork = -1, info = 0, one = 1;
@@ -93,7 +94,62 @@ static vec pivoted_least_squares(vec a, int m, int n, const vec& y) {
   dgemv_("T", &m, &n, &alpha, a.data(), &m, y.data(), &one, &beta, p.data(), &one, 1);
   dtrtrs_("U", "N", "N", &n, &one, r.data(), &n, p.data(), &n, &info, 1, 1, 1);
   for (int j = 0; j < n; ++j) out[jpvt[j] - 1] = p[j];
+  if (r_out) *r_out = r;
+  if (pivots) *pivots = jpvt;
   return out;
+}
+
+// Least squares on the Vandermonde matrix of x (powers by repeated products),
+// of x centred and scaled by its mean and standard deviation for `centre`.
+// With fewer points than coefficients M warns and fits the lowest powers
+// only. The statistics are those of M's structure output S.
+poly_fit polyfit_all(const Mat& x, const Mat& y, const Mat& n, bool centre) {
+  double deg = scalar_of(n, "polyfit");
+  if (n.numel() != 1 || deg < 0 || std::isinf(deg) || deg != std::floor(deg))
+    rt_error("polyfit: N must be a non-negative integer");
+  if (x.numel() != y.numel()) rt_error("polyfit: X and Y must have the same number of points");
+  poly_fit f;
+  Mat xc = reshape(x, Mat(m_type(x.numel())), Mat(m_type(1)));
+  if (centre) {
+    Mat mean_x = mean(xc), std_x = std_(xc);
+    f.mu = (BR(mean_x), std_x);
+    double shift = scalar_of(mean_x, "polyfit"), scale = scalar_of(std_x, "polyfit");
+    for (std::size_t k = 0; k < xc.numel(); ++k) xc.re_w()[k] = m_type((double(xc.re()[k]) - shift) / scale);
+  }
+  int m = int(x.numel()), d = int(deg), cols = d + 1;
+  if (d >= m) {
+    warning(Cell(CL(TM("polyfit: degree of polynomial N is >= number of data points; solution is not unique"))));
+    cols = m;
+  }
+  f.X = real_mat(m, d + 1);
+  for (int i = 0; i < m; ++i) {
+    double v = 1;
+    for (int j = d; j >= 0; --j, v *= xc.re()[i]) f.X.re_w()[std::size_t(j) * m + i] = m_type(v);
+  }
+  vec a(f.X.re() + std::size_t(d + 1 - cols) * m, f.X.re() + f.X.numel()), r;
+  std::vector<int> pivots;
+  vec yv = values_of(y), p = pivoted_least_squares(a, m, cols, yv, &r, &pivots);
+  // yf = v*p, the residual's norm, R and C = inv(R'*R)(k,k).
+  Mat v = real_mat(m, cols), pc = col_of(p), yc = col_of(yv), R = real_mat(cols, cols);
+  for (std::size_t k = 0; k < a.size(); ++k) v.re_w()[k] = m_type(a[k]);
+  for (std::size_t k = 0; k < r.size(); ++k) R.re_w()[k] = m_type(r[k]);
+  Mat yf = mtimes(v, pc);
+  f.yf = y.rows() == 1 ? transpose(yf) : yf;
+  f.normr = norm(minus(yf, yc));
+  f.R = R;
+  bool singular = false;
+  for (int j = 0; j < cols; ++j) singular = singular || r[std::size_t(j) * cols + j] == 0;
+  if (singular) {
+    f.C = filled_with(d, d, NAN);
+  } else {
+    Mat inverse = inv(mtimes(transpose(R), R)), k = real_mat(1, cols);
+    for (int j = 0; j < cols; ++j) k.re_w()[j] = m_type(pivots[j]);
+    f.C = inverse.get(idx_t(k), idx_t(k));
+  }
+  f.df = Mat(m_type(std::max(0, m - d - 1)));
+  p.insert(p.begin(), std::size_t(d + 1 - cols), 0.0);
+  f.p = row_of(p);
+  return f;
 }
 
 }  // namespace zl
@@ -111,43 +167,12 @@ Mat polyval(const Mat& p, const Mat& x) {
   }
   return out;
 }
-
-// Least squares on the Vandermonde matrix of x (powers by repeated products).
-// With fewer points than coefficients M warns and fits the lowest powers only.
-static Mat polyfit_of(const Mat& x, const Mat& y, const Mat& n) {
-  double deg = zl::scalar_of(n, "polyfit");
-  if (n.numel() != 1 || deg < 0 || std::isinf(deg) || deg != std::floor(deg))
-    zl::rt_error("polyfit: N must be a non-negative integer");
-  if (x.numel() != y.numel()) zl::rt_error("polyfit: X and Y must have the same number of points");
-  int m = int(x.numel()), d = int(deg), cols = d + 1;
-  if (d >= m) {
-    warning(Cell(CL(TM("polyfit: degree of polynomial N is >= number of data points; solution is not unique"))));
-    cols = m;
-  }
-  std::vector<double> a(std::size_t(m) * cols);
-  for (int i = 0; i < m; ++i) {
-    double v = 1;
-    for (int j = cols - 1; j >= 0; --j, v *= x.re()[i]) a[std::size_t(j) * m + i] = v;
-  }
-  std::vector<double> p = zl::pivoted_least_squares(a, m, cols, values_of(y));
-  p.insert(p.begin(), std::size_t(d + 1 - cols), 0.0);
-  return zl::row_of(p);
+Mat zl::polyval_centred(const Mat& p, const Mat& x, const Mat& mu) {
+  if (mu.numel() < 2) rt_error("polyval: MU must be a 2-element vector");
+  return polyval(p, rdivide(minus(x, Mat(mu.re()[0])), Mat(mu.re()[1])));
 }
 
-Mat polyfit(const Mat& x, const Mat& y, const Mat& n) { return polyfit_of(x, y, n); }
-
-// [p, S, mu]: the fit of (x - mu(1)) / mu(2), mu the mean and the standard
-// deviation of x; S is left for the structure form.
-void polyfit(const Mat& x, const Mat& y, const Mat& n, i_o_t, Mat& p, Mat& S, Mat& mu) {
-  Mat xc = reshape(x, Mat(m_type(x.numel())), Mat(m_type(1)));
-  Mat m = mean(xc), s = std_(xc);
-  mu = (BR(m), s);
-  Mat centred = zl::real_mat(xc.rows(), 1);
-  for (std::size_t k = 0; k < xc.numel(); ++k)
-    centred.re_w()[k] = m_type((double(xc.re()[k]) - zl::scalar_of(m, "polyfit")) / zl::scalar_of(s, "polyfit"));
-  p = polyfit_of(centred, y, n);
-  S = Mat();
-}
+Mat polyfit(const Mat& x, const Mat& y, const Mat& n) { return zl::polyfit_all(x, y, n, false).p; }
 
 // The eigenvalues of the companion matrix, with a zero root for each trailing zero.
 Mat roots(const Mat& p) {

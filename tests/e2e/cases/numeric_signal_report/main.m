@@ -28,6 +28,10 @@ fprintf('round trip error below 1e-12: %d\n', max(abs(back - x)) < 1e-12);
 [p, S, mu] = polyfit(t, smooth, 1);
 fprintf('trend slope per scaled unit: %.4f, centre %.4f, scale %.4f\n', p(1), mu(1), mu(2));
 fprintf('trend at t = 1: %.4f\n', polyval(p, (1 - mu(1)) / mu(2)));
+fprintf('same through polyval with mu: %.4f\n', polyval(p, 1, [], mu));
+fprintf('residual norm %.4f with %d degrees of freedom\n', S.normr, S.df);
+[q2, S2] = polyfit(t(1:6), smooth(1:6), 2);
+fprintf('quadratic fit R: %s\n', mat2str(S2.R, 4));
 
 % the same tone found with a 2-D transform of a stacked pair of records
 P = abs(fft2([x(1:8); x(9:16)]));
