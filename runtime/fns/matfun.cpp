@@ -1,4 +1,4 @@
-// Functions of matrices and subspaces: expm, sqrtm, null, orth and cond, in
+// Functions of matrices and subspaces: expm, logm, sqrtm, null, orth and cond, in
 // the steps Octave takes (its scaling and squaring Padé for expm, the Schur
 // method for sqrtm, the SVD for the rest) so that results agree.
 #include <cmath>
@@ -108,6 +108,19 @@ static Mat from_complex(int rows, int cols, const std::vector<zdouble_t>& v, boo
 
 static Mat transposed(const Mat& a) { return transpose(a); }
 
+// The complex Schur form T = U'*A*U (upper triangular T), as M's schur of a
+// complex matrix computes it.
+static void complex_schur(const Mat& a, std::vector<zdouble_t>& t, std::vector<zdouble_t>& u) {
+  int n = a.rows(), sdim = 0, info = 0, lwork = 8 * n;
+  t = complex_values(a);
+  u.assign(std::size_t(n) * n, 0);
+  std::vector<zdouble_t> w(n), work(static_cast<std::size_t>(lwork));
+  std::vector<double> rwork(n);
+  double rconde = 0, rcondv = 0;
+  zgeesx_("V", "N", nullptr, "N", &n, t.data(), &n, &sdim, w.data(), u.data(), &n, &rconde, &rcondv,
+          work.data(), &lwork, rwork.data(), nullptr, &info, 1, 1, 1);
+}
+
 static Mat sqrtm_of(const Mat& a) {
   square_arg(a, "sqrtm");
   int n = a.rows();
@@ -131,12 +144,8 @@ static Mat sqrtm_of(const Mat& a) {
     result = upper ? r : transposed(r);
   } else {
     double cutoff = a.isc() ? 0 : 10 * n * std::numeric_limits<double>::epsilon() * scalar_of(norm(a, num(1)), "sqrtm");
-    std::vector<zdouble_t> t = complex_values(a), w(n), u(std::size_t(n) * n), work(std::size_t(8) * n);
-    std::vector<double> rwork(n);
-    int sdim = 0, info = 0, lwork = 8 * n;
-    double rconde = 0, rcondv = 0;
-    zgeesx_("V", "N", nullptr, "N", &n, t.data(), &n, &sdim, w.data(), u.data(), &n, &rconde, &rcondv,
-            work.data(), &lwork, rwork.data(), nullptr, &info, 1, 1, 1);
+    std::vector<zdouble_t> t, u;
+    complex_schur(a, t, u);
     singular = sqrt_upper(t, n);
     std::vector<zdouble_t> ut(t.size()), res(t.size());
     zdouble_t one = 1, zero = 0;
@@ -200,6 +209,82 @@ static Mat expm_of(const Mat& a0) {
   return out;
 }
 
+// The principal logarithm by the inverse scaling and squaring method: square
+// roots of the Schur form until it is near the identity, then a Padé
+// approximant in partial fractions (Gauss-Legendre nodes and weights), scaled
+// back by 2^k. The Schur form is the complex one, where M converts its real
+// Schur form: the results agree to rounding, not to the bit.
+static Mat logm_of(const Mat& a) {
+  square_arg(a, "logm");
+  if (a.numel() == 1) return log(a);
+  int n = a.rows();
+  if (n == 0 || (lower_zero(a) && lower_zero(transposed(a)))) return diag(log(diag(a)));
+  std::vector<zdouble_t> t, u;
+  complex_schur(a, t, u);
+  Mat U = from_complex(n, n, u, false), S = from_complex(n, n, t, false), id = eye(num(n));
+  double top = 0, upper = 0;
+  for (int i = 0; i < n; ++i) top = std::max(top, std::abs(t[std::size_t(i) * n + i]));
+  double tol = n * double(eps(num(top)).re()[0]);
+  bool negative = false;
+  for (int i = 0; i < n; ++i) {
+    zdouble_t e = t[std::size_t(i) * n + i];
+    negative = negative || (e.real() < -tol && e.imag() <= tol);
+    for (int k = 0; k < i; ++k) upper = std::max(upper, std::abs(t[std::size_t(i) * n + k]));
+  }
+  if (negative)
+    warning(Cell(CL(TM("logm: principal matrix logarithm is not defined for matrices with negative "
+                       "eigenvalues; computing non-principal logarithm"))));
+  Mat result;
+  if (upper < tol) {
+    Mat logs = log(diag(S));
+    for (std::size_t k = 0; k < logs.numel(); ++k)
+      if (std::isinf(double(logs.re()[k]))) logs.re_w()[k] = -m_type(std::log(std::numeric_limits<double>::max()));
+    result = mtimes(mtimes(U, diag(logs)), ctranspose(U));
+  } else {
+    static const double theta[] = {0, 0, 1.61e-2, 5.38e-2, 1.13e-1, 1.86e-1, 2.6429608311114350e-1};
+    int k = 0, p = 0, m = 7;
+    auto first_at_least = [](double v) {
+      for (int j = 0; j < 7; ++j)
+        if (v <= theta[j]) return j + 1;
+      return 0;
+    };
+    for (; k < 100; ++k) {
+      double tau = scalar_of(norm(minus(S, id), num(1)), "logm");
+      if (tau <= theta[6]) {
+        ++p;
+        int j1 = first_at_least(tau), j2 = first_at_least(tau / 2);
+        if (j1 - j2 <= 1 || p == 2) {
+          m = j1;
+          break;
+        }
+      }
+      std::vector<zdouble_t> r = complex_values(S);
+      sqrt_upper(r, n);
+      S = from_complex(n, n, r, false);
+    }
+    if (k >= 100) warning(Cell(CL(TM("logm: maximum number of square roots exceeded; results may still be accurate"))));
+    S = minus(S, id);
+    if (m > 1) {
+      // Gauss-Legendre on [0, 1]: the eigenvalues of the Jacobi matrix, and
+      // twice the squares of the first components of its eigenvectors.
+      Mat off = real_mat(1, m - 1);
+      for (int i = 1; i < m; ++i) off.re_w()[i - 1] = m_type(i / std::sqrt(double(2 * i) * double(2 * i) - 1));
+      Mat V, D;
+      eig(plus(diag(off, num(-1)), diag(off, num(1))), i_o, V, D);
+      Mat sum = real_mat(n, n);
+      for (int j = 0; j < m; ++j) {
+        double node = (double(D.re()[std::size_t(j) * m + j]) + 1) / 2;
+        double w = 2 * double(V.re()[std::size_t(j) * m]) * double(V.re()[std::size_t(j) * m]) / 2;
+        sum = plus(sum, mtimes(num(w), mrdivide(S, plus(id, mtimes(num(node), S)))));
+      }
+      S = sum;
+    }
+    result = mtimes(mtimes(mtimes(num(std::pow(2.0, k)), U), S), ctranspose(U));
+  }
+  if (!negative && !a.isc()) result = real(result);
+  return result;
+}
+
 // The right singular vectors beyond the rank, tiny elements set to zero.
 static Mat null_of(const Mat& a, const Mat* tol) {
   Mat U, S, V;
@@ -241,6 +326,7 @@ static Mat orth_of(const Mat& a, const Mat* tol) {
 
 Mat expm(const Mat& a) { return zl::expm_of(a); }
 Mat sqrtm(const Mat& a) { return zl::sqrtm_of(a); }
+Mat logm(const Mat& a) { return zl::logm_of(a); }
 Mat null(const Mat& a) { return zl::null_of(a, nullptr); }
 Mat null(const Mat& a, const Mat& tol) { return zl::null_of(a, &tol); }
 Mat orth(const Mat& a) { return zl::orth_of(a, nullptr); }

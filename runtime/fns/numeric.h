@@ -102,6 +102,7 @@ Mat erfinv(const Mat& x);
 // ---- functions of matrices (fns/matfun.cpp) ----
 Mat expm(const Mat& a);
 Mat sqrtm(const Mat& a);
+Mat logm(const Mat& a);
 Mat null(const Mat& a); Mat null(const Mat& a, const Mat& tol);
 Mat orth(const Mat& a); Mat orth(const Mat& a, const Mat& tol);
 Mat cond(const Mat& a); Mat cond(const Mat& a, const Mat& p);
