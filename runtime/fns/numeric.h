@@ -17,7 +17,9 @@ Mat ifftshift(const Mat& x); Mat ifftshift(const Mat& x, const Mat& dim);
 // The shapes are "full", "same" and "valid"; filter(b, a, x, si, dim) starts
 // from the state si and gives the final state as a second output.
 Mat conv(const Mat& a, const Mat& b); Mat conv(const Mat& a, const Mat& b, const Mat& shape);
-Mat conv2(const Mat& a, const Mat& b); Mat conv2(const Mat& a, const Mat& b, const Mat& shape);
+// conv2(a, b, shape) and the separable conv2(v1, v2, m, shape).
+Mat conv2(const Mat& a, const Mat& b); Mat conv2(const Mat& a, const Mat& b, const Mat& c);
+Mat conv2(const Mat& v1, const Mat& v2, const Mat& m, const Mat& shape);
 Mat deconv(const Mat& y, const Mat& a);
 void deconv(const Mat& y, const Mat& a, i_o_t, Mat& b, Mat& r);
 Mat filter(const Mat& b, const Mat& a, const Mat& x);

@@ -214,7 +214,19 @@ static void deconv_of(const Mat& y, const Mat& a, Mat& b, Mat* r) {
 Mat conv(const Mat& a, const Mat& b) { return zl::conv_of(a, b, nullptr); }
 Mat conv(const Mat& a, const Mat& b, const Mat& shape) { return zl::conv_of(a, b, &shape); }
 Mat conv2(const Mat& a, const Mat& b) { return zl::conv2_of(a, b, zl::FULL); }
-Mat conv2(const Mat& a, const Mat& b, const Mat& shape) { return zl::conv2_of(a, b, zl::shape_arg(shape, "conv2")); }
+// conv2(a, b, shape), or conv2(v1, v2, m): m by the outer product of v1
+// (down the columns) and v2 (along the rows), as M computes it.
+Mat conv2(const Mat& a, const Mat& b, const Mat& c) {
+  if (c.isstr()) return zl::conv2_of(a, b, zl::shape_arg(c, "conv2"));
+  return conv2(a, b, c, TM("full"));
+}
+Mat conv2(const Mat& v1, const Mat& v2, const Mat& m, const Mat& shape) {
+  if (!zl::is_vector(v1) || !zl::is_vector(v2)) zl::rt_error("Invalid call to conv2");
+  zl::shape_t s = zl::shape_arg(shape, "conv2");
+  Mat column = reshape(v1, Mat(m_type(v1.numel())), Mat(m_type(1)));
+  Mat row = reshape(v2, Mat(m_type(1)), Mat(m_type(v2.numel())));
+  return zl::conv2_of(m, mtimes(column, row), s);
+}
 Mat deconv(const Mat& y, const Mat& a) {
   Mat b;
   zl::deconv_of(y, a, b, nullptr);

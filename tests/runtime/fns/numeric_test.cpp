@@ -85,6 +85,9 @@ const fns_test::row_t signal_rows[] = {
     R("1|conv2(magic(4), [1 2; 3 4], 'valid')", show(conv2(magic(4.0), (BR(1.0), 2.0, semi, 3.0, 4.0), TM("valid")))),
     R("1|conv2([1 2], [1 2 3], 'valid')", show(conv2(row(1, 2), row(1, 2, 3), TM("valid")))),
     R("1|conv2([1 2; 3 4], [1i 2])", show(conv2(m22(), (BR(i()), 2.0)))),
+    R("1|conv2([1 2], [1; 1], magic(3))", show(conv2(row(1, 2), col(1, 1), magic(3.0)))),
+    R("1|conv2([1 2 1], [1 -1], magic(4), 'same')", show(conv2(row(1, 2, 1), row(1, -1), magic(4.0), TM("same")))),
+    R("1|conv2([1 2 1], [1 -1], magic(4), 'valid')", show(conv2(row(1, 2, 1), row(1, -1), magic(4.0), TM("valid")))),
     R("1|conv2([], [1 2])", show(conv2(nop_M, row(1, 2)))),
     R("1|conv2([1 2], [1], 'bad')", show(conv2(row(1, 2), 1.0, TM("bad")))),
     R("1|deconv([1 4 4], [1 2])", show(deconv(row(1, 4, 4), row(1, 2)))),
@@ -139,6 +142,8 @@ const fns_test::row_t signal_bits[] = {
     R("1x|conv2([0.1 0.7 0.2; -0.3 1.9 0.5; 2.3 -1.1 0.9], [0.3 0.2; 1.1 0.1], 'valid')",
       exact(conv2((BR(0.1), 0.7, 0.2, semi, -0.3, 1.9, 0.5, semi, 2.3, -1.1, 0.9), (BR(0.3), 0.2, semi, 1.1, 0.1),
                   TM("valid")))),
+    R("1x|conv2([0.3 1.1], [0.7 -0.2 0.4], [0.1 0.7 0.2; -0.3 1.9 0.5; 2.3 -1.1 0.9])",
+      exact(conv2(row(0.3, 1.1), row(0.7, -0.2, 0.4), (BR(0.1), 0.7, 0.2, semi, -0.3, 1.9, 0.5, semi, 2.3, -1.1, 0.9)))),
     R("1x|conv([0.1 0.2 0.3 0.4], [0.7 1.1], 'same')",
       exact(conv(row(0.1, 0.2, 0.3, 0.4), row(0.7, 1.1), TM("same")))),
     R("2x|filter([0.2 0.3], [1.1 -0.4 0.1], [0.5 1.5 -0.7 2.2 0.9], [0.3 -0.2])", fns_test::two_exact([](Mat& y, Mat& z) {
