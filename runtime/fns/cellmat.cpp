@@ -15,7 +15,8 @@ static std::vector<int> block_sizes(const Mat& d, int total, int dim) {
   double sum = 0;
   for (std::size_t k = 0; k < d.numel(); ++k) {
     double v = d.re()[k];
-    if (!(v >= 0) || v != std::floor(v)) rt_error("mat2cell: dimension vectors must contain non-negative integers");
+    if (!(v >= 0) || v != std::floor(v))
+      rt_error("mat2cell: dimension vectors must contain non-negative integers");
     sizes.push_back(int(v));
     sum += v;
   }
@@ -71,7 +72,8 @@ Cell num2cell(const Mat& x, const Mat& dims) {
   bool down = false, across = false;
   for (std::size_t k = 0; k < dims.numel(); ++k) {
     double d = dims.re()[k];
-    if (!(d >= 1) || d != std::floor(d)) zl::rt_error("num2cell: DIMS must be a valid array of integers between 1 and ndims (A)");
+    if (!(d >= 1) || d != std::floor(d))
+      zl::rt_error("num2cell: DIMS must be a valid array of integers between 1 and ndims (A)");
     down = down || d == 1;
     across = across || d == 2;
   }
@@ -111,7 +113,9 @@ static Mat common_sizes(std::vector<Mat*> out, const std::vector<const Mat*>& in
 
 Mat common_size(const Mat& a, const Mat& b) { return zl::common_sizes({}, {&a, &b}); }
 Mat common_size(const Mat& a, const Mat& b, const Mat& c) { return zl::common_sizes({}, {&a, &b, &c}); }
-void common_size(const Mat& a, const Mat& b, i_o_t, Mat& err, Mat& ya) { err = zl::common_sizes({&ya}, {&a, &b}); }
+void common_size(const Mat& a, const Mat& b, i_o_t, Mat& err, Mat& ya) {
+  err = zl::common_sizes({&ya}, {&a, &b});
+}
 void common_size(const Mat& a, const Mat& b, i_o_t, Mat& err, Mat& ya, Mat& yb) {
   err = zl::common_sizes({&ya, &yb}, {&a, &b});
 }

@@ -55,7 +55,8 @@ static Mat interp2_of(std::vector<const Mat*> args) {
   for (const char* k : known)
     if (!method.empty() && std::string(k).compare(0, method.size(), method) == 0) full = full.empty() ? k : "?";
   if (full.empty() || full == "?")
-    rt_error("validatestring: '" + method + "' does not match any of\n'nearest', 'linear', 'pchip', 'cubic', 'spline'");
+    rt_error("validatestring: '" + method +
+             "' does not match any of\n'nearest', 'linear', 'pchip', 'cubic', 'spline'");
   method = full;
   if (method != "linear" && method != "nearest") rt_error("interp2: METHOD '" + method + "' is not supported");
   const Mat *X = nullptr, *Y = nullptr, *Z, *XI, *YI;
@@ -75,7 +76,8 @@ static Mat interp2_of(std::vector<const Mat*> args) {
     for (int j = 1; j <= zc; ++j) x.push_back(j);
     for (int i = 1; i <= zr; ++i) y.push_back(i);
   }
-  if (int(x.size()) != zc || int(y.size()) != zr) rt_error("interp2: X and Y size must match the dimensions of Z");
+  if (int(x.size()) != zc || int(y.size()) != zr)
+    rt_error("interp2: X and Y size must match the dimensions of Z");
   // A falling axis is turned round, with Z.
   std::vector<int> xo(zc), yo(zr);
   for (int j = 0; j < zc; ++j) xo[j] = j;

@@ -143,7 +143,8 @@ static Mat sqrtm_of(const Mat& a) {
     Mat r = from_complex(n, n, t, false);
     result = upper ? r : transposed(r);
   } else {
-    double cutoff = a.isc() ? 0 : 10 * n * std::numeric_limits<double>::epsilon() * scalar_of(norm(a, num(1)), "sqrtm");
+    double cutoff =
+        a.isc() ? 0 : 10 * n * std::numeric_limits<double>::epsilon() * scalar_of(norm(a, num(1)), "sqrtm");
     std::vector<zdouble_t> t, u;
     complex_schur(a, t, u);
     singular = sqrt_upper(t, n);
@@ -238,7 +239,8 @@ static Mat logm_of(const Mat& a) {
   if (upper < tol) {
     Mat logs = log(diag(S));
     for (std::size_t k = 0; k < logs.numel(); ++k)
-      if (std::isinf(double(logs.re()[k]))) logs.re_w()[k] = -m_type(std::log(std::numeric_limits<double>::max()));
+      if (std::isinf(double(logs.re()[k])))
+        logs.re_w()[k] = -m_type(std::log(std::numeric_limits<double>::max()));
     result = mtimes(mtimes(U, diag(logs)), ctranspose(U));
   } else {
     static const double theta[] = {0, 0, 1.61e-2, 5.38e-2, 1.13e-1, 1.86e-1, 2.6429608311114350e-1};
@@ -262,7 +264,8 @@ static Mat logm_of(const Mat& a) {
       sqrt_upper(r, n);
       S = from_complex(n, n, r, false);
     }
-    if (k >= 100) warning(Cell(CL(TM("logm: maximum number of square roots exceeded; results may still be accurate"))));
+    if (k >= 100)
+      warning(Cell(CL(TM("logm: maximum number of square roots exceeded; results may still be accurate"))));
     S = minus(S, id);
     if (m > 1) {
       // Gauss-Legendre on [0, 1]: the eigenvalues of the Jacobi matrix, and
@@ -298,7 +301,8 @@ static Mat null_of(const Mat& a, const Mat* tol) {
   if (rank >= a.cols()) return real_mat(a.cols(), 0);
   Mat z = columns_of(V, rank + 1, a.cols());
   for (std::size_t k = 0; k < z.numel(); ++k) {
-    bool tiny = z.isc() ? std::hypot(double(z.re()[k]), double(z.im()[k])) < eps : std::fabs(double(z.re()[k])) < eps;
+    bool tiny =
+        z.isc() ? std::hypot(double(z.re()[k]), double(z.im()[k])) < eps : std::fabs(double(z.re()[k])) < eps;
     if (tiny) {
       z.re_w()[k] = 0;
       if (z.isc()) z.im_w()[k] = 0;

@@ -7,7 +7,9 @@
 // fft(x, n, dim): n = [] keeps the length; results are complex unless every
 // imaginary part is zero.
 Mat fft(const Mat& x); Mat fft(const Mat& x, const Mat& n); Mat fft(const Mat& x, const Mat& n, const Mat& dim);
-Mat ifft(const Mat& x); Mat ifft(const Mat& x, const Mat& n); Mat ifft(const Mat& x, const Mat& n, const Mat& dim);
+Mat ifft(const Mat& x);
+Mat ifft(const Mat& x, const Mat& n);
+Mat ifft(const Mat& x, const Mat& n, const Mat& dim);
 Mat fft2(const Mat& x); Mat fft2(const Mat& x, const Mat& m, const Mat& n);
 Mat ifft2(const Mat& x); Mat ifft2(const Mat& x, const Mat& m, const Mat& n);
 Mat fftshift(const Mat& x); Mat fftshift(const Mat& x, const Mat& dim);
@@ -122,12 +124,15 @@ Mat histc(const Mat& x, const Mat& edges); Mat histc(const Mat& x, const Mat& ed
 void histc(const Mat& x, const Mat& edges, i_o_t, Mat& n, Mat& idx);
 void histc(const Mat& x, const Mat& edges, const Mat& dim, i_o_t, Mat& n, Mat& idx);
 // [nn, xx] = hist(y, bins, norm): bins a count or the centres.
-Mat hist(const Mat& y); Mat hist(const Mat& y, const Mat& bins); Mat hist(const Mat& y, const Mat& bins, const Mat& norm);
+Mat hist(const Mat& y);
+Mat hist(const Mat& y, const Mat& bins);
+Mat hist(const Mat& y, const Mat& bins, const Mat& norm);
 void hist(const Mat& y, i_o_t, Mat& nn, Mat& xx);
 void hist(const Mat& y, const Mat& bins, i_o_t, Mat& nn, Mat& xx);
 void hist(const Mat& y, const Mat& bins, const Mat& norm, i_o_t, Mat& nn, Mat& xx);
 // accumarray(subs, vals, sz, [], fillval): sums only (the function must be []).
-Mat accumarray(const Mat& subs, const Mat& vals); Mat accumarray(const Mat& subs, const Mat& vals, const Mat& sz);
+Mat accumarray(const Mat& subs, const Mat& vals);
+Mat accumarray(const Mat& subs, const Mat& vals, const Mat& sz);
 Mat accumarray(const Mat& subs, const Mat& vals, const Mat& sz, const Mat& func);
 Mat accumarray(const Mat& subs, const Mat& vals, const Mat& sz, const Mat& func, const Mat& fillval);
 

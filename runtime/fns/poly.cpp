@@ -118,7 +118,8 @@ poly_fit polyfit_all(const Mat& x, const Mat& y, const Mat& n, bool centre) {
   }
   int m = int(x.numel()), d = int(deg), cols = d + 1;
   if (d >= m) {
-    warning(Cell(CL(TM("polyfit: degree of polynomial N is >= number of data points; solution is not unique"))));
+    warning(
+        Cell(CL(TM("polyfit: degree of polynomial N is >= number of data points; solution is not unique"))));
     cols = m;
   }
   f.X = real_mat(m, d + 1);
@@ -207,7 +208,11 @@ Mat trapz(const Mat& x, const Mat& y, const Mat& dim) {
 Mat cumtrapz(const Mat& y) { return zl::cumtrapz_of(nullptr, y, 0); }
 // cumtrapz(x, y), or cumtrapz(y, dim) when the second argument is one number and the first is not.
 Mat cumtrapz(const Mat& x, const Mat& y) {
-  if (y.numel() == 1 && x.numel() != 1) return zl::cumtrapz_of(nullptr, x, zl::positive_dim(y, "trapz: DIM must be an integer and a valid dimension"));
+  if (y.numel() == 1 && x.numel() != 1)
+    return zl::cumtrapz_of(nullptr, x,
+                           zl::positive_dim(y, "trapz: DIM must be an integer and a valid dimension"));
   return zl::cumtrapz_of(&x, y, 0);
 }
-Mat cumtrapz(const Mat& x, const Mat& y, const Mat& dim) { return zl::cumtrapz_of(&x, y, zl::positive_dim(dim, "trapz: DIM must be an integer and a valid dimension")); }
+Mat cumtrapz(const Mat& x, const Mat& y, const Mat& dim) {
+  return zl::cumtrapz_of(&x, y, zl::positive_dim(dim, "trapz: DIM must be an integer and a valid dimension"));
+}

@@ -108,7 +108,8 @@ static Mat conv_of(const Mat& a, const Mat& b, const Mat* shape) {
       rt_error("conv: SHAPE argument must be \"full\", \"same\", or \"valid\"");
     s = shape_arg(*shape, "conv2");
   }
-  Mat ac = reshape(a, Mat(m_type(a.numel())), Mat(m_type(1))), bc = reshape(b, Mat(m_type(b.numel())), Mat(m_type(1)));
+  Mat ac = reshape(a, Mat(m_type(a.numel())), Mat(m_type(1))),
+      bc = reshape(b, Mat(m_type(b.numel())), Mat(m_type(1)));
   Mat y = conv2_of(ac, bc, s);
   bool row;
   if (s == FULL) row = (a.numel() > b.numel() && a.rows() == 1) || (a.numel() <= b.numel() && b.rows() == 1);
@@ -233,7 +234,9 @@ Mat deconv(const Mat& y, const Mat& a) {
   return b;
 }
 void deconv(const Mat& y, const Mat& a, i_o_t, Mat& b, Mat& r) { zl::deconv_of(y, a, b, &r); }
-Mat filter(const Mat& b, const Mat& a, const Mat& x) { return zl::filter_of(b, a, x, nullptr, nullptr, nullptr); }
+Mat filter(const Mat& b, const Mat& a, const Mat& x) {
+  return zl::filter_of(b, a, x, nullptr, nullptr, nullptr);
+}
 Mat filter(const Mat& b, const Mat& a, const Mat& x, const Mat& si) {
   return zl::filter_of(b, a, x, &si, nullptr, nullptr);
 }

@@ -96,14 +96,14 @@ static Mat variance(const Mat& x, const Mat& opt, const Mat* dim, const char* wh
   for (std::size_t k = 0; k < opt.numel(); ++k) bad = bad || opt.re()[k] < 0;
   if (bad) rt_error("var: W must be 0, 1, or a vector of positive integers");
   if (x.rows() == 0 && x.cols() == 0 && !dim) return Mat(m_type(NAN));
-  if (weights && !x.isempty() && n != 1 && int(opt.numel()) != n)
-    rt_error("var: the length of W must be equal to the size of X in the dimension along which variance is calculated");
+  if (weights && !x.isempty() && (n == 1 ? opt.numel() > 1 : int(opt.numel()) != n))
+    rt_error(
+        "var: the length of W must be equal to the size of X in the dimension along which variance is "
+        "calculated");
   if (weights && !x.isempty() && n != 1) {
     vec w = values_of(opt);
     return along(x, d, [&w](const vec& v) { return weighted_var_of(v, w); });
   }
-  if (weights && n == 1 && opt.numel() > 1)
-    rt_error("var: the length of W must be equal to the size of X in the dimension along which variance is calculated");
   return along(x, d, [o](const vec& v) { return var_of(v, int(o)); });
 }
 
@@ -239,6 +239,12 @@ static void running_extreme(const Mat& x, const Mat* dim, bool largest, Mat& w, 
   w.setlogical(false);
 }
 
+static Mat running_value(const Mat& x, const Mat* dim, bool largest, const char* who) {
+  Mat w;
+  running_extreme(x, dim, largest, w, nullptr, who);
+  return w;
+}
+
 static Mat find_index(const Mat& x, long n, bool last) {
   std::vector<double> v;
   for (std::size_t k : nonzeros(x, n, last)) v.push_back(double(k) + 1);
@@ -277,30 +283,14 @@ Mat std_(const Mat& x) { return sqrt(zl::variance(x, Mat(), nullptr, "std")); }
 Mat std_(const Mat& x, const Mat& opt) { return sqrt(zl::variance(x, opt, nullptr, "std")); }
 Mat std_(const Mat& x, const Mat& opt, const Mat& dim) { return sqrt(zl::variance(x, opt, &dim, "std")); }
 
-Mat cummax(const Mat& x) {
-  Mat w;
-  zl::running_extreme(x, nullptr, true, w, nullptr, "cummax");
-  return w;
-}
-Mat cummax(const Mat& x, const Mat& dim) {
-  Mat w;
-  zl::running_extreme(x, &dim, true, w, nullptr, "cummax");
-  return w;
-}
+Mat cummax(const Mat& x) { return zl::running_value(x, nullptr, true, "cummax"); }
+Mat cummax(const Mat& x, const Mat& dim) { return zl::running_value(x, &dim, true, "cummax"); }
 void cummax(const Mat& x, i_o_t, Mat& w, Mat& iw) { zl::running_extreme(x, nullptr, true, w, &iw, "cummax"); }
 void cummax(const Mat& x, const Mat& dim, i_o_t, Mat& w, Mat& iw) {
   zl::running_extreme(x, &dim, true, w, &iw, "cummax");
 }
-Mat cummin(const Mat& x) {
-  Mat w;
-  zl::running_extreme(x, nullptr, false, w, nullptr, "cummin");
-  return w;
-}
-Mat cummin(const Mat& x, const Mat& dim) {
-  Mat w;
-  zl::running_extreme(x, &dim, false, w, nullptr, "cummin");
-  return w;
-}
+Mat cummin(const Mat& x) { return zl::running_value(x, nullptr, false, "cummin"); }
+Mat cummin(const Mat& x, const Mat& dim) { return zl::running_value(x, &dim, false, "cummin"); }
 void cummin(const Mat& x, i_o_t, Mat& w, Mat& iw) { zl::running_extreme(x, nullptr, false, w, &iw, "cummin"); }
 void cummin(const Mat& x, const Mat& dim, i_o_t, Mat& w, Mat& iw) {
   zl::running_extreme(x, &dim, false, w, &iw, "cummin");
@@ -322,7 +312,8 @@ void sort(const Mat& x, const Mat& mode, i_o_t, Mat& s, Mat& k) { zl::sorted(x, 
 // A cell of strings sorts by character codes, shorter first on a common prefix.
 Cell sort(const Cell& x) {
   std::vector<Mat> e = zl::elements_of(x);
-  std::stable_sort(e.begin(), e.end(), [](const Mat& a, const Mat& b) { return zl::text_of(a) < zl::text_of(b); });
+  std::stable_sort(e.begin(), e.end(),
+                   [](const Mat& a, const Mat& b) { return zl::text_of(a) < zl::text_of(b); });
   return zl::cell_of(x.rows(), x.cols(), e);
 }
 
@@ -332,7 +323,9 @@ Mat find(const Mat& x, const Mat& n, const Mat& direction) {
   return zl::find_index(x, zl::find_limit(n), zl::find_last(direction));
 }
 void find(const Mat& x, i_o_t, Mat& r, Mat& c) { zl::find_all(x, -1, r, c, nullptr); }
-void find(const Mat& x, const Mat& n, i_o_t, Mat& r, Mat& c) { zl::find_all(x, zl::find_limit(n), r, c, nullptr); }
+void find(const Mat& x, const Mat& n, i_o_t, Mat& r, Mat& c) {
+  zl::find_all(x, zl::find_limit(n), r, c, nullptr);
+}
 void find(const Mat& x, const Mat& n, const Mat& direction, i_o_t, Mat& r, Mat& c) {
   zl::find_all(x, zl::find_limit(n), r, c, nullptr, zl::find_last(direction));
 }

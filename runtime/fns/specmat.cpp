@@ -164,12 +164,8 @@ Mat ndgrid(const Mat& x, const Mat& y) {
   return X;
 }
 void ndgrid(const Mat& x, i_o_t, Mat& X, Mat& Y) { ndgrid(x, x, i_o, X, Y); }
-void ndgrid(const Mat& x, const Mat& y, i_o_t, Mat& X, Mat& Y) {
-  Mat xc = reshape(x, Mat(m_type(x.numel())), Mat(m_type(1)));
-  Mat yr = reshape(y, Mat(m_type(1)), Mat(m_type(y.numel())));
-  X = repmat(xc, Mat(m_type(1)), Mat(m_type(y.numel())));
-  Y = repmat(yr, Mat(m_type(x.numel())), Mat(m_type(1)));
-}
+// The grids of meshgrid with the roles of the axes exchanged.
+void ndgrid(const Mat& x, const Mat& y, i_o_t, Mat& X, Mat& Y) { meshgrid(y, x, i_o, Y, X); }
 
 // Every ordering of the elements of v (sorted first), one a row, in reverse
 // lexicographic order of their positions.

@@ -237,6 +237,12 @@ const fns_test::row_t matrix_bits[] = {
 TEST_F(NumericTest, MatricesMatchOctaveToTheLastBit) { fns_test::check_rows(matrix_bits); }
 
 const fns_test::row_t counting_rows[] = {
+    R("1|var([1 2; 3 5; 4 4], [1 2 1])", show(var((BR(1.0), 2.0, semi, 3.0, 5.0, semi, 4.0, 4.0), row(1, 2, 1)))),
+    R("1|std([1 2; 3 5; 4 4], [1; 3], 2)", show(std_((BR(1.0), 2.0, semi, 3.0, 5.0, semi, 4.0, 4.0), col(1, 3), 2.0))),
+    R("1|var([1 2 3], [1 2])", show(var(row(1, 2, 3), row(1, 2)))),
+    R("1|var([1 2 3], [1 2 3], 1)", show(var(row(1, 2, 3), row(1, 2, 3), 1.0))),
+    R("1|var([1 2 3], 1, 1)", show(var(row(1, 2, 3), 1.0, 1.0))),
+    R("1|var([1 2 3], [1 -2 1])", show(var(row(1, 2, 3), row(1, -2, 1)))),
     R("2|mode([1 2 2 3 3])", two([](Mat& m, Mat& f) { mode(row(1, 2, 2, 3, 3), i_o, m, f); })),
     R("2|mode([1 2; 1 3; 2 3], 2)", two([](Mat& m, Mat& f) { mode((BR(1.0), 2.0, semi, 1.0, 3.0, semi, 2.0, 3.0), 2.0, i_o, m, f); })),
     R("1|logspace(0, pi, 3)", show(logspace(0.0, pi(), 3.0))),
