@@ -110,7 +110,8 @@ static double pchip_end(double h1, double h2, double del1, double del2) {
 
 // pchip's slopes: zero where the data turn, else the weighted harmonic mean
 // of the neighbouring secants (Fritsch and Butland, with Brodlie's weights).
-static vec pchip_slopes(const vec& x, const vec& y) {
+// interp2's pchip method takes them too.
+vec pchip_slopes(const vec& x, const vec& y) {
   std::size_t n = x.size();
   vec h(n - 1), del(n - 1), d(n, 0.0);
   for (std::size_t k = 0; k + 1 < n; ++k) {

@@ -1,5 +1,6 @@
-// Interpolation on a grid: interp2 with the linear and nearest methods, in
-// M's arithmetic (bilinear as a + b*sx + c*sy + d*sx*sy over each cell).
+// Interpolation on a grid: interp2 with the linear, nearest, pchip and cubic
+// methods, in M's arithmetic (bilinear as a + b*sx + c*sy + d*sx*sy over
+// each cell; bicubic Hermite on pchip slopes).
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -12,6 +13,40 @@
 namespace zl {
 
 typedef std::vector<double> vec;
+
+vec pchip_slopes(const vec& x, const vec& y);  // fns/interp.cpp
+
+// The pchip slopes of the rows (across, over x) or the columns (over y) of
+// the grid z (rows x cols, column-major).
+static vec grid_slopes(const vec& z, int rows, int cols, const vec& axis, bool across) {
+  vec d(z.size());
+  int lines = across ? rows : cols, len = across ? cols : rows;
+  for (int t = 0; t < lines; ++t) {
+    vec line(len);
+    auto at = [&](int k) { return across ? std::size_t(k) * rows + t : std::size_t(t) * rows + k; };
+    for (int k = 0; k < len; ++k) line[k] = z[at(k)];
+    vec s = pchip_slopes(axis, line);
+    for (int k = 0; k < len; ++k) d[at(k)] = s[k];
+  }
+  return d;
+}
+
+// The cubic Hermite weights of a cell of width h at the fraction t: the
+// values' weights b[0][0..1] and the slopes' b[1][0..1], as M forms them.
+struct hermite_t {
+  double b[2][2];
+};
+static hermite_t hermite_weights(double t, double h) {
+  hermite_t w;
+  double t1 = t * t, t2 = t * t1 - t1;
+  w.b[1][1] = h * t2;
+  t1 = t2 - t1;
+  w.b[1][0] = h * (t1 + t);
+  t2 += t1;
+  w.b[0][1] = -t2;
+  w.b[0][0] = t2 + 1;
+  return w;
+}
 
 // The cell of the grid v that holds q: i with v[i] <= q < v[i+1], kept
 // within the first and the last cell.
@@ -58,7 +93,7 @@ static Mat interp2_of(std::vector<const Mat*> args) {
     rt_error("validatestring: '" + method +
              "' does not match any of\n'nearest', 'linear', 'pchip', 'cubic', 'spline'");
   method = full;
-  if (method != "linear" && method != "nearest") rt_error("interp2: METHOD '" + method + "' is not supported");
+  if (method == "spline") rt_error("interp2: METHOD 'spline' is not supported");
   const Mat *X = nullptr, *Y = nullptr, *Z, *XI, *YI;
   if (n == 3) Z = args[0], XI = args[1], YI = args[2];
   else if (n == 5) X = args[0], Y = args[1], Z = args[2], XI = args[3], YI = args[4];
@@ -97,7 +132,20 @@ static Mat interp2_of(std::vector<const Mat*> args) {
   };
   orient(x, xo, "interp2: X must be strictly monotonic");
   orient(y, yo, "interp2: Y must be strictly monotonic");
-  auto z = [&](std::size_t i, std::size_t j) { return double(Z->re()[std::size_t(xo[j]) * zr + yo[i]]); };
+  vec zs(std::size_t(zr) * zc);  // Z with its axes turned as x and y are
+  for (int j = 0; j < zc; ++j)
+    for (int i = 0; i < zr; ++i) zs[std::size_t(j) * zr + i] = double(Z->re()[std::size_t(xo[j]) * zr + yo[i]]);
+  auto z = [&](std::size_t i, std::size_t j) { return zs[j * zr + i]; };
+  bool cubic = method == "pchip" || method == "cubic";
+  vec dx, dy, dxy;
+  if (cubic) {
+    if (zr < 2 || zc < 2) rt_error("interp2: " + method + " requires at least 2 points in each dimension");
+    dx = grid_slopes(zs, zr, zc, x, true);
+    dy = grid_slopes(zs, zr, zc, y, false);
+    vec a = grid_slopes(dy, zr, zc, x, true), b = grid_slopes(dx, zr, zc, y, false);
+    dxy.resize(zs.size());
+    for (std::size_t k = 0; k < zs.size(); ++k) dxy[k] = (a[k] + b[k]) / 2;
+  }
   // Points: a row and a column make a grid; otherwise equal shapes.
   Mat xi = *XI, yi = *YI;
   bool row_col = (xi.rows() == 1 && yi.cols() == 1) || (xi.cols() == 1 && yi.rows() == 1);
@@ -113,9 +161,21 @@ static Mat interp2_of(std::vector<const Mat*> args) {
       double a = z(cy, cx), b = z(cy, cx + 1) - a, c = z(cy + 1, cx) - a, d = z(cy + 1, cx + 1) - a - b - c;
       double sx = (px - x[cx]) / (x[cx + 1] - x[cx]), sy = (py - y[cy]) / (y[cy + 1] - y[cy]);
       v = a + b * sx + c * sy + d * sx * sy;
-    } else {
+    } else if (method == "nearest") {
       std::size_t ii = px - x[cx] >= x[cx + 1] - px, jj = py - y[cy] >= y[cy + 1] - py;
       v = z(cy + jj, cx + ii);
+    } else {
+      double hx = x[cx + 1] - x[cx], hy = y[cy + 1] - y[cy];
+      hermite_t wx = hermite_weights((px - x[cx]) / hx, hx), wy = hermite_weights((py - y[cy]) / hy, hy);
+      v = 0;
+      for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2; ++j) {
+          std::size_t at = (cx + i) * zr + cy + j;
+          v += wx.b[0][i] * wy.b[0][j] * zs[at];
+          v += wx.b[1][i] * wy.b[0][j] * dx[at];
+          v += wx.b[0][i] * wy.b[1][j] * dy[at];
+          v += wx.b[1][i] * wy.b[1][j] * dxy[at];
+        }
     }
     if (px < x.front() || px > x.back() || py < y.front() || py > y.back()) v = extrap;
     out.re_w()[k] = m_type(v);

@@ -37,3 +37,5 @@ filled = table;
 filled(isnan(filled)) = 0;
 mid = interp2(filled, [1.5 2.5], [1.5; 2.5])
 near = interp2(1:3, 1:3, filled, 2.4, 1.6, 'nearest')
+smooth = interp2(filled, [1.5 2.5], [1.5; 2.5], 'pchip')
+outside = interp2(filled, 4, 1)
