@@ -84,6 +84,15 @@ Mat factorial(const Mat& n);
 Mat nchoosek(const Mat& n, const Mat& k);
 Mat gcd(const Mat& a, const Mat& b);
 Mat lcm(const Mat& a, const Mat& b);
+// gcd(a, b, c, ...) and lcm(a, b, c, ...): of the first two, then with each next one.
+template <class A, class B, class C, class... R>
+Mat gcd(const A& a, const B& b, const C& c, const R&... rest) {
+  return gcd(gcd(Mat(a), Mat(b)), Mat(c), rest...);
+}
+template <class A, class B, class C, class... R>
+Mat lcm(const A& a, const B& b, const C& c, const R&... rest) {
+  return lcm(lcm(Mat(a), Mat(b)), Mat(c), rest...);
+}
 Mat primes(const Mat& n);
 Mat isprime(const Mat& x);
 Mat nthroot(const Mat& x, const Mat& n);

@@ -1,8 +1,10 @@
 // Linear algebra builtins: the M front-ends of the linalg family, several-output forms included.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "fns/util.h"
+#include "linalg/lapack.h"
 #include "linalg/linalg.h"
 
 namespace zl {
@@ -46,17 +48,40 @@ Mat norm(const Mat& x, const Mat& p) {
 }
 
 // The sum of conj(a).*b, over the vectors or over each column.
+// The dot products of `lines` runs of n consecutive elements of a and b,
+// line_step apart: BLAS ddot on real values, as M reduces a leading dimension.
+static Mat line_dots(const Mat& a, const Mat& b, int n, int lines, int line_step) {
+  Mat out = zl::real_mat(1, lines);
+  std::vector<double> x(n), y(n);
+  int one = 1;
+  for (int t = 0; t < lines; ++t) {
+    for (int k = 0; k < n; ++k) {
+      x[k] = a.re()[std::size_t(t) * line_step + k];
+      y[k] = b.re()[std::size_t(t) * line_step + k];
+    }
+    out.re_w()[t] = m_type(ddot_(&n, x.data(), &one, y.data(), &one));
+  }
+  return out;
+}
+
 Mat dot(const Mat& a, const Mat& b) {
   if (a.numel() != b.numel() || (!zl::is_vector(a) && (a.rows() != b.rows() || a.cols() != b.cols())))
     zl::rt_error("dot: sizes of X and Y must match");
-  if (zl::is_vector(a) && zl::is_vector(b))
-    return sum(times(conj(reshape(a, Mat(double(a.numel())), Mat(1.0))),
-                     reshape(b, Mat(double(b.numel())), Mat(1.0))));
+  bool vectors = zl::is_vector(a) && zl::is_vector(b);
+  if (!a.isc() && !b.isc())
+    return vectors ? line_dots(a, b, int(a.numel()), 1, 0) : line_dots(a, b, a.rows(), a.cols(), a.rows());
+  if (vectors)
+    return sum(times(conj(reshape(a, Mat(double(a.numel())), Mat(1.0))), reshape(b, Mat(double(b.numel())), Mat(1.0))));
   return sum(times(conj(a), b));
 }
 
+// Along the first dimension (or along a row) M takes BLAS dot products, else a
+// plain running sum of the products.
 Mat dot(const Mat& a, const Mat& b, const Mat& dim) {
   if (a.rows() != b.rows() || a.cols() != b.cols()) zl::rt_error("dot: sizes of X and Y must match");
+  double d = zl::scalar_of(dim, "dot");
+  if (!a.isc() && !b.isc() && d == 1) return line_dots(a, b, a.rows(), a.cols(), a.rows());
+  if (!a.isc() && !b.isc() && d == 2 && a.rows() == 1) return line_dots(a, b, a.cols(), 1, 0);
   return sum(times(conj(a), b), dim);
 }
 

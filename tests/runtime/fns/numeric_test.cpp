@@ -228,6 +228,13 @@ const fns_test::row_t matrix_rows[] = {
 TEST_F(NumericTest, MatricesMatchOctave) { fns_test::check_rows(matrix_rows); }
 
 const fns_test::row_t matrix_bits[] = {
+    R("1x|dot(sin(1:101) / 3, cos((1:101) * 0.7))",
+      exact(dot(rdivide(sin(colon(1.0, 1.0, 101.0)), 3.0), cos(times(colon(1.0, 1.0, 101.0), 0.7))))),
+    R("1x|dot(reshape(sin(1:60), 20, 3), reshape(cos(1:60), 20, 3))",
+      exact(dot(reshape(sin(colon(1.0, 1.0, 60.0)), 20.0, 3.0), reshape(cos(colon(1.0, 1.0, 60.0)), 20.0, 3.0)))),
+    R("1x|dot(sin(1:30), cos(1:30), 2)", exact(dot(sin(colon(1.0, 1.0, 30.0)), cos(colon(1.0, 1.0, 30.0)), 2.0))),
+    R("1x|dot(reshape(sin(1:60), 3, 20), reshape(cos(1:60), 3, 20), 2)",
+      exact(dot(reshape(sin(colon(1.0, 1.0, 60.0)), 3.0, 20.0), reshape(cos(colon(1.0, 1.0, 60.0)), 3.0, 20.0), 2.0))),
     R("1x|expm([0.1 0.7 0.2; -0.3 1.9 0.5; 2.3 -1.1 0.9])",
       exact(expm((BR(0.1), 0.7, 0.2, semi, -0.3, 1.9, 0.5, semi, 2.3, -1.1, 0.9)))),
     R("1x|sqrtm([2.1 0.3; 0.7 1.9])", exact(sqrtm((BR(2.1), 0.3, semi, 0.7, 1.9)))),
@@ -247,6 +254,9 @@ const fns_test::row_t counting_rows[] = {
     R("2|mode([1 2; 1 3; 2 3], 2)", two([](Mat& m, Mat& f) { mode((BR(1.0), 2.0, semi, 1.0, 3.0, semi, 2.0, 3.0), 2.0, i_o, m, f); })),
     R("1|logspace(0, pi, 3)", show(logspace(0.0, pi(), 3.0))),
     R("1|logspace(1, 2, 2.7)", show(logspace(1.0, 2.0, 2.7))),
+    R("1|gcd(12, 18, 8)", show(gcd(12.0, 18.0, 8.0))),
+    R("1|gcd([12 30], 18, [4 6], 9)", show(gcd(row(12, 30), 18.0, row(4, 6), 9.0))),
+    R("1|lcm(4, 6, 10)", show(lcm(4.0, 6.0, 10.0))),
     R("1|factor(60)", show(factor(60.0))),
     R("2|factor(360)", two([](Mat& p, Mat& n) { factor(360.0, i_o, p, n); })),
     R("1|factor(1)", show(factor(1.0))),
