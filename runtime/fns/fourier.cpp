@@ -126,7 +126,12 @@ static int points_arg(const Mat* n, int fallback, const char* who) {
   return int(v);
 }
 
+static void numeric_arg(const Mat& x) {
+  if (x.isstr()) rt_error("invalid conversion from string to real N-D array");
+}
+
 static Mat transform(const char* who, const Mat& x, const Mat* n, const Mat* dim, bool inverse) {
+  numeric_arg(x);
   int d = x.rows() != 1 ? 1 : 2;
   if (dim) {
     double v = scalar_of(*dim, who);
@@ -142,6 +147,7 @@ static Mat transform(const char* who, const Mat& x, const Mat* n, const Mat* dim
 }
 
 static Mat transform2(const char* who, const Mat& x, const Mat* m, const Mat* n, bool inverse) {
+  numeric_arg(x);
   int rows = m ? points_arg(m, x.rows(), who) : x.rows();
   int cols = n ? points_arg(n, x.cols(), who) : x.cols();
   if (rows == 0 || cols == 0) return Mat(nop_t());

@@ -53,6 +53,9 @@ const fns_test::row_t transform_rows[] = {
     R("1|fftshift([1 2 3; 4 5 6])", show(fftshift((BR(1.0), 2.0, 3.0, semi, 4.0, 5.0, 6.0)))),
     R("1|ifftshift([1 2 3; 4 5 6])", show(ifftshift((BR(1.0), 2.0, 3.0, semi, 4.0, 5.0, 6.0)))),
     R("1|fftshift([1 2 3; 4 5 6], 2)", show(fftshift((BR(1.0), 2.0, 3.0, semi, 4.0, 5.0, 6.0), 2.0))),
+    R("1|fft('ab')", show(fft(TM("ab")))),
+    R("1|fft2('ab')", show(fft2(TM("ab")))),
+    R("1|fft([true false true])", show(fft(eq(row(1, 0, 1), 1.0)))),
     R("1|fftshift('abcd')", show(fftshift(TM("abcd")))),
     R("1|fftshift([1 2], 0)", show(fftshift(row(1, 2), 0.0))),
 };
