@@ -166,9 +166,12 @@ static Mat accum(const Mat& subs, const Mat& vals, const Mat* sz, const Mat* fil
     if (sz->numel() < 2) rt_error("accumarray: needs at least 2 dimensions");
     if (pairs && sz->numel() != 2) rt_error("accumarray: dimensions mismatch");
     int sr = int(sz->re()[0]), sc = int(sz->re()[1]);
-    if (pairs && (rows > sr || cols > sc)) rt_error("sub2ind: index out of range");
-    if (!pairs && rows > sr * sc) rt_error("index (" + std::to_string(rows) + "): out of bound " +
-                                           std::to_string(sr * sc));
+    std::string dims = " (dimensions are " + std::to_string(sr) + "x" + std::to_string(sc) + ")";
+    if (pairs && rows > sr)
+      rt_error("index (" + std::to_string(rows) + ",_): out of bound " + std::to_string(sr) + dims);
+    if (pairs && cols > sc)
+      rt_error("index (_," + std::to_string(cols) + "): out of bound " + std::to_string(sc) + dims);
+    if (!pairs && rows > sr * sc) rt_error("accumarray: index out of range");
     rows = sr, cols = sc;
   }
   Mat out = real_mat(rows, cols);

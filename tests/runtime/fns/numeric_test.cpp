@@ -304,6 +304,9 @@ const fns_test::row_t counting_rows[] = {
     R("1|accumarray([1; 3], 1, [4 1], [], -1)", show(accumarray(col(1, 3), 1.0, row(4, 1), nop_M, -1.0))),
     R("1|accumarray([1 2; 2 1], 5, [3 3])", show(accumarray((BR(1.0), 2.0, semi, 2.0, 1.0), 5.0, row(3, 3)))),
     R("1|accumarray([1; 2], [1 2 3])", show(accumarray(col(1, 2), row(1, 2, 3)))),
+    R("1|accumarray([1; 5], 1, [3 1])", show(accumarray(col(1, 5), 1.0, row(3, 1)))),
+    R("1|accumarray([1 1; 4 2], 1, [3 3])", show(accumarray((BR(1.0), 1.0, semi, 4.0, 2.0), 1.0, row(3, 3)))),
+    R("1|accumarray([1 1; 2 4], 1, [3 3])", show(accumarray((BR(1.0), 1.0, semi, 2.0, 4.0), 1.0, row(3, 3)))),
     R("1|accumarray([0; 2], 1)", show(accumarray(col(0, 2), 1.0))),
     R("1|accumarray([1; 2], 1, [2 1], 3)", show(accumarray(col(1, 2), 1.0, row(2, 1), 3.0))),
 };
