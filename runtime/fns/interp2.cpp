@@ -1,5 +1,5 @@
-// Interpolation on a grid: interp2 with the linear, nearest, pchip and cubic
-// methods, in M's arithmetic (bilinear as a + b*sx + c*sy + d*sx*sy over
+// Interpolation on a grid: interp2 with the linear, nearest, pchip, cubic and
+// spline methods, in M's arithmetic (bilinear as a + b*sx + c*sy + d*sx*sy over
 // each cell; bicubic Hermite on pchip slopes).
 #include <algorithm>
 #include <cctype>
@@ -66,6 +66,42 @@ static vec grid_axis(const Mat& g, bool across) {
   return v;
 }
 
+// The spline method on a grid of points (vectors, or matrices in meshgrid
+// form): a not-a-knot spline along each row of z at the x points, then along
+// each column of that at the y points; it continues beyond the grid.
+static Mat spline_grid(const vec& z, int zr, int zc, const vec& x, const vec& y, const Mat& XI, const Mat& YI) {
+  bool vectors = (XI.rows() == 1 || XI.cols() == 1) && (YI.rows() == 1 || YI.cols() == 1);
+  vec xs, ys;
+  if (vectors && (XI.rows() != YI.rows() || XI.cols() != YI.cols())) {
+    xs = values_of(XI), ys = values_of(YI);
+  } else {
+    if (XI.rows() != YI.rows() || XI.cols() != YI.cols()) rt_error("interp2: XI and YI must be matrices of equal size");
+    bool grid = true;
+    for (int j = 0; j < XI.cols(); ++j)
+      for (int i = 0; i < XI.rows(); ++i) {
+        std::size_t k = std::size_t(j) * XI.rows() + i;
+        grid = grid && XI.re()[k] == XI.re()[std::size_t(j) * XI.rows()] && YI.re()[k] == YI.re()[i];
+      }
+    if (!grid) rt_error("interp2: XI, YI must have uniform spacing ('meshgrid' format)");
+    for (int j = 0; j < XI.cols(); ++j) xs.push_back(XI.re()[std::size_t(j) * XI.rows()]);
+    for (int i = 0; i < YI.rows(); ++i) ys.push_back(YI.re()[i]);
+  }
+  int nx = int(xs.size()), ny = int(ys.size());
+  Mat xm = row_of(x), ym = col_of(y), xq = row_of(xs), yq = col_of(ys), method = TM("spline"), out = TM("extrap");
+  Mat across = real_mat(zr, nx), result = real_mat(ny, nx);
+  for (int i = 0; i < zr; ++i) {
+    vec line(zc);
+    for (int j = 0; j < zc; ++j) line[j] = z[std::size_t(j) * zr + i];
+    Mat v = interp1(xm, row_of(line), xq, method, out);
+    for (int j = 0; j < nx; ++j) across.re_w()[std::size_t(j) * zr + i] = v.re()[j];
+  }
+  for (int j = 0; j < nx; ++j) {
+    Mat v = interp1(ym, across.get(idx_t(c_p_t()), idx_t(double(j + 1))), yq, method, out);
+    for (int i = 0; i < ny; ++i) result.re_w()[std::size_t(j) * ny + i] = v.re()[i];
+  }
+  return result;
+}
+
 static Mat interp2_of(std::vector<const Mat*> args) {
   std::string method = "linear";
   double extrap = na_value();
@@ -93,7 +129,6 @@ static Mat interp2_of(std::vector<const Mat*> args) {
     rt_error("validatestring: '" + method +
              "' does not match any of\n'nearest', 'linear', 'pchip', 'cubic', 'spline'");
   method = full;
-  if (method == "spline") rt_error("interp2: METHOD 'spline' is not supported");
   const Mat *X = nullptr, *Y = nullptr, *Z, *XI, *YI;
   if (n == 3) Z = args[0], XI = args[1], YI = args[2];
   else if (n == 5) X = args[0], Y = args[1], Z = args[2], XI = args[3], YI = args[4];
@@ -146,6 +181,7 @@ static Mat interp2_of(std::vector<const Mat*> args) {
     dxy.resize(zs.size());
     for (std::size_t k = 0; k < zs.size(); ++k) dxy[k] = (a[k] + b[k]) / 2;
   }
+  if (method == "spline") return spline_grid(zs, zr, zc, x, y, *XI, *YI);
   // Points: a row and a column make a grid; otherwise equal shapes.
   Mat xi = *XI, yi = *YI;
   bool row_col = (xi.rows() == 1 && yi.cols() == 1) || (xi.cols() == 1 && yi.rows() == 1);
