@@ -69,13 +69,15 @@ static vec grid_axis(const Mat& g, bool across) {
 // The spline method on a grid of points (vectors, or matrices in meshgrid
 // form): a not-a-knot spline along each row of z at the x points, then along
 // each column of that at the y points; it continues beyond the grid.
-static Mat spline_grid(const vec& z, int zr, int zc, const vec& x, const vec& y, const Mat& XI, const Mat& YI) {
+static Mat spline_grid(const vec& z, int zr, int zc, const vec& x, const vec& y, const Mat& XI,
+                       const Mat& YI) {
   bool vectors = (XI.rows() == 1 || XI.cols() == 1) && (YI.rows() == 1 || YI.cols() == 1);
   vec xs, ys;
   if (vectors && (XI.rows() != YI.rows() || XI.cols() != YI.cols())) {
     xs = values_of(XI), ys = values_of(YI);
   } else {
-    if (XI.rows() != YI.rows() || XI.cols() != YI.cols()) rt_error("interp2: XI and YI must be matrices of equal size");
+    if (XI.rows() != YI.rows() || XI.cols() != YI.cols())
+      rt_error("interp2: XI and YI must be matrices of equal size");
     bool grid = true;
     for (int j = 0; j < XI.cols(); ++j)
       for (int i = 0; i < XI.rows(); ++i) {
