@@ -96,6 +96,12 @@ struct try_frame : unwind_frame {
 };
 }  // namespace zl
 
+namespace zl {
+// A call that M refuses when it runs (too many inputs or outputs): the error,
+// standing where the call's value would.
+[[noreturn]] Mat call_error(const char* message);
+}  // namespace zl
+
 void initM(std::istream& in, std::ostream& out, std::ostream& err);
 void exitM();
 

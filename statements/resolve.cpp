@@ -231,6 +231,58 @@ void resolve_identifiers(parser_t& p) {
   }
 }
 
+namespace {
+
+// The number of outputs a call passes after its i_o marker (at `io`), up to
+// the call's closing bracket.
+int output_count(const tokens_t& t, int io) {
+  int count = 0, depth = 0;
+  for (int k = io + 1; k < t.gettop() && depth >= 0; k++) {
+    if (t.istype(k, '(') || t.istype(k, '[') || t.istype(k, '{')) depth++;
+    if (t.istype(k, ')') || t.istype(k, ']') || t.istype(k, '}')) depth--;
+    if (depth == 0 && t.is(k, ",")) count++;
+  }
+  return count;
+}
+
+}  // namespace
+
+// M: f(1, 2, 3) with function y = f(a, b)  ->  zl::call_error("f: function called with too many inputs")
+// The library's records name its longest forms, not every form it has: only
+// the program's own functions are counted.
+// A call with more inputs or outputs than a function of the program takes is
+// M's error when it runs; a variable indexed with more than two subscripts is
+// an array of more dimensions than the runtime holds.
+void check_call_counts(parser_t& p) {
+  tokens_t& t = p.statement;
+  for (int k = t.gettop() - 1; k >= 0; k--) {
+    if (!t.istype(k, T_NAME) || !t.istype(k + 1, '(')) continue;
+    int e = entry_of(*p.table, t.gettext(k));
+    if (e < 0) continue;
+    const symbol_info& r = p.table->entry_info(e);
+    bool own_function = is_function(*p.table, e) && r.type_code == p.function_type_code &&
+                        !(p.table->entry_kind(e) & SYM_RESERVED_FUNCTION);
+    if (!is_variable(*p.table, e) && !own_function) continue;
+    int starts[MAX_ARGUMENTS + 1];
+    int n = argument_list(p, k + 1, starts);
+    if (is_variable(*p.table, e)) {
+      if (n > 2)
+        fatal_error_at(t.getline(k), "arrays of more than two dimensions (%s indexed with %s subscripts) are not supported",
+                       t.gettext(k), std::to_string(n).c_str());
+      continue;
+    }
+    // The inputs end at the i_o marker of the outputs, or at the "," before it.
+    int io = t.is(starts[n], "i_o") ? starts[n] : t.is(starts[n] + 1, "i_o") ? starts[n] + 1 : -1;
+    int outputs = io >= 0 ? output_count(t, io) : 1;
+    const char* what = n > r.n_in && !r.has_varargin ? "inputs"
+                       : outputs > std::max(r.n_out, 1) && !r.has_varargout ? "outputs" : nullptr;
+    if (!what) continue;
+    std::string message = std::string(t.gettext(k)) + ": function called with too many " + what;
+    t.del(k, closing_bracket(t, k + 1) + 1 - k);
+    t.ins(k, ("zl::call_error(\"" + message + "\")").c_str(), T_OTHER);
+  }
+}
+
 // M: f(a,x,y) with f(a,varargin)  ->  f(a,(CL(x),y))
 // M: f(a) with f(a,varargin)      ->  f(a,Cell()), an empty varargin
 void pack_varargin(parser_t& p) {

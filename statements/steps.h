@@ -45,6 +45,9 @@ void translate_save_load(parser_t& p);
 
 // Identifier resolution with cell expansion, then varargin packing.
 void resolve_identifiers(parser_t& p);
+// Calls with more inputs or outputs than the function takes become M's
+// run-time error; indexing with more than two subscripts is refused.
+void check_call_counts(parser_t& p);
 void pack_varargin(parser_t& p);
 // Results of a function with varargout taken from the cell it returns.
 void distribute_varargout(parser_t& p);

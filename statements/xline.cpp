@@ -239,6 +239,7 @@ void translate_statement(parser_t& p) {
   if (is_name(t, 0, "save") || is_name(t, 0, "load")) translate_save_load(p);
   if (p.scan_only) return;
   resolve_identifiers(p);
+  check_call_counts(p);
   pack_varargin(p);
   distribute_varargout(p);
   field_access_pass(p);

@@ -37,6 +37,8 @@ bool switch_t::match(const Cell& c) const {
 
 bool istrue(const Mat& x) { return zl::truth(x); }
 
+Mat zl::call_error(const char* message) { rt_error(message); }
+
 // The loop variable takes column k of the value; a row gives single elements.
 void zl::for_column(Mat& x, const Mat& v, int k) {
   if (v.rows() == 1) x = v.get(double(k));

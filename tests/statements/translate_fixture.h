@@ -77,7 +77,7 @@ class translate_test : public ::testing::Test {
     load_project_table(project_table);
     project.known = {{"g", "function 3 1 0 0 0 0 0"},    {"h", "function 2 1 1 0 0 0 0"},
                      {"f", "function 2 2 0 0 0 0 0"},    {"q", "function 0 1 0 0 0 0 0"},
-                     {"myscript", "script 0 0 0 0 0 0 0"}, {"pfun", "function 0 0 0 0 0 0 0"},
+                     {"myscript", "script 0 0 0 0 0 0 0"}, {"pfun", "function 1 0 0 0 0 0 0"},
                      {"vout", "function 1 1 0 1 0 0 0"},   {"vout2", "function 1 2 0 1 0 0 0"}};
   }
 
