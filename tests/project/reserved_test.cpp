@@ -142,7 +142,7 @@ TEST_F(reserved_test, shipped_entries_have_valid_types_and_function_records) {
     // tic's timer id is taken by assignment only, so that a tic statement
     // shows nothing.
     std::string name = table.entry_name(e);
-    EXPECT_TRUE(r.n_in > 0 || r.n_out > 0 || name == "clc" || name == "tic" || name == "toc_show")
+    EXPECT_TRUE(r.n_in > 0 || r.n_out > 0 || name == "clc" || name == "tic" || name == "toc_show" || name == "beep")
         << name;
   }
   EXPECT_GT(functions, 50);
