@@ -295,6 +295,12 @@ void fscanf(const Mat& fid, const Mat& fmt, i_o_t, Mat& x, Mat& count, Mat& msg)
 void fscanf(const Mat& fid, const Mat& fmt, const Mat& size, i_o_t, Mat& x, Mat& count);
 void fscanf(const Mat& fid, const Mat& fmt, const Mat& size, i_o_t, Mat& x, Mat& count, Mat& msg);
 
+// textscan(fid or text, fmt, n, "Delimiter", d, "HeaderLines", h, ...): a
+// row of columns, numbers for %f %d %u %n (as double) and cells of strings
+// for %s %q %c (fns/textscan.cpp).
+Cell textscan(const Mat& source); Cell textscan(const Mat& source, const Mat& fmt);
+Cell textscan(const Mat& source, const Mat& fmt, const Cell& options);
+
 // ---- binary files and the file position (fns/binary.cpp) ----
 // fread(fid, size, precision): size n, Inf, [m n] or [m Inf]; precision
 // "uint8" (the default), "int16", "double", ..., "*char" or "uint8=>char"
@@ -309,6 +315,17 @@ Mat feof(const Mat& fid);
 void frewind(const Mat& fid);
 Mat ftell(const Mat& fid);
 Mat fseek(const Mat& fid, const Mat& offset); Mat fseek(const Mat& fid, const Mat& offset, const Mat& origin);
+
+// ---- delimited text files (fns/delimited.cpp) ----
+// dlmread(file, sep, r0, c0) or dlmread(file, sep, [r0 c0 r1 c1]), counted
+// from 0; dlmwrite(file, x, sep or "delimiter", d, "precision", p, "-append").
+Mat dlmread(const Mat& file); Mat dlmread(const Mat& file, const Mat& sep);
+Mat dlmread(const Mat& file, const Mat& sep, const Mat& range);
+Mat dlmread(const Mat& file, const Mat& sep, const Mat& r0, const Mat& c0);
+Mat csvread(const Mat& file); Mat csvread(const Mat& file, const Mat& r0, const Mat& c0);
+void dlmwrite(const Mat& file, const Mat& x); void dlmwrite(const Mat& file, const Mat& x, const Cell& options);
+void csvwrite(const Mat& file, const Mat& x);
+Mat importdata(const Mat& file);
 
 // ---- files and folders (fns/folders.cpp) ----
 // The _cmd forms are the statements that take no result (mkdir d, ls *.m):
