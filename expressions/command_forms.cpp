@@ -15,6 +15,7 @@ static const char commands[28][10] = {
 static const char* const unsupported[] = {"diary", "pack", "keyboard", "help", "simulink"};
 
 static bool is_command(const tokens_t& t) {
+  if (!t.istype(0, T_NAME)) return false;  // !dir is a shell escape
   for (const auto& name : commands) {
     if (!name[0]) fatal_error("postfun: check array size");
     if (t.is(0, name)) return true;

@@ -223,7 +223,8 @@ double today_number() {
 // datenum(v) of date vectors (rows of 3 or 6), datenum(text, format),
 // datenum(y, mo, d, h, mi, s) element by element; a plain number is a day number already.
 Mat datenum(const Mat& x) {
-  if (!x.isstr() && x.cols() != 3 && x.cols() != 6) return x;
+  if (!x.isstr() && x.cols() != 3 && x.cols() != 6)
+    zl::rt_error("datenum: expected date vector containing [YEAR, MONTH, DAY, HOUR, MINUTE, SECOND]");
   std::vector<double> n;
   for (const auto& v : zl::date_rows(x, "", "datenum")) n.push_back(zl::day_number(v[0], v[1], v[2], v[3], v[4], v[5]));
   return zl::col_of(n);

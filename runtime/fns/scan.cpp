@@ -283,6 +283,8 @@ static Mat scan_by_size(const std::string& text, const Mat& fmt, const Mat* size
       one_size = false;
     } else if (v.size() == 1) {
       nr = v[0];
+    } else if (v.size() == 2) {
+      rt_error(std::string(who) + ": infinite value invalid as size specification");
     } else {
       rt_error(std::string(who) + ": invalid size specification");
     }
@@ -314,13 +316,20 @@ static Mat fscan(const Mat& fid, const Mat& fmt, const Mat* size, scanned_t& s) 
 
 }  // namespace zl
 
+namespace zl {
+static std::string scanned_string(const Mat& str) {
+  if (!str.isstr() && !str.isempty()) rt_error("sscanf: argument STRING must be a string");
+  return text_of(str);
+}
+}  // namespace zl
+
 Mat sscanf(const Mat& str, const Mat& fmt) {
   zl::scanned_t s;
-  return zl::scan_by_size(zl::text_of(str), fmt, nullptr, "sscanf", s);
+  return zl::scan_by_size(zl::scanned_string(str), fmt, nullptr, "sscanf", s);
 }
 Mat sscanf(const Mat& str, const Mat& fmt, const Mat& size) {
   zl::scanned_t s;
-  return zl::scan_by_size(zl::text_of(str), fmt, &size, "sscanf", s);
+  return zl::scan_by_size(zl::scanned_string(str), fmt, &size, "sscanf", s);
 }
 void sscanf(const Mat& str, const Mat& fmt, i_o_t, Mat& x, Mat& count) {
   Mat msg;
@@ -328,7 +337,7 @@ void sscanf(const Mat& str, const Mat& fmt, i_o_t, Mat& x, Mat& count) {
 }
 void sscanf(const Mat& str, const Mat& fmt, i_o_t, Mat& x, Mat& count, Mat& msg) {
   zl::scanned_t s;
-  x = zl::scan_by_size(zl::text_of(str), fmt, nullptr, "sscanf", s);
+  x = zl::scan_by_size(zl::scanned_string(str), fmt, nullptr, "sscanf", s);
   zl::scan_outputs(s, "sscanf", count, msg);
 }
 void sscanf(const Mat& str, const Mat& fmt, const Mat& size, i_o_t, Mat& x, Mat& count) {
@@ -337,7 +346,7 @@ void sscanf(const Mat& str, const Mat& fmt, const Mat& size, i_o_t, Mat& x, Mat&
 }
 void sscanf(const Mat& str, const Mat& fmt, const Mat& size, i_o_t, Mat& x, Mat& count, Mat& msg) {
   zl::scanned_t s;
-  x = zl::scan_by_size(zl::text_of(str), fmt, &size, "sscanf", s);
+  x = zl::scan_by_size(zl::scanned_string(str), fmt, &size, "sscanf", s);
   zl::scan_outputs(s, "sscanf", count, msg);
 }
 
