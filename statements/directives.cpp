@@ -180,12 +180,20 @@ void name_print_usage(parser_t& p) {
   }
 }
 
-// M: toc  or  toc;  ->  toc_show()   (a toc that nobody takes prints the time
-// elapsed, with or without the semicolon)
+// M: toc  toc;  toc(t);  ->  toc_show()  toc_show(t)   (a toc that nobody
+// takes prints the time elapsed, with or without the semicolon)
 void show_bare_toc(parser_t& p) {
   tokens_t& t = p.statement;
-  bool bare = t.gettop() == 1 || (t.gettop() == 3 && t.istype(1, '(') && t.istype(2, ')'));
-  if (!bare || !is_name(t, 0, "toc") || p.table->lookup("toc", SYM_ANY_VARIABLE) >= 0) return;
+  if (!is_name(t, 0, "toc") || p.table->lookup("toc", SYM_ANY_VARIABLE) >= 0) return;
+  if (t.gettop() > 1) {
+    if (!t.istype(1, '(')) return;
+    int depth = 0, k = 1;
+    for (; k < t.gettop(); k++) {
+      if (t.istype(k, '(')) depth++;
+      if (t.istype(k, ')') && --depth == 0) break;
+    }
+    if (k != t.gettop() - 1) return;
+  }
   t.settext(0, "toc_show", T_NAME);
   if (t.gettop() == 1) {
     t.ins(1, "(", '(');

@@ -276,6 +276,7 @@ void warning(const Cell& args);
 Mat tic();
 Mat toc(); Mat toc(const Mat& id);
 void toc_show();                // toc as a statement: "Elapsed time is 0.5 seconds."
+void toc_show(const Mat& id);
 Mat clock_();
 Mat etime(const Mat& t1, const Mat& t0);
 Mat cputime();
@@ -361,7 +362,7 @@ Mat isdir(const Mat& f);
 Mat tempdir();
 Mat tempname(); Mat tempname(const Mat& dir); Mat tempname(const Mat& dir, const Mat& prefix);
 Mat ls(); Mat ls(const Cell& args);
-void ls_cmd(); void ls_cmd(const Cell& args);
+void ls_cmd(const Cell& args);
 void dir(); void dir(const Mat& target);
 
 // ---- the program's surroundings (fns/system.cpp) ----

@@ -328,7 +328,6 @@ Mat ls(const Cell& args) {
   if (start < out.size()) lines.push_back(TM(out.substr(start)));
   return strvcat(zl::cell_of(1, int(lines.size()), lines));
 }
-void ls_cmd() { ls_cmd(Cell()); }
 void ls_cmd(const Cell& args) {
   std::vector<std::string> argv = {"ls", "-C"}, rest = zl::ls_arguments(args);
   argv.insert(argv.end(), rest.begin(), rest.end());

@@ -96,6 +96,10 @@ const fns_test::row_t path_rows[] = {
       two([](Mat& a, Mat& b) { system(s("printf hi | tr h H; exit 2"), i_o, a, b); })),
     R("2|unix('printf abc')", two([](Mat& a, Mat& b) { unix(s("printf abc"), i_o, a, b); })),
     R("1|system(3)", show(system(3.0))),
+    R("1|exist('fullfile')", show(exist(s("fullfile")))),
+    R("1|exist('sscanf')", show(exist(s("sscanf")))),
+    R("1|exist('rmdir')", show(exist(s("rmdir")))),
+    R("1|exist('datestr')", show(exist(s("datestr")))),
 };
 
 TEST_F(TextioTest, PathsAndSystemMatchOctave) { fns_test::check_rows(path_rows); }
