@@ -297,12 +297,6 @@ static Mat scan_by_size(const std::string& text, const Mat& fmt, const Mat* size
   return shaped(s, nr, nc, one_size);
 }
 
-// The outputs of sscanf and fscanf after the value: the count and the message.
-static void scan_outputs(const scanned_t& s, const char* who, Mat& count, Mat& msg) {
-  count = Mat(double(s.count));
-  msg = TM(s.mismatch ? std::string(who) + ": format failed to match" : std::string());
-}
-
 // fscanf reads the rest of the file and leaves the file where the scan stopped.
 static Mat fscan(const Mat& fid, const Mat& fmt, const Mat* size, scanned_t& s) {
   std::FILE* f = stream_of(fid, "fscanf");
@@ -314,65 +308,47 @@ static Mat fscan(const Mat& fid, const Mat& fmt, const Mat* size, scanned_t& s) 
   return x;
 }
 
+// Every form of sscanf (a string source) and fscanf (a file id): the value,
+// and the count and the message when they are asked for.
+static Mat scan_call(const Mat& source, bool file, const Mat& fmt, const Mat* size, Mat* count = nullptr,
+                     Mat* msg = nullptr) {
+  const char* who = file ? "fscanf" : "sscanf";
+  if (!file && !source.isstr() && !source.isempty()) rt_error("sscanf: argument STRING must be a string");
+  scanned_t s;
+  Mat x = file ? fscan(source, fmt, size, s) : scan_by_size(text_of(source), fmt, size, who, s);
+  if (count) *count = Mat(double(s.count));
+  if (msg) *msg = TM(s.mismatch ? std::string(who) + ": format failed to match" : std::string());
+  return x;
+}
+
 }  // namespace zl
 
-namespace zl {
-static std::string scanned_string(const Mat& str) {
-  if (!str.isstr() && !str.isempty()) rt_error("sscanf: argument STRING must be a string");
-  return text_of(str);
-}
-}  // namespace zl
-
-Mat sscanf(const Mat& str, const Mat& fmt) {
-  zl::scanned_t s;
-  return zl::scan_by_size(zl::scanned_string(str), fmt, nullptr, "sscanf", s);
-}
-Mat sscanf(const Mat& str, const Mat& fmt, const Mat& size) {
-  zl::scanned_t s;
-  return zl::scan_by_size(zl::scanned_string(str), fmt, &size, "sscanf", s);
-}
+Mat sscanf(const Mat& str, const Mat& fmt) { return zl::scan_call(str, false, fmt, nullptr); }
+Mat sscanf(const Mat& str, const Mat& fmt, const Mat& size) { return zl::scan_call(str, false, fmt, &size); }
 void sscanf(const Mat& str, const Mat& fmt, i_o_t, Mat& x, Mat& count) {
-  Mat msg;
-  sscanf(str, fmt, i_o, x, count, msg);
+  x = zl::scan_call(str, false, fmt, nullptr, &count);
 }
 void sscanf(const Mat& str, const Mat& fmt, i_o_t, Mat& x, Mat& count, Mat& msg) {
-  zl::scanned_t s;
-  x = zl::scan_by_size(zl::scanned_string(str), fmt, nullptr, "sscanf", s);
-  zl::scan_outputs(s, "sscanf", count, msg);
+  x = zl::scan_call(str, false, fmt, nullptr, &count, &msg);
 }
 void sscanf(const Mat& str, const Mat& fmt, const Mat& size, i_o_t, Mat& x, Mat& count) {
-  Mat msg;
-  sscanf(str, fmt, size, i_o, x, count, msg);
+  x = zl::scan_call(str, false, fmt, &size, &count);
 }
 void sscanf(const Mat& str, const Mat& fmt, const Mat& size, i_o_t, Mat& x, Mat& count, Mat& msg) {
-  zl::scanned_t s;
-  x = zl::scan_by_size(zl::scanned_string(str), fmt, &size, "sscanf", s);
-  zl::scan_outputs(s, "sscanf", count, msg);
+  x = zl::scan_call(str, false, fmt, &size, &count, &msg);
 }
 
-Mat fscanf(const Mat& fid, const Mat& fmt) {
-  zl::scanned_t s;
-  return zl::fscan(fid, fmt, nullptr, s);
-}
-Mat fscanf(const Mat& fid, const Mat& fmt, const Mat& size) {
-  zl::scanned_t s;
-  return zl::fscan(fid, fmt, &size, s);
-}
+Mat fscanf(const Mat& fid, const Mat& fmt) { return zl::scan_call(fid, true, fmt, nullptr); }
+Mat fscanf(const Mat& fid, const Mat& fmt, const Mat& size) { return zl::scan_call(fid, true, fmt, &size); }
 void fscanf(const Mat& fid, const Mat& fmt, i_o_t, Mat& x, Mat& count) {
-  Mat msg;
-  fscanf(fid, fmt, i_o, x, count, msg);
+  x = zl::scan_call(fid, true, fmt, nullptr, &count);
 }
 void fscanf(const Mat& fid, const Mat& fmt, i_o_t, Mat& x, Mat& count, Mat& msg) {
-  zl::scanned_t s;
-  x = zl::fscan(fid, fmt, nullptr, s);
-  zl::scan_outputs(s, "fscanf", count, msg);
+  x = zl::scan_call(fid, true, fmt, nullptr, &count, &msg);
 }
 void fscanf(const Mat& fid, const Mat& fmt, const Mat& size, i_o_t, Mat& x, Mat& count) {
-  Mat msg;
-  fscanf(fid, fmt, size, i_o, x, count, msg);
+  x = zl::scan_call(fid, true, fmt, &size, &count);
 }
 void fscanf(const Mat& fid, const Mat& fmt, const Mat& size, i_o_t, Mat& x, Mat& count, Mat& msg) {
-  zl::scanned_t s;
-  x = zl::fscan(fid, fmt, &size, s);
-  zl::scan_outputs(s, "fscanf", count, msg);
+  x = zl::scan_call(fid, true, fmt, &size, &count, &msg);
 }
