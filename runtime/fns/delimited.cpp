@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "display/display.h"
 #include "fns/scan.h"
 #include "fns/util.h"
 
@@ -164,7 +165,7 @@ void dlmwrite(const Mat& file, const Mat& x, const Cell& options) {
 void csvwrite(const Mat& file, const Mat& x) { dlmwrite(file, x); }
 
 // importdata of a file of numbers: its matrix, separators found as dlmread
-// finds them; a missing number is NaN.
+// finds them; a missing number is M's NA.
 Mat importdata(const Mat& file) {
-  return zl::read_delimited(zl::text_of(file), "", 0, 0, INFINITY, INFINITY, NAN, "importdata");
+  return zl::read_delimited(zl::text_of(file), "", 0, 0, INFINITY, INFINITY, zl::na_value(), "importdata");
 }

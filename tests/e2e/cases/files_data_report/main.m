@@ -94,6 +94,12 @@ function delimited_roundtrip(data)
   box = dlmread('measurements.csv', ',', [1 1 2 2])
   skipped = csvread('measurements.csv', 4, 0)
   m = importdata('table.txt')
+  fid = fopen('ragged.txt', 'w');
+  fprintf(fid, '1 2\n3 4 5\n');
+  fclose(fid);
+  short_rows_zero = dlmread('ragged.txt')
+  short_rows_missing = importdata('ragged.txt')
+  delete('ragged.txt');
   delete('table.txt');
   delete('table.csv');
 end
