@@ -157,20 +157,34 @@ static std::vector<std::string> ls_arguments(const Cell& args) {
 
 }  // namespace zl
 
-// fullfile('a', 'b', 'c.txt') is a/b/c.txt: the empty parts dropped, the
-// rest joined by / and every doubled / made one.
-Mat fullfile(const Cell& parts) {
+namespace zl {
+// The parts joined by /, the empty ones dropped and every doubled / made one.
+static std::string joined_path(const std::vector<Mat>& parts) {
   std::string path;
-  for (const Mat& p : zl::elements_of(parts)) {
-    if (!p.isstr() && !p.isempty()) zl::rt_error("fullfile: input must either be strings or cell strings");
-    std::string t = zl::text_of(p);
-    if (t.empty()) continue;
-    path += (path.empty() ? "" : "/") + t;
+  for (const Mat& p : parts) {
+    if (!p.isstr() && !p.isempty()) rt_error("fullfile: input must either be strings or cell strings");
+    std::string t = text_of(p);
+    if (!t.empty()) path += (path.empty() ? "" : "/") + t;
   }
   std::string joined;
   for (char c : path)
     if (c != '/' || joined.empty() || joined.back() != '/') joined += c;
-  return TM(joined);
+  return joined;
+}
+}  // namespace zl
+
+// fullfile('a', 'b', 'c.txt') is a/b/c.txt; a cell of names last gives a
+// cell of paths, one for each name.
+Mat fullfile(const Cell& parts) {
+  std::vector<Mat> all = zl::elements_of(parts);
+  if (all.empty() || !istrue(iscell(all.back()))) return TM(zl::joined_path(all));
+  const Cell& names = zl::unboxed(all.back());
+  std::vector<Mat> paths;
+  for (const Mat& name : zl::elements_of(names)) {
+    all.back() = name;
+    paths.push_back(TM(zl::joined_path(all)));
+  }
+  return Mat(zl::cell_of(names.rows(), names.cols(), paths));
 }
 
 Mat fileparts(const Mat& file) {

@@ -82,6 +82,7 @@ const fns_test::row_t path_rows[] = {
     R("1|fullfile('/', 'tmp')", show(fullfile((CL(s("/")), s("tmp"))))),
     R("1|fullfile('a', 'b/')", show(fullfile((CL(s("a")), s("b/"))))),
     R("1|fullfile('a', 3)", show(fullfile((CL(s("a")), 3.0)))),
+    R("1|fullfile('d', {'x.m'; 'y.m'})", show(fullfile((CL(s("d")), Cell((CL(s("x.m")), semi, s("y.m"))))))),
     R("3|fileparts('/home/user/data.csv')",
       three([](Mat& a, Mat& b, Mat& c) { fileparts(s("/home/user/data.csv"), i_o, a, b, c); })),
     R("3|fileparts('data.tar.gz')", three([](Mat& a, Mat& b, Mat& c) { fileparts(s("data.tar.gz"), i_o, a, b, c); })),
