@@ -356,6 +356,7 @@ Mat movefile(const Mat& from, const Mat& to);
 void movefile(const Mat& from, const Mat& to, i_o_t, Mat& status, Mat& msg);
 void movefile(const Mat& from, const Mat& to, i_o_t, Mat& status, Mat& msg, Mat& id);
 void movefile_cmd(const Mat& from, const Mat& to);
+void deleteM(const Mat& file);   // delete(file) and delete *.tmp: every file the pattern names
 Mat isfile(const Mat& f); Mat isfile(const Cell& f);
 Mat isfolder(const Mat& f); Mat isfolder(const Cell& f);
 Mat isdir(const Mat& f);
@@ -409,9 +410,8 @@ Mat nargchk(const Mat& lo, const Mat& hi, const Mat& n);  // the message, or '' 
 void print_usage(const Mat& name);  // the translator passes the caller's name
 
 // ---- session commands (fns/commands.cpp) ----
-// format long, format short and format alone; delete(file), written deleteM(file).
+// format long, format short and format alone.
 void format(); void format(const Mat& mode);
-void deleteM(const Mat& file);
 // pause(t) (written pauseM) sleeps t seconds, pause alone reads one character
 // of the input; more on/off, clc and echo on/off have nothing to do in a
 // compiled program.

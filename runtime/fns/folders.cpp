@@ -1,4 +1,4 @@
-// Files and folders: fullfile, fileparts, mkdir, rmdir, copyfile, movefile, isfile, isfolder, tempdir, tempname, ls and dir.
+// Files and folders: fullfile, fileparts, mkdir, rmdir, copyfile, movefile, delete, isfile, isfolder, tempdir, tempname, ls and dir.
 #include <glob.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -287,6 +287,14 @@ void rmdir_cmd(const Mat& dir, const Mat& opt) {
 ZL_COPY_FORMS(copyfile, false)
 ZL_COPY_FORMS(movefile, true)
 #undef ZL_COPY_FORMS
+
+// delete(file) removes every file the pattern names; none is only a warning.
+void deleteM(const Mat& file) {
+  bool any = false;
+  for (const std::string& path : zl::expand(zl::argument_text(file, "delete", "FILE")))
+    any = std::remove(path.c_str()) == 0 || any;
+  if (!any) warning((CL(TM("delete: no such file: %s")), file));
+}
 
 Mat isfile(const Mat& f) { return zl::each_path(f, "isfile", zl::is_plain_file); }
 Mat isfile(const Cell& f) { return zl::each_path(f, "isfile", zl::is_plain_file); }

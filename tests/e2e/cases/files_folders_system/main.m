@@ -44,6 +44,8 @@ function list_folder(root)
   rmdir work/run1/sub
   [ok, msg, id] = rmdir(fullfile(root, 'sub'));
   printf('rmdir again: %d "%s" "%s"\n', ok, msg, id);
+  delete work/run1/*.dat
+  printf('data files left: %d\n', exist(fullfile(root, 'c.dat')));
 end
 
 function paths()
