@@ -1,4 +1,5 @@
 // Directives and special statements: declarations, defines, comments, verbatim lines, shell escapes, save and load.
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -243,7 +244,9 @@ void statement_only_forms(parser_t& p) {
     p.lex.display = 0;
     return;
   }
-  for (int k = whole && is_name(t, 0, "dir") ? 1 : 0; k < t.gettop(); k++)
+  // A dir on the left of an assignment is a variable being made.
+  int first = whole && is_name(t, 0, "dir") ? 1 : std::max(0, t.find("=") + 1);
+  for (int k = first; k < t.gettop(); k++)
     if (is_name(t, k, "dir") && p.table->lookup("dir", SYM_ANY_VARIABLE) < 0 &&
         p.table->lookup("dir", SYM_RESERVED_FUNCTION) >= 0)
       fatal_error_at(t.getline(0), "dir with an output (a structure array) is not supported");

@@ -114,6 +114,8 @@ const golden_case cases[] = {
      "mkdir_cmd(TM(\"out/a\"));\nmkdir_cmd(TM(\"b\"));\nok=mkdir(TM(\"c\"));\nls_cmd(Cell());\ncopyfile_cmd(TM(\"a\"),TM(\"b\"));\n"},
     {"dir is a statement", "dir\ndir('x')\n",
      "dir();\ndir(TM(\"x\"));\n"},
+    {"dir as a variable", "dir = 'x';\ny = dir;\n",
+     "dir_=TM(\"x\");\ny=dir_;\n"},
     {"cd to the parent", "cd ..\n",
      "cd(TM(\"..\"));\n"},
     {"matrix literal", "z = [1 2]\n",
