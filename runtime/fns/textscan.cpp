@@ -1,4 +1,5 @@
 // textscan: the fields of a text or a file, column by column, with the options Delimiter, HeaderLines, EmptyValue and MultipleDelimsAsOne.
+// EndOfLine, Whitespace and ReturnOnError are taken and change nothing here.
 #include <cmath>
 #include <cstring>
 
@@ -60,8 +61,11 @@ scan_options_t options_of(const std::vector<Mat>& args) {
       o.empty_value = scalar_of(v, "textscan");
     } else if (name == "multipledelimsasone") {
       o.merge_delimiters = istrue(v);
-    } else if (name != "endofline" && name != "whitespace" && name != "collectoutput" &&
-               name != "returnonerror" && name != "commentstyle") {
+    } else if ((name == "collectoutput" && istrue(v)) || name == "commentstyle") {
+      // They would change what is read: stop rather than read otherwise than M.
+      rt_error("textscan: the option " + text_of(args[k]) + " is not supported");
+    } else if (name != "endofline" && name != "whitespace" && name != "returnonerror" &&
+               name != "collectoutput") {
       rt_error("textscan: unrecognized option '" + text_of(args[k]) + "'");
     }
   }
