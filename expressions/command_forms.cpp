@@ -6,14 +6,16 @@
 
 #include "driver/base/messages.h"
 
-static const char commands[21][10] = {
+static const char commands[28][10] = {
     "cd",    "clear", "hold",   "type", "delete", "deleteM", "axis",
     "clf",   "cla",   "pause",  "pauseM", "echo", "load",    "save",
-    "format", "grid", "more",   "warning", "subplot", "close", "figure"};
+    "format", "grid", "more",   "warning", "subplot", "close", "figure",
+    "mkdir", "rmdir", "copyfile", "movefile", "ls", "dir", "setenv"};
 
 static const char* const unsupported[] = {"diary", "pack", "keyboard", "help", "simulink"};
 
 static bool is_command(const tokens_t& t) {
+  if (!t.istype(0, T_NAME)) return false;  // !dir is a shell escape
   for (const auto& name : commands) {
     if (!name[0]) fatal_error("postfun: check array size");
     if (t.is(0, name)) return true;
@@ -64,6 +66,22 @@ static void directory_argument(parser_t& p) {
   if (dir != ".." && p.project) p.project->add_search_dir(dir.c_str());
 }
 
+// M: delete data/*.txt  ->  the one word "data/*.txt": the lexer cuts a word
+// at its punctuation, and only a blank can have parted two words side by side.
+static void join_words(tokens_t& t) {
+  bool last_word = is_word(t, 1);
+  for (int i = 2; i < t.gettop(); i++) {
+    bool word = is_word(t, i);
+    if (!(last_word && word)) {
+      std::string joined = std::string(t.gettext(i - 1)) + t.gettext(i);
+      t.del(i, 1);
+      t.settext(i - 1, joined.c_str(), T_NAME);
+      i--;
+    }
+    last_word = word;
+  }
+}
+
 // save and load name variables after the file name, and clear names
 // variables; every other command takes text words only (warning off all).
 static void command_arguments(parser_t& p) {
@@ -77,6 +95,7 @@ static void command_arguments(parser_t& p) {
     return;
   }
   bool text_only = !t.is(0, "save") && !t.is(0, "load");
+  if (text_only) join_words(t);
   for (int i = 1; i < t.gettop(); i++)
     if (i == 1 || (text_only && is_word(t, i))) t.quote(i);
   if (t.is(0, "format")) t.del(2, t.gettop() - 2);

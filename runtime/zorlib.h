@@ -376,7 +376,6 @@ void disp(const Cell& x);
 void display(const Mat& x); void display(const Cell& x);
 void display(Mat&& x); void display(Cell&& x);
 void whos_line(const char* name, bool isc, int rows, int cols, const char* type);
-Mat system(const Mat& command);
 [[noreturn]] void error(const char* text);
 [[noreturn]] void error(const Mat& text);
 [[noreturn]] void error(const Mat& fmt, const std::vector<Mat>& args);

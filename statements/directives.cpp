@@ -1,4 +1,6 @@
 // Directives and special statements: declarations, defines, comments, verbatim lines, shell escapes, save and load.
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -180,18 +182,75 @@ void name_print_usage(parser_t& p) {
   }
 }
 
-// M: toc  or  toc;  ->  toc_show()   (a toc that nobody takes prints the time
-// elapsed, with or without the semicolon)
+// M: toc  toc;  toc(t);  ->  toc_show()  toc_show(t)   (a toc that nobody
+// takes prints the time elapsed, with or without the semicolon)
 void show_bare_toc(parser_t& p) {
   tokens_t& t = p.statement;
-  bool bare = t.gettop() == 1 || (t.gettop() == 3 && t.istype(1, '(') && t.istype(2, ')'));
-  if (!bare || !is_name(t, 0, "toc") || p.table->lookup("toc", SYM_ANY_VARIABLE) >= 0) return;
+  if (!is_name(t, 0, "toc") || p.table->lookup("toc", SYM_ANY_VARIABLE) >= 0) return;
+  if (t.gettop() > 1) {
+    if (!t.istype(1, '(')) return;
+    int depth = 0, k = 1;
+    for (; k < t.gettop(); k++) {
+      if (t.istype(k, '(')) depth++;
+      if (t.istype(k, ')') && --depth == 0) break;
+    }
+    if (k != t.gettop() - 1) return;
+  }
   t.settext(0, "toc_show", T_NAME);
   if (t.gettop() == 1) {
     t.ins(1, "(", '(');
     t.ins(2, ")", ')');
   }
   p.lex.display = 0;
+}
+
+// M: mfilename  mfilename('fullpath')  ->  mfilename("/dir/f.m")  mfilename("/dir/f.m",'fullpath'):
+// the runtime answers from the path of the M-file that holds the call.
+void name_mfilename(parser_t& p) {
+  tokens_t& t = p.statement;
+  for (int k = 0; k < t.gettop(); k++) {
+    if (!is_name(t, k, "mfilename") || p.table->lookup("mfilename", SYM_ANY_VARIABLE) >= 0) continue;
+    char* full = realpath(current_file, nullptr);
+    std::string path = std::string("\"") + (full ? full : current_file) + "\"";
+    std::free(full);
+    bool empty_call = t.istype(k + 1, '(') && t.istype(k + 2, ')');
+    if (empty_call) t.del(k + 1, 2);
+    if (t.istype(k + 1, '(')) {
+      t.ins(k + 2, path.c_str(), T_QUOTED);
+      t.ins(k + 3, ",", ',');
+    } else {
+      t.ins(k + 1, "(", '(');
+      t.ins(k + 2, path.c_str(), T_QUOTED);
+      t.ins(k + 3, ")", ')');
+    }
+  }
+}
+
+// M: mkdir d  rmdir d  copyfile a b  movefile a b  ls *.m  as whole statements
+// C++: mkdir_cmd("d") ... ls_cmd((CL("*.m"))): a call that nothing takes the result of
+// warns, stops or prints as M's does when asked for no output. dir is only
+// such a statement: its answer would be a structure array.
+void statement_only_forms(parser_t& p) {
+  static const char* const names[] = {"mkdir", "rmdir", "copyfile", "movefile", "ls"};
+  tokens_t& t = p.statement;
+  if (p.scan_only) return;  // the scan knows no library names
+  bool whole = whole_call(p) >= 0;
+  for (const char* name : names) {
+    if (!whole || !is_name(t, 0, name) || p.table->lookup(name, SYM_ANY_VARIABLE) >= 0) continue;
+    t.settext(0, (std::string(name) + "_cmd").c_str(), T_NAME);
+    if (t.gettop() == 1) {
+      t.ins(1, "(", '(');
+      t.ins(2, ")", ')');
+    }
+    p.lex.display = 0;
+    return;
+  }
+  // A dir on the left of an assignment is a variable being made.
+  int first = whole && is_name(t, 0, "dir") ? 1 : std::max(0, t.find("=") + 1);
+  for (int k = first; k < t.gettop(); k++)
+    if (is_name(t, k, "dir") && p.table->lookup("dir", SYM_ANY_VARIABLE) < 0 &&
+        p.table->lookup("dir", SYM_RESERVED_FUNCTION) >= 0)
+      fatal_error_at(t.getline(0), "dir with an output (a structure array) is not supported");
 }
 
 // M: load bwmorph  ->  load bwmorph lut

@@ -69,24 +69,6 @@ void write_token(const parser_t& p, std::ostream& out, int k) {
   else out << text;
 }
 
-// The entry of the function that the statement calls as a whole (f, f(...)),
-// or -1 when the statement is anything else.
-int whole_call(const parser_t& p) {
-  const tokens_t& t = p.statement;
-  if (!t.istype(0, T_NAME) || p.table->lookup(t.gettext(0), SYM_ANY_VARIABLE) >= 0) return -1;
-  int e = p.table->lookup(t.gettext(0), SYM_ANY_FUNCTION);
-  if (e < 0) e = p.table->lookup(t.gettext(0), SYM_RESERVED_FUNCTION);
-  if (e < 0) return -1;
-  if (t.gettop() == 1) return e;
-  if (!t.is(1, "(")) return -1;
-  int depth = 0, k = 1;
-  for (; k < t.gettop(); k++) {
-    if (t.is(k, "(")) depth++;
-    if (t.is(k, ")") && --depth == 0) break;
-  }
-  return k == t.gettop() - 1 ? e : -1;
-}
-
 // A statement that calls a function without results shows nothing, as in M:
 // disp(x) without a semicolon writes no "ans".
 bool call_without_result(const parser_t& p) {
@@ -266,6 +248,24 @@ bool write_clear(const parser_t& p, std::ostream& out) {
 }
 
 }  // namespace
+
+// The entry of the function that the statement calls as a whole (f, f(...)),
+// or -1 when the statement is anything else.
+int whole_call(const parser_t& p) {
+  const tokens_t& t = p.statement;
+  if (!t.istype(0, T_NAME) || p.table->lookup(t.gettext(0), SYM_ANY_VARIABLE) >= 0) return -1;
+  int e = p.table->lookup(t.gettext(0), SYM_ANY_FUNCTION);
+  if (e < 0) e = p.table->lookup(t.gettext(0), SYM_RESERVED_FUNCTION);
+  if (e < 0) return -1;
+  if (t.gettop() == 1) return e;
+  if (!t.is(1, "(")) return -1;
+  int depth = 0, k = 1;
+  for (; k < t.gettop(); k++) {
+    if (t.is(k, "(")) depth++;
+    if (t.is(k, ")") && --depth == 0) break;
+  }
+  return k == t.gettop() - 1 ? e : -1;
+}
 
 void write_statement(parser_t& p, std::ostream& out) {
   tokens_t& t = p.statement;

@@ -41,6 +41,8 @@ void substitute_optimiser_call(parser_t& p);
 void complete_load_bwmorph(parser_t& p);
 void name_print_usage(parser_t& p);
 void show_bare_toc(parser_t& p);
+void name_mfilename(parser_t& p);
+void statement_only_forms(parser_t& p);
 void translate_save_load(parser_t& p);
 
 // Identifier resolution with cell expansion, then varargin packing.
@@ -55,6 +57,9 @@ void distribute_varargout(parser_t& p);
 // Helpers over the statement tokens.
 // Inserts a text token (written as it stands) before the final newline.
 void put_text(parser_t& p, const char* text);
+// The entry of the function that the statement calls as a whole (f, f(...)),
+// or -1 when the statement is anything else.
+int whole_call(const parser_t& p);
 // Token k is the identifier `word`.
 bool is_name(const tokens_t& t, int k, const char* word);
 // Declares a variable (SYM_LOCAL, the file's default type); returns the entry.

@@ -229,11 +229,13 @@ void translate_statement(parser_t& p) {
   run_expression_passes(p);
   substitute_optimiser_call(p);
   name_print_usage(p);
+  name_mfilename(p);
   show_bare_toc(p);
   complete_load_bwmorph(p);
   case_literal_pass(p);
   unsupported_pass(p);
   command_form_pass(p);
+  statement_only_forms(p);
   if (is_name(t, 0, "break") || is_name(t, 0, "continue")) translate_break(p);
   dispatch(p, assignment);
   if (is_name(t, 0, "save") || is_name(t, 0, "load")) translate_save_load(p);

@@ -1,17 +1,13 @@
-// Start and end, the call-protocol globals, zorlibout, errors, system, save and load.
+// Start and end, the call-protocol globals, zorlibout, errors, save and load.
 #include "core/internal.h"
 
-#include <spawn.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <new>
 
 #include "display/display.h"
 #include "matfile/matfile.h"
-
-extern char** environ;
 
 const zl::c_p_t c_p{};
 const zl::nop_t nop_M{};
@@ -134,20 +130,6 @@ static std::string text_of(const Mat& x) {
   std::string s;
   for (std::size_t k = 0, n = x.numel(); k < n; ++k) s += char(int(x.re()[k]));
   return s;
-}
-
-// M's system runs its argument through the shell, which is the point of it.
-Mat system(const Mat& command) {
-  std::string cmd = text_of(command);
-  out_stream->flush();
-  std::fflush(stdout);
-  const char* argv[] = {"/bin/sh", "-c", cmd.c_str(), nullptr};
-  pid_t pid;
-  if (posix_spawn(&pid, "/bin/sh", nullptr, nullptr, const_cast<char**>(argv), environ) != 0)
-    zl::rt_error("system: unable to start a shell");
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return Mat(m_type(WIFEXITED(status) ? WEXITSTATUS(status) : 127));
 }
 
 void error(const char* text) { zl::rt_error(text); }

@@ -37,10 +37,3 @@ Mat nargchk(const Mat& lo, const Mat& hi, const Mat& n) {
 void print_usage(const Mat& name) {
   zl::rt_error("Invalid call to " + zl::text_of(name) + ".  Correct usage is:");
 }
-
-// A toc that nobody takes shows the time since tic, as M prints it.
-void toc_show() {
-  char text[64];
-  std::snprintf(text, sizeof text, "Elapsed time is %g seconds.\n", double(toc().r.s));
-  zl_stdout() << text;
-}

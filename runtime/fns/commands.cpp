@@ -1,4 +1,4 @@
-// The command-form builtins of the session: format, delete, pause, more, type, cd, pwd, echo, clc and clear.
+// The command-form builtins of the session: format, pause, more, type, cd, pwd, echo, clc and clear.
 #include <unistd.h>
 
 #include <cerrno>
@@ -26,13 +26,6 @@ void format(const Mat& mode) {
     zl::set_format_long(m == "long");
   else
     zl::rt_error("format: unrecognized format state '" + m + "'");
-}
-
-// delete(file) removes the file; a missing one is only a warning.
-void deleteM(const Mat& file) {
-  std::string name = zl::text_of(file);
-  if (std::remove(name.c_str()) != 0)
-    warning((CL(TM("delete: no such file: %s")), file));
 }
 
 // pause(t) waits t seconds; pause alone waits for a key, which a program run

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "display/display.h"
+#include "fns/streams.h"
 #include "fns/util.h"
 
 namespace zl {
@@ -16,11 +17,26 @@ static std::map<int, std::FILE*>& open_files() {
   return files;
 }
 
-static int fid_of(const Mat& fid, const char* who) {
+int fid_of(const Mat& fid, const char* who) {
   double v = fid.numel() == 1 && !fid.isstr() ? double(fid.re()[0]) : -1;
   if (v < 0 || v != double(int(v)) || (v > 2 && !open_files().count(int(v))))
     rt_error(std::string(who) + ": invalid stream number = " + (fid.numel() == 1 ? std::to_string(int(v)) : "-1"));
   return int(v);
+}
+
+std::FILE* stream_of(const Mat& fid, const char* who) {
+  int id = fid_of(fid, who);
+  std::FILE* f = id == 0 ? stdin : id > 2 ? open_files()[id] : nullptr;
+  if (!f) rt_error(std::string(who) + ": invalid stream number = " + std::to_string(id));
+  return f;
+}
+
+std::string read_rest(std::FILE* f) {
+  std::string text;
+  char buf[4096];
+  std::size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+  return text;
 }
 
 static void write_to(int fid, const std::string& text) {
@@ -45,21 +61,25 @@ static std::string c_mode(const Mat& mode) {
   return c;
 }
 
-// One line of the file, with its newline when keep_newline; -1 at the end.
-static Mat read_line(const Mat& fid, bool keep_newline, const char* who) {
-  int id = fid_of(fid, who);
-  std::FILE* f = id == 0 ? stdin : id > 2 ? open_files()[id] : nullptr;
-  if (!f) rt_error(std::string(who) + ": invalid stream number = " + std::to_string(id));
+// One line of the file, with its newline when keep_newline, at most limit
+// characters (-1: no limit); -1 at the end. After a newline the next character
+// is looked at, so that feof is true once the last line has been read, as M has it.
+static Mat read_line(const Mat& fid, bool keep_newline, long limit, const char* who) {
+  std::FILE* f = stream_of(fid, who);
   std::string line;
   int c;
-  while ((c = std::fgetc(f)) != EOF) {
+  bool any = false;
+  while ((limit < 0 || long(line.size()) < limit) && (c = std::fgetc(f)) != EOF) {
+    any = true;
     if (c == '\n') {
       if (keep_newline) line += '\n';
+      int next = std::fgetc(f);
+      if (next != EOF) std::ungetc(next, f);
       return TM(line);
     }
     line += char(c);
   }
-  return line.empty() ? Mat(-1.0) : TM(line);
+  return any ? TM(line) : Mat(-1.0);
 }
 
 static bool warnings_on = true;
@@ -163,8 +183,10 @@ Mat fflush(const Mat& fid) {
   return Mat(0.0);
 }
 
-Mat fgetl(const Mat& fid) { return zl::read_line(fid, false, "fgetl"); }
-Mat fgets(const Mat& fid) { return zl::read_line(fid, true, "fgets"); }
+Mat fgetl(const Mat& fid) { return zl::read_line(fid, false, -1, "fgetl"); }
+Mat fgetl(const Mat& fid, const Mat& len) { return zl::read_line(fid, false, zl::count_of(len, "fgetl"), "fgetl"); }
+Mat fgets(const Mat& fid) { return zl::read_line(fid, true, -1, "fgets"); }
+Mat fgets(const Mat& fid, const Mat& len) { return zl::read_line(fid, true, zl::count_of(len, "fgets"), "fgets"); }
 
 void warning(const Cell& args) {
   std::vector<Mat> all = zl::elements_of(args);

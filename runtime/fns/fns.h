@@ -273,8 +273,8 @@ void fprintf(const Cell& args);
 Mat fopen(const Mat& name); Mat fopen(const Mat& name, const Mat& mode);
 void fopen(const Mat& name, const Mat& mode, i_o_t, Mat& fid, Mat& msg);
 Mat fclose(const Mat& fid);
-Mat fgetl(const Mat& fid);
-Mat fgets(const Mat& fid);
+Mat fgetl(const Mat& fid); Mat fgetl(const Mat& fid, const Mat& len);
+Mat fgets(const Mat& fid); Mat fgets(const Mat& fid, const Mat& len);
 void printf(const Cell& args);   // printf(fmt, ...): fprintf to standard output
 void puts(const Mat& s);         // the text as it stands, no format
 void fputs(const Mat& fid, const Mat& s);
@@ -285,9 +285,132 @@ void warning(const Cell& args);
 Mat tic();
 Mat toc(); Mat toc(const Mat& id);
 void toc_show();                // toc as a statement: "Elapsed time is 0.5 seconds."
+void toc_show(const Mat& id);
 Mat clock_();
 Mat etime(const Mat& t1, const Mat& t0);
 Mat cputime();
+
+// ---- formatted reading (fns/scan.cpp) ----
+// sscanf(str, fmt, size) and fscanf(fid, fmt, size): the format is used over
+// and over while text remains; size is n, Inf or [m n] (n may be Inf);
+// [x, count, errmsg] come back through i_o.
+Mat sscanf(const Mat& str, const Mat& fmt); Mat sscanf(const Mat& str, const Mat& fmt, const Mat& size);
+void sscanf(const Mat& str, const Mat& fmt, i_o_t, Mat& x, Mat& count);
+void sscanf(const Mat& str, const Mat& fmt, i_o_t, Mat& x, Mat& count, Mat& msg);
+void sscanf(const Mat& str, const Mat& fmt, const Mat& size, i_o_t, Mat& x, Mat& count);
+void sscanf(const Mat& str, const Mat& fmt, const Mat& size, i_o_t, Mat& x, Mat& count, Mat& msg);
+Mat fscanf(const Mat& fid, const Mat& fmt); Mat fscanf(const Mat& fid, const Mat& fmt, const Mat& size);
+void fscanf(const Mat& fid, const Mat& fmt, i_o_t, Mat& x, Mat& count);
+void fscanf(const Mat& fid, const Mat& fmt, i_o_t, Mat& x, Mat& count, Mat& msg);
+void fscanf(const Mat& fid, const Mat& fmt, const Mat& size, i_o_t, Mat& x, Mat& count);
+void fscanf(const Mat& fid, const Mat& fmt, const Mat& size, i_o_t, Mat& x, Mat& count, Mat& msg);
+
+// textscan(fid or text, fmt, n, "Delimiter", d, "HeaderLines", h, ...): a
+// row of columns, numbers for %f %d %u %n (as double) and cells of strings
+// for %s %q %c (fns/textscan.cpp).
+Cell textscan(const Mat& source); Cell textscan(const Mat& source, const Mat& fmt);
+Cell textscan(const Mat& source, const Mat& fmt, const Cell& options);
+
+// ---- binary files and the file position (fns/binary.cpp) ----
+// fread(fid, size, precision): size n, Inf, [m n] or [m Inf]; precision
+// "uint8" (the default), "int16", "double", ..., "*char" or "uint8=>char"
+// (characters; every other type reads as double). [x, count] through i_o.
+Mat fread(const Mat& fid); Mat fread(const Mat& fid, const Mat& size);
+Mat fread(const Mat& fid, const Mat& size, const Mat& precision);
+void fread(const Mat& fid, i_o_t, Mat& x, Mat& count);
+void fread(const Mat& fid, const Mat& size, i_o_t, Mat& x, Mat& count);
+void fread(const Mat& fid, const Mat& size, const Mat& precision, i_o_t, Mat& x, Mat& count);
+Mat fwrite(const Mat& fid, const Mat& data); Mat fwrite(const Mat& fid, const Mat& data, const Mat& precision);
+Mat feof(const Mat& fid);
+void frewind(const Mat& fid);
+Mat ftell(const Mat& fid);
+Mat fseek(const Mat& fid, const Mat& offset); Mat fseek(const Mat& fid, const Mat& offset, const Mat& origin);
+
+// ---- delimited text files (fns/delimited.cpp) ----
+// dlmread(file, sep, r0, c0) or dlmread(file, sep, [r0 c0 r1 c1]), counted
+// from 0; dlmwrite(file, x, sep or "delimiter", d, "precision", p, "-append").
+Mat dlmread(const Mat& file); Mat dlmread(const Mat& file, const Mat& sep);
+Mat dlmread(const Mat& file, const Mat& sep, const Mat& range);
+Mat dlmread(const Mat& file, const Mat& sep, const Mat& r0, const Mat& c0);
+Mat csvread(const Mat& file); Mat csvread(const Mat& file, const Mat& r0, const Mat& c0);
+void dlmwrite(const Mat& file, const Mat& x); void dlmwrite(const Mat& file, const Mat& x, const Cell& options);
+void csvwrite(const Mat& file, const Mat& x);
+Mat importdata(const Mat& file);
+
+// ---- files and folders (fns/folders.cpp) ----
+// The _cmd forms are the statements that take no result (mkdir d, ls *.m):
+// mkdir warns about an existing folder, the others stop at a failure, ls
+// prints; dir is only a statement, and prints. [status, msg, msgid] come back through i_o.
+Mat fullfile(const Cell& parts);
+Mat fileparts(const Mat& file);
+void fileparts(const Mat& file, i_o_t, Mat& dir, Mat& name);
+void fileparts(const Mat& file, i_o_t, Mat& dir, Mat& name, Mat& ext);
+Mat mkdir(const Mat& dir); Mat mkdir(const Mat& parent, const Mat& dir);
+void mkdir(const Mat& dir, i_o_t, Mat& status, Mat& msg);
+void mkdir(const Mat& dir, i_o_t, Mat& status, Mat& msg, Mat& id);
+void mkdir(const Mat& parent, const Mat& dir, i_o_t, Mat& status, Mat& msg);
+void mkdir(const Mat& parent, const Mat& dir, i_o_t, Mat& status, Mat& msg, Mat& id);
+void mkdir_cmd(const Mat& dir); void mkdir_cmd(const Mat& parent, const Mat& dir);
+Mat rmdir(const Mat& dir); Mat rmdir(const Mat& dir, const Mat& opt);
+void rmdir(const Mat& dir, i_o_t, Mat& status, Mat& msg);
+void rmdir(const Mat& dir, i_o_t, Mat& status, Mat& msg, Mat& id);
+void rmdir(const Mat& dir, const Mat& opt, i_o_t, Mat& status, Mat& msg);
+void rmdir(const Mat& dir, const Mat& opt, i_o_t, Mat& status, Mat& msg, Mat& id);
+void rmdir_cmd(const Mat& dir); void rmdir_cmd(const Mat& dir, const Mat& opt);
+Mat copyfile(const Mat& from, const Mat& to);
+void copyfile(const Mat& from, const Mat& to, i_o_t, Mat& status, Mat& msg);
+void copyfile(const Mat& from, const Mat& to, i_o_t, Mat& status, Mat& msg, Mat& id);
+void copyfile_cmd(const Mat& from, const Mat& to);
+Mat movefile(const Mat& from, const Mat& to);
+void movefile(const Mat& from, const Mat& to, i_o_t, Mat& status, Mat& msg);
+void movefile(const Mat& from, const Mat& to, i_o_t, Mat& status, Mat& msg, Mat& id);
+void movefile_cmd(const Mat& from, const Mat& to);
+void deleteM(const Mat& file);   // delete(file) and delete *.tmp: every file the pattern names
+Mat isfile(const Mat& f); Mat isfile(const Cell& f);
+Mat isfolder(const Mat& f); Mat isfolder(const Cell& f);
+Mat isdir(const Mat& f);
+Mat tempdir();
+Mat tempname(); Mat tempname(const Mat& dir); Mat tempname(const Mat& dir, const Mat& prefix);
+Mat ls(); Mat ls(const Cell& args);
+void ls_cmd(const Cell& args);
+void dir(); void dir(const Mat& target);
+
+// ---- the program's surroundings (fns/system.cpp) ----
+// system(cmd) runs the text through the shell, its output shared;
+// [status, output] = system(cmd) captures the output. unix is the same.
+Mat system(const Mat& command); void system(const Mat& command, i_o_t, Mat& status, Mat& output);
+Mat unix(const Mat& command); void unix(const Mat& command, i_o_t, Mat& status, Mat& output);
+Mat getenv(const Mat& name);
+void setenv(const Mat& name); void setenv(const Mat& name, const Mat& value);
+Mat input(const Mat& prompt); Mat input(const Mat& prompt, const Mat& mode);
+void beep();
+// mfilename: the translator passes the path of the calling M-file first.
+Mat mfilename(const Mat& path); Mat mfilename(const Mat& path, const Mat& option);
+
+// ---- dates (fns/dates.cpp) ----
+// Serial day numbers (1 is 1-Jan-0000) and date vectors [y mo d h mi s].
+Mat datenum(const Mat& x); Mat datenum(const Mat& x, const Mat& format);
+Mat datenum(const Mat& y, const Mat& mo, const Mat& d);
+Mat datenum(const Mat& y, const Mat& mo, const Mat& d, const Mat& h);
+Mat datenum(const Mat& y, const Mat& mo, const Mat& d, const Mat& h, const Mat& mi);
+Mat datenum(const Mat& y, const Mat& mo, const Mat& d, const Mat& h, const Mat& mi, const Mat& s);
+Mat datevec(const Mat& x); Mat datevec(const Mat& x, const Mat& format);
+// [y, mo, d, ...] = datevec(x): the columns, as many as asked for.
+namespace zl { void date_columns(const Mat& v, Mat* const* outs, int n); }
+template <class... O> void datevec(const Mat& x, i_o_t, Mat& y, O&... rest) {
+  Mat* outs[] = {&y, &rest...};
+  zl::date_columns(datevec(x), outs, int(sizeof...(O)) + 1);
+}
+template <class... O> void datevec(const Mat& x, const Mat& format, i_o_t, Mat& y, O&... rest) {
+  Mat* outs[] = {&y, &rest...};
+  zl::date_columns(datevec(x, format), outs, int(sizeof...(O)) + 1);
+}
+Mat datestr(const Mat& x); Mat datestr(const Mat& x, const Mat& format);
+Mat weekday(const Mat& d); Mat weekday(const Mat& d, const Mat& form);
+void weekday(const Mat& d, i_o_t, Mat& n, Mat& name);
+void weekday(const Mat& d, const Mat& form, i_o_t, Mat& n, Mat& name);
+Mat now();
+Mat date();
 
 // ---- argument checks of the running function (fns/argcheck.cpp) ----
 void narginchk(const Mat& lo, const Mat& hi);
@@ -296,9 +419,8 @@ Mat nargchk(const Mat& lo, const Mat& hi, const Mat& n);  // the message, or '' 
 void print_usage(const Mat& name);  // the translator passes the caller's name
 
 // ---- session commands (fns/commands.cpp) ----
-// format long, format short and format alone; delete(file), written deleteM(file).
+// format long, format short and format alone.
 void format(); void format(const Mat& mode);
-void deleteM(const Mat& file);
 // pause(t) (written pauseM) sleeps t seconds, pause alone reads one character
 // of the input; more on/off, clc and echo on/off have nothing to do in a
 // compiled program.

@@ -147,6 +147,10 @@ const char* const library_m_files[] = {
     "rad2deg", "randi", "rank", "repmat", "rng",
     "roots", "rot90", "setdiff", "sortrows", "std", "str2num", "strcat", "strjoin", "strsplit",
     "strtok", "strtrim", "subplot", "trace", "trapz", "type", "union", "unique", "var", "xor",
+    // files, folders and dates
+    "beep", "copyfile", "csvread", "csvwrite", "date", "datenum", "datestr", "datevec", "dir",
+    "dlmwrite", "fileparts", "fullfile", "importdata", "isdir", "isfile", "isfolder", "ls", "mkdir",
+    "movefile", "now", "tempdir", "unix", "weekday",
 };
 const char* const library_builtins[] = {
     "Inf", "NaN", "abs", "acos", "all", "and", "angle", "any", "asin", "atan", "atan2",
@@ -168,6 +172,9 @@ const char* const library_builtins[] = {
     "str2double", "strcmp", "strcmpi", "strfind", "strncmp", "strncmpi", "strrep", "strvcat",
     "sum", "svd", "system", "tan", "tanh", "tic", "times", "toc", "transpose", "tril", "triu",
     "true", "uminus", "upper", "vertcat", "warning", "zeros",
+    // files and the system
+    "dlmread", "feof", "fread", "frewind", "fscanf", "fseek", "ftell", "fwrite", "getenv", "input",
+    "mfilename", "rmdir", "setenv", "sscanf", "tempname", "textscan",
 };
 
 double exist_library(const std::string& n) {

@@ -1,6 +1,7 @@
 // Time: tic and toc, clock, etime and cputime.
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 
 #include "fns/util.h"
@@ -45,6 +46,19 @@ Mat toc() {
   return Mat((zl::now_microseconds() - zl::last_tic()) / 1e6);
 }
 Mat toc(const Mat& id) { return Mat((zl::now_microseconds() - zl::scalar_of(id, "toc")) / 1e6); }
+
+// A toc that nobody takes shows the time since tic (or since the tic whose
+// id it is given), as M prints it.
+void toc_show() {
+  char text[64];
+  std::snprintf(text, sizeof text, "Elapsed time is %g seconds.\n", double(toc().re()[0]));
+  zl_stdout() << text;
+}
+void toc_show(const Mat& id) {
+  char text[64];
+  std::snprintf(text, sizeof text, "Elapsed time is %g seconds.\n", double(toc(id).re()[0]));
+  zl_stdout() << text;
+}
 
 Mat clock_() {
   double us = zl::now_microseconds();

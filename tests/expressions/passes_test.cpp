@@ -143,6 +143,9 @@ INSTANTIATE_TEST_SUITE_P(commands, rewrite, ::testing::Values(
     rewrite_case{"y = hold", "y=hold"},
     rewrite_case{"cd ..", "cd(\"..\")"},
     rewrite_case{"cd lib", "cd(\"lib\")"},
+    rewrite_case{"delete data/*.txt", "delete(\"data/*.txt\")"},
+    rewrite_case{"copyfile a.txt b/c.txt", "copyfile(\"a.txt\",\"b/c.txt\")"},
+    rewrite_case{"mkdir out", "mkdir(\"out\")"},
     rewrite_case{"diary on", ""},
     rewrite_case{"keyboard", ""}));
 
