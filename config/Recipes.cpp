@@ -86,7 +86,7 @@ static void gnu_recipe(Ini& ini) {
   // length (a 2000-line M function: 30 s with it, 5 s without) and gains
   // nothing measurable on generated code.
   ini.CPPFLAGS += " -O2 -std=c++17 -fno-exceptions -fno-tree-pta -L./ -I./" + sun + " -o ";
-  ini.LDFLAGS += " -s -lzrlib%d -lstdc++" + library + " -lm";
+  ini.LDFLAGS += " -s -lzrlib%d -lstdc++ -lpcre2-8" + library + " -lm";
   if (yes(ask_threads)) ini.LDFLAGS += " -lthread";
 }
 

@@ -1,4 +1,5 @@
-// Cells of strings and numbers: strsplit, strjoin and num2cell.
+// Cells of strings and numbers: strsplit, strjoin, cellstr and num2cell.
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -6,9 +7,9 @@
 
 namespace zl {
 
-// Splits at any of the delimiters (the longest that matches); a run of
-// delimiters counts as one, as M's default CollapseDelimiters asks.
-static Cell split(const Mat& s, const std::vector<std::string>& delims) {
+// Splits at any of the delimiters (the longest that matches); with collapse
+// (M's default CollapseDelimiters) a run of delimiters counts as one.
+static Cell split(const Mat& s, const std::vector<std::string>& delims, bool collapse = true) {
   if (!s.isstr() && !s.isempty()) rt_error("strsplit: S and SEP must be string values");
   std::string t = text_of(s);
   std::vector<Mat> parts;
@@ -23,7 +24,7 @@ static Cell split(const Mat& s, const std::vector<std::string>& delims) {
       after_delim = false;
       continue;
     }
-    if (!after_delim) parts.push_back(TM(cur));
+    if (!after_delim || !collapse) parts.push_back(TM(cur));
     cur.clear();
     after_delim = true;
     k += len;
@@ -46,25 +47,79 @@ static std::string unescaped(const std::string& d) {
   return out;
 }
 
+static std::vector<std::string> delimiters(const Cell& delims) {
+  std::vector<std::string> d;
+  for (const Mat& e : elements_of(delims)) d.push_back(unescaped(text_of(e)));
+  return d;
+}
+
+// The parameter after the delimiters: 'CollapseDelimiters' (in any case) and its value.
+static bool collapse_arg(const Mat& name, const Mat& value) {
+  std::string n = text_of(name);
+  std::string lower = n;
+  for (char& c : lower) c = char(std::tolower((unsigned char)c));
+  if (!name.isstr() || lower != "collapsedelimiters")
+    rt_error("strsplit: invalid parameter name, '" + n + "'");
+  return istrue(value);
+}
+
 }  // namespace zl
 
 Cell strsplit(const Mat& s) { return zl::split(s, {" "}); }
 Cell strsplit(const Mat& s, const Mat& delim) { return zl::split(s, {zl::unescaped(zl::text_of(delim))}); }
-Cell strsplit(const Mat& s, const Cell& delims) {
-  std::vector<std::string> d;
-  for (const Mat& e : zl::elements_of(delims)) d.push_back(zl::unescaped(zl::text_of(e)));
-  return zl::split(s, d);
+Cell strsplit(const Mat& s, const Cell& delims) { return zl::split(s, zl::delimiters(delims)); }
+Cell strsplit(const Mat& s, const Mat& delim, const Mat& name, const Mat& value) {
+  return zl::split(s, {zl::unescaped(zl::text_of(delim))}, zl::collapse_arg(name, value));
 }
+Cell strsplit(const Mat& s, const Cell& delims, const Mat& name, const Mat& value) {
+  return zl::split(s, zl::delimiters(delims), zl::collapse_arg(name, value));
+}
+
+namespace zl {
+
+// The texts joined, with delims[k-1] before the k-th (counted from 0).
+static Mat joined(const Cell& c, const std::vector<std::string>& delims) {
+  std::string out;
+  std::vector<Mat> e = elements_of(c);
+  for (std::size_t k = 0; k < e.size(); ++k) {
+    if (!e[k].isstr() && !e[k].isempty()) rt_error("strjoin: CSTR must be a cell array of strings");
+    out += (k ? delims[k - 1] : "") + text_of(e[k]);
+  }
+  return TM(out);
+}
+
+}  // namespace zl
 
 Mat strjoin(const Cell& c) { return strjoin(c, TM(" ")); }
 Mat strjoin(const Cell& c, const Mat& delim) {
-  std::string d = zl::unescaped(zl::text_of(delim)), out;
-  std::vector<Mat> e = zl::elements_of(c);
-  for (std::size_t k = 0; k < e.size(); ++k) {
-    if (!e[k].isstr() && !e[k].isempty()) zl::rt_error("strjoin: CSTR must be a cell array of strings");
-    out += (k ? d : "") + zl::text_of(e[k]);
+  std::size_t n = c.numel() > 1 ? c.numel() - 1 : 0;
+  return zl::joined(c, std::vector<std::string>(n, zl::unescaped(zl::text_of(delim))));
+}
+// One delimiter for each gap: as many as the texts less one.
+Mat strjoin(const Cell& c, const Cell& delims) {
+  std::vector<std::string> d = zl::delimiters(delims);
+  if (d.size() + 1 != c.numel() && !(c.numel() == 0 && d.empty()))
+    zl::rt_error("strjoin: the number of delimiters does not match the number of strings");
+  return zl::joined(c, d);
+}
+
+// cellstr: the rows of a char matrix without their trailing blanks, as a
+// column; a cell of texts stays as it is.
+Cell cellstr(const Mat& s) {
+  if (s.box_) return cellstr(zl::unboxed(s));
+  std::vector<Mat> rows;
+  for (int i = 0; i < s.rows(); ++i) {
+    std::string t;
+    for (int j = 0; j < s.cols(); ++j) t += char(int(s.re()[std::size_t(j) * s.rows() + i]));
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\0')) t.pop_back();
+    rows.push_back(TM(t));
   }
-  return TM(out);
+  if (rows.empty()) rows.push_back(TM(""));
+  return zl::cell_of(int(rows.size()), 1, rows);
+}
+Cell cellstr(const Cell& c) {
+  if (!istrue(iscellstr(c))) zl::rt_error("cellstr: argument STRING must be a 2-D character array");
+  return c;
 }
 
 Cell num2cell(const Mat& x) {

@@ -68,6 +68,16 @@ Mat isequal(const A& a, const B& b, const C& c, const R&... rest) {
 }
 Mat exist(const Mat& name); Mat exist(const Mat& name, const Mat& type);
 Mat isa(const Mat& x, const Mat& cls); Mat isa(const Cell& x, const Mat& cls);
+Mat isa(const Mat& x, const Cell& classes); Mat isa(const Cell& x, const Cell& classes);
+Mat isfloat(const Mat& x); Mat isfloat(const Cell& x);
+Mat isinteger(const Mat& x); Mat isinteger(const Cell& x);
+Mat ismatrix(const Mat& x); Mat ismatrix(const Cell& x);
+Mat issquare(const Mat& x); Mat issquare(const Cell& x);
+Mat isdiag(const Mat& x); Mat isdiag(const Cell& x);
+Mat istriu(const Mat& x); Mat istriu(const Cell& x);
+Mat istril(const Mat& x); Mat istril(const Cell& x);
+Mat cast(const Mat& x, const Mat& type); Mat cast(const Cell& x, const Mat& type);  // 'double', 'logical', 'char'
+Mat isvarname(const Mat& name); Mat isvarname(const Cell& name);
 Mat iscellstr(const Mat& x); Mat iscellstr(const Cell& x);
 Mat rows(const Mat& x); Mat rows(const Cell& x);
 Mat columns(const Mat& x); Mat columns(const Cell& x);
@@ -213,7 +223,9 @@ Mat strcmp(const Mat& a, const Cell& b); Mat strcmp(const Cell& a, const Cell& b
 Mat strcmpi(const Mat& a, const Mat& b); Mat strcmpi(const Cell& a, const Mat& b);
 Mat strcmpi(const Mat& a, const Cell& b); Mat strcmpi(const Cell& a, const Cell& b);
 Mat strncmp(const Mat& a, const Mat& b, const Mat& n); Mat strncmp(const Cell& a, const Mat& b, const Mat& n);
+Mat strncmp(const Mat& a, const Cell& b, const Mat& n); Mat strncmp(const Cell& a, const Cell& b, const Mat& n);
 Mat strncmpi(const Mat& a, const Mat& b, const Mat& n); Mat strncmpi(const Cell& a, const Mat& b, const Mat& n);
+Mat strncmpi(const Mat& a, const Cell& b, const Mat& n); Mat strncmpi(const Cell& a, const Cell& b, const Mat& n);
 Mat upper(const Mat& s); Cell upper(const Cell& s);
 Mat lower(const Mat& s); Cell lower(const Cell& s);
 Mat strrep(const Mat& s, const Mat& from, const Mat& to);
@@ -232,12 +244,40 @@ Mat isletter(const Mat& s);
 Mat isdigit(const Mat& s); Mat isdigit(double c);
 
 // ---- cells of strings and numbers (fns/cellstr.cpp) ----
+// strsplit(s, delims, 'CollapseDelimiters', false); strjoin with a delimiter
+// for each gap; cellstr of the rows of a char matrix.
 Cell strsplit(const Mat& s); Cell strsplit(const Mat& s, const Mat& delim);
 Cell strsplit(const Mat& s, const Cell& delims);
+Cell strsplit(const Mat& s, const Mat& delim, const Mat& name, const Mat& value);
+Cell strsplit(const Mat& s, const Cell& delims, const Mat& name, const Mat& value);
 Mat strjoin(const Cell& c); Mat strjoin(const Cell& c, const Mat& delim);
+Mat strjoin(const Cell& c, const Cell& delims);
+Cell cellstr(const Mat& s); Cell cellstr(const Cell& c);
 Cell num2cell(const Mat& x);
 
-// ---- regular expressions (fns/regex.cpp): regexprep(s, pat, rep, options...) ----
+// ---- regular expressions (fns/regex.cpp), on PCRE2 ----
+// [o1, o2, ...] = regexp(s, pat, options...): the outputs come in M's order
+// (start, end, token extents, match, tokens, names, split) or in the order of
+// the selector options ('match', 'tokens', ...); cells come back held by the
+// matrices. A cell of texts gives a cell of answers. The names output (a
+// structure) is refused at run time. regexpi ignores case.
+namespace zl {
+std::vector<Mat> regexp_outputs(const Mat& s, const Mat& pattern, const Cell& options, int nout,
+                                bool icase, const char* who);
+}
+Mat regexp(const Mat& s, const Mat& pattern, const Cell& options);
+Mat regexpi(const Mat& s, const Mat& pattern, const Cell& options);
+template <class... O> void regexp(const Mat& s, const Mat& pattern, const Cell& options, i_o_t, O&... outs) {
+  std::vector<Mat> v = zl::regexp_outputs(s, pattern, options, int(sizeof...(O)), false, "regexp");
+  std::size_t k = 0;
+  ((outs = v[k++]), ...);
+}
+template <class... O> void regexpi(const Mat& s, const Mat& pattern, const Cell& options, i_o_t, O&... outs) {
+  std::vector<Mat> v = zl::regexp_outputs(s, pattern, options, int(sizeof...(O)), true, "regexpi");
+  std::size_t k = 0;
+  ((outs = v[k++]), ...);
+}
+// regexprep(s, pat, rep, options...): pat and rep may be cells of texts.
 Mat regexprep(const Mat& s, const Mat& pattern, const Mat& rep);
 Mat regexprep(const Mat& s, const Mat& pattern, const Mat& rep, const Cell& options);
 Cell regexprep(const Cell& s, const Mat& pattern, const Mat& rep);
@@ -252,9 +292,12 @@ void str2num(const Mat& s, i_o_t, Mat& x, Mat& ok);  // ok: whether the text rea
 Mat str2double(const Mat& s); Mat str2double(const Cell& s);
 Mat sprintf(const Cell& args);  // sprintf(fmt, ...)
 Mat dec2bin(const Mat& x); Mat dec2bin(const Mat& x, const Mat& len);
-Mat bin2dec(const Mat& s);
+Mat bin2dec(const Mat& s); Mat bin2dec(const Cell& s);
 Mat dec2hex(const Mat& x); Mat dec2hex(const Mat& x, const Mat& len);
-Mat hex2dec(const Mat& s);
+Mat hex2dec(const Mat& s); Mat hex2dec(const Cell& s);
+// dec2base(x, base, len): base 2 to 36, or the text of the digit symbols.
+Mat dec2base(const Mat& x, const Mat& base); Mat dec2base(const Mat& x, const Mat& base, const Mat& len);
+Mat base2dec(const Mat& s, const Mat& base); Mat base2dec(const Cell& s, const Mat& base);
 
 // ---- files, messages and time (fns/files.cpp, fns/time.cpp) ----
 // fprintf(fmt, ...) writes to standard output, fprintf(fid, fmt, ...) to a file
@@ -279,6 +322,16 @@ void toc_show();                // toc as a statement: "Elapsed time is 0.5 seco
 Mat clock_();
 Mat etime(const Mat& t1, const Mat& t0);
 Mat cputime();
+
+// ---- checks of values (fns/assert.cpp, fns/validate.cpp) ----
+// assert(...) is written assertM((CL(text),...)): the translator puts the text
+// of the arguments first, for the message that names them.
+void assertM(const Cell& args);
+// validatestring(str, strarray, funcname, varname, position) and
+// validateattributes(A, classes, attributes, funcname, varname, argidx): the
+// arguments after the third come as one cell.
+Mat validatestring(const Mat& str, const Cell& strarray, const Cell& rest);
+void validateattributes(const Mat& a, const Cell& classes, const Cell& attributes, const Cell& rest);
 
 // ---- argument checks of the running function (fns/argcheck.cpp) ----
 void narginchk(const Mat& lo, const Mat& hi);

@@ -45,6 +45,12 @@ static Mat compare_cells(const Cell& a, const Cell& b, compare_t how, const char
   return out;
 }
 
+// Either side may be a matrix value that holds a cell.
+static Mat compare_any(const Mat& a, const Mat& b, compare_t how, const char* who) {
+  if (a.box_ && b.box_) return compare_cells(unboxed(a), unboxed(b), how, who);
+  return a.box_ ? compare_cell(unboxed(a), b, how) : compare_cell(unboxed(b), a, how);
+}
+
 static long count_arg(const Mat& n, const char* who) {
   double v = scalar_of(n, who);
   if (!(v > 0)) rt_error(std::string(who) + ": N must be greater than 0");
@@ -55,24 +61,41 @@ static long count_arg(const Mat& n, const char* who) {
 
 using zl::compare_t;
 
-Mat strcmp(const Mat& a, const Mat& b) { return zl::bool_scalar(zl::same_text(a, b, compare_t{false, -1})); }
+// A matrix value that holds a cell compares as that cell.
+Mat strcmp(const Mat& a, const Mat& b) {
+  if (a.box_ || b.box_) return zl::compare_any(a, b, compare_t{false, -1}, "strcmp");
+  return zl::bool_scalar(zl::same_text(a, b, compare_t{false, -1}));
+}
 Mat strcmp(const Cell& a, const Mat& b) { return zl::compare_cell(a, b, compare_t{false, -1}); }
 Mat strcmp(const Mat& a, const Cell& b) { return zl::compare_cell(b, a, compare_t{false, -1}); }
 Mat strcmp(const Cell& a, const Cell& b) { return zl::compare_cells(a, b, compare_t{false, -1}, "strcmp"); }
-Mat strcmpi(const Mat& a, const Mat& b) { return zl::bool_scalar(zl::same_text(a, b, compare_t{true, -1})); }
+Mat strcmpi(const Mat& a, const Mat& b) {
+  if (a.box_ || b.box_) return zl::compare_any(a, b, compare_t{true, -1}, "strcmpi");
+  return zl::bool_scalar(zl::same_text(a, b, compare_t{true, -1}));
+}
 Mat strcmpi(const Cell& a, const Mat& b) { return zl::compare_cell(a, b, compare_t{true, -1}); }
 Mat strcmpi(const Mat& a, const Cell& b) { return zl::compare_cell(b, a, compare_t{true, -1}); }
 Mat strcmpi(const Cell& a, const Cell& b) { return zl::compare_cells(a, b, compare_t{true, -1}, "strcmpi"); }
 
 Mat strncmp(const Mat& a, const Mat& b, const Mat& n) {
+  if (a.box_ || b.box_) return zl::compare_any(a, b, compare_t{false, zl::count_arg(n, "strncmp")}, "strncmp");
   return zl::bool_scalar(zl::same_text(a, b, compare_t{false, zl::count_arg(n, "strncmp")}));
 }
 Mat strncmp(const Cell& a, const Mat& b, const Mat& n) {
   return zl::compare_cell(a, b, compare_t{false, zl::count_arg(n, "strncmp")});
 }
 Mat strncmpi(const Mat& a, const Mat& b, const Mat& n) {
+  if (a.box_ || b.box_) return zl::compare_any(a, b, compare_t{true, zl::count_arg(n, "strncmpi")}, "strncmpi");
   return zl::bool_scalar(zl::same_text(a, b, compare_t{true, zl::count_arg(n, "strncmpi")}));
 }
 Mat strncmpi(const Cell& a, const Mat& b, const Mat& n) {
   return zl::compare_cell(a, b, compare_t{true, zl::count_arg(n, "strncmpi")});
+}
+Mat strncmp(const Mat& a, const Cell& b, const Mat& n) { return strncmp(b, a, n); }
+Mat strncmp(const Cell& a, const Cell& b, const Mat& n) {
+  return zl::compare_cells(a, b, compare_t{false, zl::count_arg(n, "strncmp")}, "strncmp");
+}
+Mat strncmpi(const Mat& a, const Cell& b, const Mat& n) { return strncmpi(b, a, n); }
+Mat strncmpi(const Cell& a, const Cell& b, const Mat& n) {
+  return zl::compare_cells(a, b, compare_t{true, zl::count_arg(n, "strncmpi")}, "strncmpi");
 }

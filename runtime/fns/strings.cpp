@@ -180,13 +180,14 @@ Mat strcat(const Cell& args) {
 Mat strvcat(const Cell& args) { return zl::char_rows(zl::stacked(args, false)); }
 Mat char_(const Cell& args) { return zl::char_rows(zl::stacked(args, true)); }
 
-Mat upper(const Mat& s) { return zl::mapped_case(s, ::toupper); }
+Mat upper(const Mat& s) { return s.box_ ? Mat(upper(zl::unboxed(s))) : zl::mapped_case(s, ::toupper); }
 Cell upper(const Cell& s) { return zl::each_text(s, [](const Mat& t) { return upper(t); }); }
-Mat lower(const Mat& s) { return zl::mapped_case(s, ::tolower); }
+Mat lower(const Mat& s) { return s.box_ ? Mat(lower(zl::unboxed(s))) : zl::mapped_case(s, ::tolower); }
 Cell lower(const Cell& s) { return zl::each_text(s, [](const Mat& t) { return lower(t); }); }
 
 // Every match is replaced, overlapping ones too: strrep('aaa', 'aa', 'b') is 'bb'.
 Mat strrep(const Mat& s, const Mat& from, const Mat& to) {
+  if (s.box_) return strrep(zl::unboxed(s), from, to);
   if (!zl::row_text(s)) zl::rt_error("strrep: S must be a string or cell array of strings");
   if (!zl::row_text(from) || !zl::row_text(to))
     zl::rt_error("strrep: PTN and REP arguments must be strings or cell arrays of strings");
@@ -208,9 +209,10 @@ Cell strrep(const Cell& s, const Mat& from, const Mat& to) {
   return zl::each_text(s, [&](const Mat& t) { return strrep(t, from, to); });
 }
 
-Mat strtrim(const Mat& s) { return zl::trimmed(s, "strtrim", true); }
+Mat strtrim(const Mat& s) { return s.box_ ? Mat(strtrim(zl::unboxed(s))) : zl::trimmed(s, "strtrim", true); }
 Cell strtrim(const Cell& s) { return zl::each_text(s, [](const Mat& t) { return strtrim(t); }); }
 Mat deblank(const Mat& s) {
+  if (s.box_) return deblank(zl::unboxed(s));
   if (!s.isstr() && !s.isempty()) zl::rt_error("deblank: S argument must be a string or cellstring");
   if (s.isempty()) return s;
   Mat out = zl::trimmed(s, "deblank", false);
@@ -233,6 +235,7 @@ Mat findstr(const Mat& a, const Mat& b) {
 }
 
 Mat strfind(const Mat& s, const Mat& pattern) {
+  if (s.box_) return strfind(zl::unboxed(s), pattern);
   if (s.box_) return zl::boxed(strfind(zl::unboxed(s), pattern));  // a cell held in a matrix value
   if (!zl::row_text(s)) zl::rt_error("strfind: STR must be a string or cell array of strings");
   if (!zl::row_text(pattern)) zl::rt_error("strfind: PATTERN must be a string or cell array of strings");
