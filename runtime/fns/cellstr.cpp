@@ -104,7 +104,7 @@ Mat strjoin(const Cell& c, const Cell& delims) {
 }
 
 // cellstr: the rows of a char matrix without their trailing blanks, as a
-// column; a cell of texts stays as it is.
+// column; the elements of a cell become text.
 Cell cellstr(const Mat& s) {
   if (s.box_) return cellstr(zl::unboxed(s));
   std::vector<Mat> rows;
@@ -118,8 +118,9 @@ Cell cellstr(const Mat& s) {
   return zl::cell_of(int(rows.size()), 1, rows);
 }
 Cell cellstr(const Cell& c) {
-  if (!istrue(iscellstr(c))) zl::rt_error("cellstr: argument STRING must be a 2-D character array");
-  return c;
+  std::vector<Mat> e = zl::elements_of(c);
+  for (Mat& x : e) x = char_(x);
+  return zl::cell_of(c.rows(), c.cols(), e);
 }
 
 Cell num2cell(const Mat& x) {

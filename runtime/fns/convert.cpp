@@ -50,7 +50,8 @@ static std::string symbols_of(const Mat& base, const char* who) {
   }
   double b = scalar_of(base, who);
   if (b < 2 || b > 36 || b != std::floor(b))
-    rt_error(std::string(who) + ": BASE must be between 2 and 36, or a string of symbols");
+    rt_error(std::string(who) + (std::string(who) == "dec2base" ? ": BASE must be an integer" : ": BASE must be") +
+             " between 2 and 36, or a string of symbols");
   return std::string(digit_symbols, std::size_t(b));
 }
 
@@ -107,6 +108,12 @@ static Mat parse_rows(const Mat& s, const std::string& symbols, bool own_symbols
 // A cell of texts is read as the char matrix of its texts.
 static Mat parse_cell(const Cell& c, const std::string& symbols, bool own_symbols, const char* who) {
   return parse_rows(char_(c), symbols, own_symbols, who);
+}
+
+// str2double reads "1,000" as 1000: commas separate thousands and are dropped.
+static bool read_text_number(std::string t, double& re, double& im) {
+  t.erase(std::remove(t.begin(), t.end(), ','), t.end());
+  return read_double(t, re, im);
 }
 
 static int width_arg(const Mat& len, const char* who) {
@@ -166,7 +173,7 @@ Mat str2double(const Mat& s) {
   std::vector<double> re, im;
   for (const std::string& t : rows) {
     double r, m;
-    if (!zl::read_double(t, r, m)) r = NAN, m = 0;
+    if (!zl::read_text_number(t, r, m)) r = NAN, m = 0;
     re.push_back(r);
     im.push_back(m);
   }
@@ -178,7 +185,7 @@ Mat str2double(const Cell& s) {
   for (std::size_t k = 0; k < s.numel(); ++k) {
     const Mat& e = s.re()[k];
     double r = NAN, m = 0;
-    if (!e.isstr() || e.rows() != 1 || !zl::read_double(zl::text_of(e), r, m)) r = NAN, m = 0;
+    if (!e.isstr() || e.rows() != 1 || !zl::read_text_number(zl::text_of(e), r, m)) r = NAN, m = 0;
     out.re_w()[k] = m_type(r);
     im[k] = m;
   }
@@ -191,10 +198,10 @@ Mat dec2hex(const Mat& x) { return zl::digits_of(x, "0123456789ABCDEF", 0); }
 Mat dec2hex(const Mat& x, const Mat& len) { return zl::digits_of(x, "0123456789ABCDEF", zl::width_arg(len, "dec2hex")); }
 Mat dec2base(const Mat& x, const Mat& base) { return dec2base(x, base, 0.0); }
 Mat dec2base(const Mat& x, const Mat& base, const Mat& len) {
-  std::string symbols = zl::symbols_of(base, "dec2base");
   for (std::size_t k = 0; k < x.numel(); ++k)
     if (x.isc() || x.re()[k] < 0 || x.re()[k] != std::floor(x.re()[k]))
       zl::rt_error("dec2base: input must be real non-negative integers");
+  std::string symbols = zl::symbols_of(base, "dec2base");
   return zl::digits_of(x, symbols, zl::width_arg(len, "dec2base"));
 }
 Mat bin2dec(const Mat& s) { return s.box_ ? bin2dec(zl::unboxed(s)) : zl::parse_rows(s, "01", false, "bin2dec"); }

@@ -1,0 +1,157 @@
+// Checks and introspection against Octave: the class and shape predicates,
+// cast, isvarname, assert's reports and validateattributes' messages.
+#include <cmath>
+
+#include "fns_test.h"
+
+using fns_test::show;
+
+namespace {
+
+class ChecksTest : public rt_test::runtime_test {};
+
+Mat s(const char* t) { return TM(t); }
+Mat m22(double a, double b, double c, double d) { return (BR(a), b, semi, c, d); }
+Mat row3(double a, double b, double c) { return (BR(a), b, c); }
+Cell one_cell(const Mat& x) { return Cell(CL(x)); }
+Cell words(const char* a) { return Cell(CL(TM(a))); }
+Cell words(const char* a, const char* b) { return (CL(TM(a)), TM(b)); }
+
+// assert with the argument text the translator writes; "" when it holds.
+template <class... A> std::string asserted(const char* text, const A&... args) {
+  assertM((CL(TM(text)), ..., args));
+  return "";
+}
+
+const fns_test::row_t check_rows[] = {
+    R("1|isfloat(1)", show(isfloat(1.0))),
+    R("1|isfloat('a')", show(isfloat(s("a")))),
+    R("1|isfloat(true)", show(isfloat(true_()))),
+    R("1|isfloat({})", show(isfloat(cells(0.0)))),
+    R("1|isfloat([])", show(isfloat(Mat(nop_M)))),
+    R("1|isinteger(1)", show(isinteger(1.0))),
+    R("1|isinteger({})", show(isinteger(cells(0.0)))),
+    R("1|ismatrix([])", show(ismatrix(Mat(nop_M)))),
+    R("1|ismatrix({})", show(ismatrix(cells(0.0)))),
+    R("1|ismatrix('abc')", show(ismatrix(s("abc")))),
+    R("1|issquare(ones(2))", show(issquare(ones(2.0)))),
+    R("1|issquare([])", show(issquare(Mat(nop_M)))),
+    R("1|issquare(1:3)", show(issquare(row3(1, 2, 3)))),
+    R("1|issquare({1})", show(issquare(one_cell(1.0)))),
+    R("1|issquare(zeros(0, 3))", show(issquare(zeros(0.0, 3.0)))),
+    R("1|isdiag([1 0; 0 2])", show(isdiag(m22(1, 0, 0, 2)))),
+    R("1|isdiag([1 2])", show(isdiag((BR(1.0), 2.0)))),
+    R("1|isdiag([])", show(isdiag(Mat(nop_M)))),
+    R("1|isdiag(5)", show(isdiag(5.0))),
+    R("1|isdiag([1 0 0; 0 2 0])", show(isdiag((BR(1.0), 0.0, 0.0, semi, 0.0, 2.0, 0.0)))),
+    R("1|isdiag({1})", show(isdiag(one_cell(1.0)))),
+    R("1|isdiag('a')", show(isdiag(s("a")))),
+    R("1|istriu([1 2; 0 3])", show(istriu(m22(1, 2, 0, 3)))),
+    R("1|istriu([1 0; 2 3])", show(istriu(m22(1, 0, 2, 3)))),
+    R("1|istril([1 0; 2 3])", show(istril(m22(1, 0, 2, 3)))),
+    R("1|istriu([1 2 3])", show(istriu(row3(1, 2, 3)))),
+    R("1|istril([1; 2])", show(istril((BR(1.0), semi, 2.0)))),
+    R("1|istril([1 2 3])", show(istril(row3(1, 2, 3)))),
+    R("1|istriu({1})", show(istriu(one_cell(1.0)))),
+    R("1|isvector(zeros(1, 0))", show(isvector(zeros(1.0, 0.0)))),
+    R("1|isvector('a')", show(isvector(s("a")))),
+    R("1|isrow(zeros(1, 0))", show(isrow(zeros(1.0, 0.0)))),
+    R("1|iscolumn([])", show(iscolumn(Mat(nop_M)))),
+    R("1|isa(1, 'integer')", show(isa(1.0, s("integer")))),
+    R("1|isa(true, 'numeric')", show(isa(true_(), s("numeric")))),
+    R("1|isa(true, 'float')", show(isa(true_(), s("float")))),
+    R("1|isa('a', 'float')", show(isa(s("a"), s("float")))),
+    R("1|isa(1, 'double')", show(isa(1.0, s("double")))),
+    R("1|isa(1, {'double', 'char'})", show(isa(1.0, words("double", "char")))),
+    R("1|isa({}, {'cell', 'numeric'})", show(isa(cells(0.0), words("cell", "numeric")))),
+    R("1|cast(1.7, 'logical')", show(cast(1.7, s("logical")))),
+    R("1|cast([0 2], 'logical')", show(cast((BR(0.0), 2.0), s("logical")))),
+    R("1|cast(65, 'char')", show(cast(65.0, s("char")))),
+    R("1|cast('A', 'double')", show(cast(s("A"), s("double")))),
+    R("1|cast(true, 'double')", show(cast(true_(), s("double")))),
+    R("1|cast(1, 'foo')", show(cast(1.0, s("foo")))),
+    R("1|cast({1}, 'double')", show(cast(one_cell(1.0), s("double")))),
+    R("1|cast(NaN, 'logical')", show(cast(NaN(), s("logical")))),
+    R("1|isvarname('a1')", show(isvarname(s("a1")))),
+    R("1|isvarname('1a')", show(isvarname(s("1a")))),
+    R("1|isvarname('_a')", show(isvarname(s("_a")))),
+    R("1|isvarname('for')", show(isvarname(s("for")))),
+    R("1|isvarname('end')", show(isvarname(s("end")))),
+    R("1|isvarname(5)", show(isvarname(5.0))),
+    R("1|isvarname('a b')", show(isvarname(s("a b")))),
+    R("1|isvarname('')", show(isvarname(s("")))),
+    R("1|isvarname({'a'})", show(isvarname(words("a")))),
+    R("0|assert(true)", asserted("true", true_())),
+    R("0|assert(3 > 5)", asserted("3 > 5", false_())),
+    R("0|assert([1 1 0])", asserted("[1, 1, 0]", row3(1, 1, 0))),
+    R("0|assert([])", asserted("[]", Mat(nop_M))),
+    R("0|assert('a')", asserted("'a'", s("a"))),
+    R("0|assert(false, 'bad %d', 3)", asserted("false,'bad %d',3", false_(), s("bad %d"), 3.0)),
+    R("0|assert(true, 'msg')", asserted("true,'msg'", true_(), s("msg"))),
+    R("0|assert(3, 3)", asserted("3,3", 3.0, 3.0)),
+    R("0|assert([1 2 3], [1 2 4])", asserted("[1, 2, 3],[1, 2, 4]", row3(1, 2, 3), row3(1, 2, 4))),
+    R("0|assert([1 2; 3 4], [1 2; 4 3])", asserted("[1, 2; 3, 4],[1, 2; 4, 3]", m22(1, 2, 3, 4), m22(1, 2, 4, 3))),
+    R("0|assert(pi, 3.14, 0.001)", asserted("pi,3.14,0.001", pi(), 3.14, 0.001)),
+    R("0|assert(pi, 3.14, 0.01)", asserted("pi,3.14,0.01", pi(), 3.14, 0.01)),
+    R("0|assert([1 2 3], [1 2 3.1], -0.01)", asserted("[1, 2, 3],[1, 2, 3.1],-0.01", row3(1, 2, 3), row3(1, 2, 3.1), -0.01)),
+    R("0|assert([1 0], [1 1e-9], -0.01)", asserted("[1, 0],[1, 1e-9],-0.01", (BR(1.0), 0.0), (BR(1.0), 1e-9), -0.01)),
+    R("0|assert('abc', 'abd')", asserted("'abc','abd'", s("abc"), s("abd"))),
+    R("0|assert(1, '1')", asserted("1,'1'", 1.0, s("1"))),
+    R("0|assert(true, '1')", asserted("true,'1'", true_(), s("1"))),
+    R("0|assert([1 2], [1 2 3])", asserted("[1, 2],[1, 2, 3]", (BR(1.0), 2.0), row3(1, 2, 3))),
+    R("0|assert(1, true)", asserted("1,true", 1.0, true_())),
+    R("0|assert(1, 1+0i)", asserted("1,1 + 0i", 1.0, 1.0)),
+    R("0|assert([NaN 1], [NaN 2])", asserted("[NaN, 1],[NaN, 2]", (BR(NaN()), 1.0), (BR(NaN()), 2.0))),
+    R("0|assert([NaN Inf 1], [1 -Inf 1])", asserted("[NaN, Inf, 1],[1, -Inf, 1]", row3(NAN, INFINITY, 1), row3(1, -INFINITY, 1))),
+    R("0|assert({1, 'a'}, {2, 'a'})", asserted("{1, 'a'},{2, 'a'}", Cell((CL(1.0), s("a"))), Cell((CL(2.0), s("a"))))),
+    R("0|assert({1, 'a'}, {2, 'b'})", asserted("{1, 'a'},{2, 'b'}", Cell((CL(1.0), s("a"))), Cell((CL(2.0), s("b"))))),
+    R("0|assert({1}, {1, 2})", asserted("{1},{1, 2}", one_cell(1.0), Cell((CL(1.0), 2.0)))),
+    R("0|assert(1, {1})", asserted("1,{1}", 1.0, one_cell(1.0))),
+    R("0|assert([0.5 1.25], [0.5 1.5])", asserted("[0.5, 1.25],[0.5, 1.5]", (BR(0.5), 1.25), (BR(0.5), 1.5))),
+    R("0|validateattributes(5, {'numeric'}, {'positive', 'scalar', 'integer'})",
+      (validateattributes(5.0, words("numeric"), (CL(s("positive")), s("scalar"), s("integer")), Cell()), std::string())),
+    R("0|validateattributes(-5, {'numeric'}, {'positive'})",
+      (validateattributes(-5.0, words("numeric"), words("positive"), Cell()), std::string())),
+    R("0|validateattributes('a', {'numeric'}, {})",
+      (validateattributes(s("a"), words("numeric"), Cell(), Cell()), std::string())),
+    R("0|validateattributes(1, {'char', 'cell'}, {})",
+      (validateattributes(1.0, words("char", "cell"), Cell(), Cell()), std::string())),
+    R("0|validateattributes(1.5, {'double'}, {'integer'}, 'myfun', 'N')",
+      (validateattributes(1.5, words("double"), words("integer"), words("myfun", "N")), std::string())),
+    R("0|validateattributes(1.5, {'double'}, {'integer'}, 'myfun', 'N', 2)",
+      (validateattributes(1.5, words("double"), words("integer"), (CL(s("myfun")), s("N"), 2.0)), std::string())),
+    R("0|validateattributes(1.5, {'double'}, {'integer'}, 3)",
+      (validateattributes(1.5, words("double"), words("integer"), one_cell(3.0)), std::string())),
+    R("0|validateattributes([1 2], {'numeric'}, {'vector', 'nonempty', 'row', 'increasing', 'finite'})",
+      (validateattributes((BR(1.0), 2.0), words("numeric"),
+                          (CL(s("vector")), s("nonempty"), s("row"), s("increasing"), s("finite")), Cell()),
+       std::string())),
+    R("0|validateattributes([1 2], {'numeric'}, {'column'})",
+      (validateattributes((BR(1.0), 2.0), words("numeric"), words("column"), Cell()), std::string())),
+    R("0|validateattributes([2 1], {'numeric'}, {'nondecreasing'})",
+      (validateattributes((BR(2.0), 1.0), words("numeric"), words("nondecreasing"), Cell()), std::string())),
+    R("0|validateattributes(ones(2, 3), {'numeric'}, {'size', [2 NaN]})",
+      (validateattributes(ones(2.0, 3.0), words("numeric"), (CL(s("size")), (BR(2.0), NaN())), Cell()), std::string())),
+    R("0|validateattributes(ones(2, 3), {'numeric'}, {'size', [3 NaN]})",
+      (validateattributes(ones(2.0, 3.0), words("numeric"), (CL(s("size")), (BR(3.0), NaN())), Cell()), std::string())),
+    R("0|validateattributes(ones(2, 3), {'numeric'}, {'numel', 5})",
+      (validateattributes(ones(2.0, 3.0), words("numeric"), (CL(s("numel")), 5.0), Cell()), std::string())),
+    R("0|validateattributes(3, {'numeric'}, {'>=', 4})",
+      (validateattributes(3.0, words("numeric"), (CL(s(">=")), 4.0), Cell()), std::string())),
+    R("0|validateattributes(3, {'numeric'}, {'<', 2.5})",
+      (validateattributes(3.0, words("numeric"), (CL(s("<")), 2.5), Cell()), std::string())),
+    R("0|validateattributes(3, {'numeric'}, {'nrows', 2})",
+      (validateattributes(3.0, words("numeric"), (CL(s("nrows")), 2.0), Cell()), std::string())),
+    R("0|validateattributes(3, {'numeric'}, {'bogus'})",
+      (validateattributes(3.0, words("numeric"), words("bogus"), Cell()), std::string())),
+    R("0|validateattributes({1}, {'cell'}, {'nonempty', 'scalar'})",
+      (validateattributes(Mat(one_cell(1.0)), words("cell"), (CL(s("nonempty")), s("scalar")), Cell()), std::string())),
+    R("0|validateattributes(true, {'logical'}, {'binary'})",
+      (validateattributes(true_(), words("logical"), words("binary"), Cell()), std::string())),
+    R("0|validateattributes([1 3], {'numeric'}, {'odd', 'even'})",
+      (validateattributes((BR(1.0), 3.0), words("numeric"), (CL(s("odd")), s("even")), Cell()), std::string())),
+};
+
+TEST_F(ChecksTest, MatchOctave) { fns_test::check_rows(check_rows); }
+
+}  // namespace
