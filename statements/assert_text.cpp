@@ -62,7 +62,12 @@ std::string expression_text(const tokens_t& t, int from, int to) {
     int type = t.gettype(k);
     bool opens_operand = type == T_NAME || type == T_NUMBER || type == T_QUOTED || s == "(" ||
                          s == "[" || s == "{" || s == "@";
-    if (s == "," || s == ";") {
+    if (s == "\n" || (s == "," && k > from && t.is(k - 1, "semi"))) continue;
+    if (s == "semi") {  // a row break: [1 2; 3 4] reads [1, 2, semi, 3, 4]
+      if (out.size() >= 2 && out.compare(out.size() - 2, 2, ", ") == 0) out.resize(out.size() - 2);
+      out += "; ";
+      operand_before = false;
+    } else if (s == "," || s == ";") {
       out += s + " ";
       operand_before = false;
     } else if ((s == "(" || s == "{") && operand_before) {
@@ -89,10 +94,32 @@ std::string expression_text(const tokens_t& t, int from, int to) {
   return out;
 }
 
+// M's && and || give a logical value, which assert(cond, message) asks for;
+// here they give a number, so a first argument made of them is made logical.
+void logical_condition(tokens_t& t, int start) {
+  int depth = 0, end = start;
+  bool short_circuit = false;
+  for (; end < t.gettop(); end++) {
+    std::string s = t.gettext(end);
+    if (s == "(" || s == "[" || s == "{") depth++;
+    if (s == ")" || s == "]" || s == "}") {
+      if (depth == 0) break;
+      depth--;
+    }
+    if (depth == 0 && s == ",") break;
+    if (depth == 0 && (s == "&&" || s == "||")) short_circuit = true;
+  }
+  if (!short_circuit) return;
+  t.ins(end, ")", ')');
+  t.ins(start, "(", '(');
+  t.ins(start, "logical", T_NAME);
+}
+
 }  // namespace
 
 // M: assert(x > 5, ...)  ->  assertM('x > 5', x > 5, ...)   (assert is assertM by now)
-// The arguments are joined with "," as M's message joins them.
+// The arguments are joined with "," as M's message joins them; a condition
+// of && or || is made logical: assert(a && b, msg) -> assertM('a && b', logical(a && b), msg).
 void quote_assert_arguments(parser_t& p) {
   tokens_t& t = p.statement;
   for (int k = 0; k + 1 < t.gettop(); k++) {
@@ -112,6 +139,7 @@ void quote_assert_arguments(parser_t& p) {
       if (depth == 0) close = j;
     }
     if (close < 0 || close == k + 2) continue;  // assert() stays M's usage error
+    logical_condition(t, k + 2);
     std::string literal = "\"";
     for (char c : text) {
       char octal[8];
