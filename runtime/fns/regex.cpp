@@ -139,11 +139,57 @@ struct data_free {
 };
 typedef std::unique_ptr<pcre2_code, code_free> code_ptr;
 
+// PCRE2 looks behind by a fixed length only. As M does, a lookbehind that
+// repeats with * or + becomes a group of the alternatives for lengths up to
+// 10: (?<=[a-z]+) is ((?<=[a-z]{1})|...|(?<=[a-z]{10})), a group that counts
+// as a token.
+std::string bounded_lookbehinds(const std::string& p, const char* who) {
+  const std::size_t longest = 10;
+  static bool warned = false;
+  std::string out;
+  std::size_t pos = 0, open;
+  while ((open = p.find("(?", pos)) != std::string::npos) {
+    bool behind = open + 3 < p.size() && p[open + 2] == '<' && (p[open + 3] == '=' || p[open + 3] == '!');
+    std::size_t end = open + 2, last_inner = end;
+    int depth = 1;
+    for (; behind && end < p.size() && depth > 0; ++end) {
+      if (p[end] == '(') depth++;
+      if (p[end] == ')') {
+        if (depth > 1) last_inner = end;
+        depth--;
+      }
+    }
+    std::size_t repeat = behind && depth == 0 ? p.find_first_of("*+", last_inner) : std::string::npos;
+    if (!behind || depth != 0) {
+      out += p.substr(pos, open + 2 - pos);
+      pos = open + 2;
+      continue;
+    }
+    if (repeat == std::string::npos || repeat >= end) {
+      out += p.substr(pos, end - pos);
+      pos = end;
+      continue;
+    }
+    if (!warned) {
+      warned = true;
+      warning(Cell(CL(TM(std::string(who) + ": arbitrary length lookbehind patterns are only supported up to length 10"))));
+    }
+    out += p.substr(pos, open - pos) + "(";
+    for (std::size_t i = p[repeat] == '*' ? 0 : 1; i <= longest; ++i) {
+      out += p.substr(open, repeat - open) + "{" + std::to_string(i) + "}" + p.substr(repeat + 1, end - repeat - 1);
+      if (i != longest) out += "|";
+    }
+    out += ")";
+    pos = end;
+  }
+  return out + p.substr(pos);
+}
+
 code_ptr compiled(const std::string& pattern, const rx_options& o, const char* who) {
   uint32_t flags = PCRE2_DUPNAMES | (o.icase ? PCRE2_CASELESS : 0) |
                    (o.dot_except_newline ? 0 : PCRE2_DOTALL) | (o.line_anchors ? PCRE2_MULTILINE : 0) |
                    (o.free_spacing ? PCRE2_EXTENDED : 0);
-  std::string p = pattern_escapes(pattern);
+  std::string p = bounded_lookbehinds(pattern_escapes(pattern), who);
   int err;
   PCRE2_SIZE at;
   pcre2_code* re = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(p.data()), p.size(), flags, &err, &at, nullptr);

@@ -94,6 +94,11 @@ const fns_test::row_t regex_rows[] = {
     R("1|regexprep('aBcb', 'b', 'x', 'once', 'ignorecase')", show(regexprep(s("aBcb"), s("b"), s("x"), opts("once", "ignorecase")))),
     R("1|regexprep('abc', 'B', 'x', 'preservecase')", show(regexprep(s("abc"), s("B"), s("x"), opts("preservecase")))),
     R("1|regexprep('a1b2', '(?<=[a-z])\\d', '#')", show(regexprep(s("a1b2"), s("(?<=[a-z])\\d"), s("#")))),
+    R("2|regexp('abc12', '(?<=[a-z]*)\\d', 'match', 'tokenExtents')",
+      two([](Mat& a, Mat& b) { regexp(s("abc12"), s("(?<=[a-z]*)\\d"), opts("match", "tokenExtents"), i_o, a, b); })),
+    R("1|regexp('ab1', '(?<=[a-z]+)(\\d)', 'tokens')", show(regexp(s("ab1"), s("(?<=[a-z]+)(\\d)"), opts("tokens")))),
+    R("1|regexprep('x^(-1)+y(-1)', '(?<=[a-z]+)\\(\\-[1-9]*\\)', '_m')",
+      show(regexprep(s("x^(-1)+y(-1)"), s("(?<=[a-z]+)\\(\\-[1-9]*\\)"), s("_m")))),
     R("1|regexprep('  lead and trail  ', '^\\s+|\\s+$', '')", show(regexprep(s("  lead and trail  "), s("^\\s+|\\s+$"), s("")))),
 };
 
