@@ -125,6 +125,8 @@ const char* const library_m_files[] = {
     "rad2deg", "randi", "rank", "repmat", "rng",
     "roots", "rot90", "setdiff", "sortrows", "std", "str2num", "strcat", "strjoin", "strsplit",
     "strtok", "strtrim", "subplot", "trace", "trapz", "type", "union", "unique", "var", "xor",
+    "assert", "base2dec", "cast", "dec2base", "isdiag", "istril", "istriu", "validateattributes",
+    "validatestring",
 };
 const char* const library_builtins[] = {
     "Inf", "NaN", "abs", "acos", "all", "and", "angle", "any", "asin", "atan", "atan2",
@@ -146,6 +148,8 @@ const char* const library_builtins[] = {
     "str2double", "strcmp", "strcmpi", "strfind", "strncmp", "strncmpi", "strrep", "strvcat",
     "sum", "svd", "system", "tan", "tanh", "tic", "times", "toc", "transpose", "tril", "triu",
     "true", "uminus", "upper", "vertcat", "warning", "zeros",
+    "cellstr", "isfloat", "isinteger", "ismatrix", "issquare", "isvarname", "regexp", "regexpi",
+    "tolower", "toupper",
 };
 
 double exist_library(const std::string& n) {

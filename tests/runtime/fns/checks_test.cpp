@@ -72,6 +72,8 @@ const fns_test::row_t check_rows[] = {
     R("1|cast(1, 'foo')", show(cast(1.0, s("foo")))),
     R("1|cast({1}, 'double')", show(cast(one_cell(1.0), s("double")))),
     R("1|cast(NaN, 'logical')", show(cast(NaN(), s("logical")))),
+    R("1|[exist('regexp'), exist('assert'), exist('validatestring'), exist('issquare'), exist('cast')]",
+      show((BR(exist(s("regexp"))), exist(s("assert")), exist(s("validatestring")), exist(s("issquare")), exist(s("cast"))))),
     R("1|isvarname('a1')", show(isvarname(s("a1")))),
     R("1|isvarname('1a')", show(isvarname(s("1a")))),
     R("1|isvarname('_a')", show(isvarname(s("_a")))),
