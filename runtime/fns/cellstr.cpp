@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "display/display.h"
 #include "fns/util.h"
 
 namespace zl {
@@ -33,23 +34,9 @@ static Cell split(const Mat& s, const std::vector<std::string>& delims, bool col
   return cell_of(1, int(parts.size()), parts);
 }
 
-// M's escapes in a delimiter: \t, \n and the like stand for their characters.
-static std::string unescaped(const std::string& d) {
-  std::string out;
-  for (std::size_t k = 0; k < d.size(); ++k) {
-    if (d[k] != '\\' || k + 1 == d.size()) {
-      out += d[k];
-      continue;
-    }
-    char c = d[++k];
-    out += c == 'n' ? '\n' : c == 't' ? '\t' : c == 'r' ? '\r' : c == '0' ? '\0' : c == '\\' ? '\\' : c;
-  }
-  return out;
-}
-
 static std::vector<std::string> delimiters(const Cell& delims) {
   std::vector<std::string> d;
-  for (const Mat& e : elements_of(delims)) d.push_back(unescaped(text_of(e)));
+  for (const Mat& e : elements_of(delims)) d.push_back(string_escapes(text_of(e)));
   return d;
 }
 
@@ -66,10 +53,10 @@ static bool collapse_arg(const Mat& name, const Mat& value) {
 }  // namespace zl
 
 Cell strsplit(const Mat& s) { return zl::split(s, {" "}); }
-Cell strsplit(const Mat& s, const Mat& delim) { return zl::split(s, {zl::unescaped(zl::text_of(delim))}); }
+Cell strsplit(const Mat& s, const Mat& delim) { return zl::split(s, {zl::string_escapes(zl::text_of(delim))}); }
 Cell strsplit(const Mat& s, const Cell& delims) { return zl::split(s, zl::delimiters(delims)); }
 Cell strsplit(const Mat& s, const Mat& delim, const Mat& name, const Mat& value) {
-  return zl::split(s, {zl::unescaped(zl::text_of(delim))}, zl::collapse_arg(name, value));
+  return zl::split(s, {zl::string_escapes(zl::text_of(delim))}, zl::collapse_arg(name, value));
 }
 Cell strsplit(const Mat& s, const Cell& delims, const Mat& name, const Mat& value) {
   return zl::split(s, zl::delimiters(delims), zl::collapse_arg(name, value));
@@ -93,7 +80,7 @@ static Mat joined(const Cell& c, const std::vector<std::string>& delims) {
 Mat strjoin(const Cell& c) { return strjoin(c, TM(" ")); }
 Mat strjoin(const Cell& c, const Mat& delim) {
   std::size_t n = c.numel() > 1 ? c.numel() - 1 : 0;
-  return zl::joined(c, std::vector<std::string>(n, zl::unescaped(zl::text_of(delim))));
+  return zl::joined(c, std::vector<std::string>(n, zl::string_escapes(zl::text_of(delim))));
 }
 // One delimiter for each gap: as many as the texts less one.
 Mat strjoin(const Cell& c, const Cell& delims) {

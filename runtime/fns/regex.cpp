@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "display/display.h"
 #include "fns/util.h"
 
 namespace zl {
@@ -74,61 +75,44 @@ char octal_escape(const std::string& s, std::size_t& k) {
   return char(v);
 }
 
+// s with each backslash escape replaced by expand(s, k), k at the escaped
+// character (expand may read on and move k); a final backslash stays.
+template <class F> std::string with_escapes(const std::string& s, F expand) {
+  std::string out;
+  for (std::size_t k = 0; k < s.size(); ++k) out += s[k] != '\\' || k + 1 == s.size() ? std::string(1, s[k]) : expand(s, ++k);
+  return out;
+}
+
 // M expands some escapes of a pattern itself: \b is a backspace, \< and \>
 // are word boundaries, \o an octal code; PCRE2 reads the others.
 std::string pattern_escapes(const std::string& s) {
-  std::string out;
-  for (std::size_t k = 0; k < s.size(); ++k) {
-    if (s[k] != '\\' || k + 1 == s.size()) {
-      out += s[k];
-      continue;
-    }
-    char c = s[++k];
-    if (c == 'b') out += '\b';
-    else if (c == '<' || c == '>') out += "\\b";
-    else if (c == 'o') out += octal_escape(s, ++k);
-    else out += std::string("\\") + c;
-  }
-  return out;
+  return with_escapes(s, [](const std::string& t, std::size_t& k) {
+    char c = t[k];
+    if (c == 'b') return std::string(1, '\b');
+    if (c == '<' || c == '>') return std::string("\\b");
+    if (c == 'o') return std::string(1, octal_escape(t, ++k));
+    return std::string("\\") + c;
+  });
 }
 
 // The escapes of a replacement text: control characters, octal and hex codes;
 // \$ and \\ stay for the replacement to read, any other escaped character is itself.
 std::string replacement_escapes(const std::string& s) {
-  std::string out;
-  for (std::size_t k = 0; k < s.size(); ++k) {
-    if (s[k] != '\\' || k + 1 == s.size()) {
-      out += s[k];
-      continue;
-    }
-    char c = s[++k];
-    switch (c) {
-      case 'a': out += '\a'; break;
-      case 'b': out += '\b'; break;
-      case 'f': out += '\f'; break;
-      case 'n': out += '\n'; break;
-      case 'r': out += '\r'; break;
-      case 't': out += '\t'; break;
-      case 'v': out += '\v'; break;
-      case 'o': out += octal_escape(s, ++k); break;
-      case 'x': {
-        bool brace = k + 1 < s.size() && s[k + 1] == '{';
-        k += brace ? 2 : 1;
-        int v = 0;
-        std::size_t stop = std::min(s.size(), k + (brace ? 3 : 2));
-        for (; k < stop && std::isxdigit((unsigned char)s[k]); ++k)
-          v = v * 16 + (std::isdigit((unsigned char)s[k]) ? s[k] - '0' : std::tolower(s[k]) - 'a' + 10);
-        if (brace && k < s.size() && s[k] == '}') ++k;
-        --k;
-        out += char(v);
-        break;
-      }
-      case '$':
-      case '\\': out += std::string("\\") + c; break;
-      default: out += c;
-    }
-  }
-  return out;
+  return with_escapes(s, [](const std::string& t, std::size_t& k) {
+    char c = t[k];
+    if (c == '$' || c == '\\') return std::string("\\") + c;
+    if (c == 'o') return std::string(1, octal_escape(t, ++k));
+    if (c != 'x') return std::string(1, control_escape(c) ? control_escape(c) : c);
+    bool brace = k + 1 < t.size() && t[k + 1] == '{';
+    k += brace ? 2 : 1;
+    int v = 0;
+    std::size_t stop = std::min(t.size(), k + (brace ? 3 : 2));
+    for (; k < stop && std::isxdigit((unsigned char)t[k]); ++k)
+      v = v * 16 + (std::isdigit((unsigned char)t[k]) ? t[k] - '0' : std::tolower(t[k]) - 'a' + 10);
+    if (brace && k < t.size() && t[k] == '}') ++k;
+    --k;
+    return std::string(1, char(v));
+  });
 }
 
 struct code_free {
