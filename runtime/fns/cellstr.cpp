@@ -52,7 +52,8 @@ static bool collapse_arg(const Mat& name, const Mat& value) {
 
 }  // namespace zl
 
-Cell strsplit(const Mat& s) { return zl::split(s, {" "}); }
+// Without delimiters: at runs of white space.
+Cell strsplit(const Mat& s) { return zl::split(s, {" ", "\f", "\n", "\r", "\t", "\v"}); }
 Cell strsplit(const Mat& s, const Mat& delim) { return zl::split(s, {zl::string_escapes(zl::text_of(delim))}); }
 Cell strsplit(const Mat& s, const Cell& delims) { return zl::split(s, zl::delimiters(delims)); }
 Cell strsplit(const Mat& s, const Mat& delim, const Mat& name, const Mat& value) {

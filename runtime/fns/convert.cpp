@@ -111,9 +111,13 @@ static Mat parse_cell(const Cell& c, const std::string& symbols, bool own_symbol
 }
 
 // str2double reads "1,000" as 1000: commas separate thousands and are dropped.
+// A number too large for a double ("1e400") is no number; Inf is spelt out.
 static bool read_text_number(std::string t, double& re, double& im) {
   t.erase(std::remove(t.begin(), t.end(), ','), t.end());
-  return read_double(t, re, im);
+  if (!read_double(t, re, im)) return false;
+  std::string lower = t;
+  for (char& c : lower) c = char(std::tolower((unsigned char)c));
+  return lower.find("inf") != std::string::npos || (std::isfinite(re) && std::isfinite(im));
 }
 
 static int width_arg(const Mat& len, const char* who) {
