@@ -11,7 +11,7 @@ namespace zl {
 // Splits at any of the delimiters (the longest that matches); with collapse
 // (M's default CollapseDelimiters) a run of delimiters counts as one.
 static Cell split(const Mat& s, const std::vector<std::string>& delims, bool collapse = true) {
-  if (!s.isstr() && !s.isempty()) rt_error("strsplit: S and SEP must be string values");
+  if (!s.isstr() && !s.isempty()) rt_error("strsplit: S and DEL must be string values");
   std::string t = text_of(s);
   std::vector<Mat> parts;
   std::string cur;

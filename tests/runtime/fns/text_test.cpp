@@ -20,6 +20,8 @@ const fns_test::row_t text_rows[] = {
     R("1|strsplit('a,;b', {',', ';'}, 'CollapseDelimiters', false)",
       show(strsplit(s("a,;b"), texts(",", ";"), s("CollapseDelimiters"), false_()))),
     R("1|strsplit('a,b', ',', 'Bad', 1)", show(strsplit(s("a,b"), s(","), s("Bad"), 1.0))),
+    R("1|strsplit(5)", show(strsplit(5.0))),
+    R("1|strjoin({'a', 'b'}, {'x', 'y'})", show(strjoin(texts("a", "b"), texts("x", "y")))),
     R("1|strsplit('a||b|c', '||')", show(strsplit(s("a||b|c"), s("||")))),
     R("1|strjoin({'a', 'b', 'c'}, {'1', '2'})", show(strjoin(Cell((CL(s("a")), s("b"), s("c"))), texts("1", "2")))),
     R("1|strjoin({'a', 'b'}, '\\t')", show(strjoin(texts("a", "b"), s("\\t")))),
