@@ -264,18 +264,21 @@ Cell num2cell(const Mat& x);
 namespace zl {
 std::vector<Mat> regexp_outputs(const Mat& s, const Mat& pattern, const Cell& options, int nout,
                                 bool icase, const char* who);
+// An output of a call into a matrix or cell variable; an ignored one (~) takes nothing.
+template <class O> void put_output(O& o, const Mat& v) { o = v; }
+inline void put_output(const junk_t&, const Mat&) {}
 }
 Mat regexp(const Mat& s, const Mat& pattern, const Cell& options);
 Mat regexpi(const Mat& s, const Mat& pattern, const Cell& options);
 template <class... O> void regexp(const Mat& s, const Mat& pattern, const Cell& options, i_o_t, O&... outs) {
   std::vector<Mat> v = zl::regexp_outputs(s, pattern, options, int(sizeof...(O)), false, "regexp");
   std::size_t k = 0;
-  ((outs = v[k++]), ...);
+  (zl::put_output(outs, v[k++]), ...);
 }
 template <class... O> void regexpi(const Mat& s, const Mat& pattern, const Cell& options, i_o_t, O&... outs) {
   std::vector<Mat> v = zl::regexp_outputs(s, pattern, options, int(sizeof...(O)), true, "regexpi");
   std::size_t k = 0;
-  ((outs = v[k++]), ...);
+  (zl::put_output(outs, v[k++]), ...);
 }
 // regexprep(s, pat, rep, options...): pat and rep may be cells of texts.
 Mat regexprep(const Mat& s, const Mat& pattern, const Mat& rep);

@@ -53,4 +53,12 @@ function main
   [s, e] = regexp('aXbXXc', 'X+');
   disp([s; e]);
   m = regexpi('One two THREE', '[a-z]+e\>', 'match')
+  [~, ~, ~, nums] = regexp('a1b22', '\d+');
+  fprintf('numbers: %s\n', strjoin(nums, ','));
+  pairs = regexp({'k1=5', 'bad', 'k2=7'}, '=(\d)', 'tokens', 'once');
+  held = 0;
+  for k = 1:numel(pairs)
+    held = held + ~isempty(pairs{k});
+  end
+  fprintf('%d of %d lines hold a value\n', held, numel(pairs));
 end
