@@ -63,7 +63,8 @@ void parse_option(const Mat& o, const char* who, rx_options& opts) {
   }
 }
 
-// Up to `digits` octal digits from k, or any number of them in braces: \o17, \o{17}.
+// The code of the octal digits from k, three at most (four in braces):
+// \o17, \o{17}. k is left on the last character read.
 char octal_escape(const std::string& s, std::size_t& k) {
   bool brace = k < s.size() && s[k] == '{';
   if (brace) ++k;
