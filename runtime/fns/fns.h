@@ -17,6 +17,13 @@
 #include <cstdlib>
 #include <ctime>
 
+namespace zl {
+// An output of a call into a matrix or cell variable, for the functions whose
+// outputs come through templates; an ignored one (~) takes nothing.
+template <class O> void put_output(O& o, const Mat& v) { o = v; }
+inline void put_output(const junk_t&, const Mat&) {}
+}  // namespace zl
+
 // ---- constructors (fns/construct.cpp) ----
 Mat rand_(); Mat rand_(const Mat& n); Mat rand_(const Mat& r, const Mat& c);
 Mat randn(); Mat randn(const Mat& n); Mat randn(const Mat& r, const Mat& c);
@@ -238,6 +245,23 @@ Mat strfind(const Mat& s, const Mat& pattern); Cell strfind(const Cell& s, const
 Mat strtok(const Mat& s); Mat strtok(const Mat& s, const Mat& delim);
 void strtok(const Mat& s, i_o_t, Mat& tok, Mat& rest);
 void strtok(const Mat& s, const Mat& delim, i_o_t, Mat& tok, Mat& rest);
+// strtok of each text of a cell: cells of the tokens and of the rests.
+namespace zl {
+void cell_tokens(const Cell& s, const Mat* delim, Cell& tok, Cell& rest);
+}
+Cell strtok(const Cell& s); Cell strtok(const Cell& s, const Mat& delim);
+template <class A, class B> void strtok(const Cell& s, i_o_t, A& tok, B& rest) {
+  Cell t, r;
+  zl::cell_tokens(s, nullptr, t, r);
+  zl::put_output(tok, t);
+  zl::put_output(rest, r);
+}
+template <class A, class B> void strtok(const Cell& s, const Mat& delim, i_o_t, A& tok, B& rest) {
+  Cell t, r;
+  zl::cell_tokens(s, &delim, t, r);
+  zl::put_output(tok, t);
+  zl::put_output(rest, r);
+}
 // The double overloads keep isspace(32.0) away from the C library's isspace(int).
 Mat isspace(const Mat& s); Mat isspace(double c);
 Mat isletter(const Mat& s);
@@ -264,9 +288,6 @@ Cell num2cell(const Mat& x);
 namespace zl {
 std::vector<Mat> regexp_outputs(const Mat& s, const Mat& pattern, const Cell& options, int nout,
                                 bool icase, const char* who);
-// An output of a call into a matrix or cell variable; an ignored one (~) takes nothing.
-template <class O> void put_output(O& o, const Mat& v) { o = v; }
-inline void put_output(const junk_t&, const Mat&) {}
 }
 Mat regexp(const Mat& s, const Mat& pattern, const Cell& options);
 Mat regexpi(const Mat& s, const Mat& pattern, const Cell& options);

@@ -110,7 +110,7 @@ static void token(const Mat& s, const std::string& delim, Mat& tok, Mat& rest) {
   while (e < t.size() && !is_delim(t[e])) ++e;
   tok = TM(t.substr(b, e - b));
   rest = TM(t.substr(e));
-  if (e - b == 0) tok = real_mat(1, 0), tok.setstr(1);
+  if (e - b == 0 && !t.empty()) tok = real_mat(1, 0), tok.setstr(1);  // '' gives '' (0x0)
 }
 
 // Numbers are taken as character codes.
@@ -263,6 +263,22 @@ Mat strtok(const Mat& s, const Mat& delim) {
 void strtok(const Mat& s, i_o_t, Mat& tok, Mat& rest) { zl::token(s, default_delims, tok, rest); }
 void strtok(const Mat& s, const Mat& delim, i_o_t, Mat& tok, Mat& rest) {
   zl::token(s, zl::text_of(delim), tok, rest);
+}
+void zl::cell_tokens(const Cell& s, const Mat* delim, Cell& tok, Cell& rest) {
+  std::vector<Mat> t = elements_of(s), r(t.size());
+  for (std::size_t k = 0; k < t.size(); ++k) token(t[k], delim ? text_of(*delim) : default_delims, t[k], r[k]);
+  tok = cell_of(s.rows(), s.cols(), t);
+  rest = cell_of(s.rows(), s.cols(), r);
+}
+Cell strtok(const Cell& s) {
+  Cell tok, rest;
+  zl::cell_tokens(s, nullptr, tok, rest);
+  return tok;
+}
+Cell strtok(const Cell& s, const Mat& delim) {
+  Cell tok, rest;
+  zl::cell_tokens(s, &delim, tok, rest);
+  return tok;
 }
 
 Mat isspace(const Mat& s) { return zl::char_class(s, ::isspace); }
