@@ -233,6 +233,9 @@ Mat strncmp(const Mat& a, const Mat& b, const Mat& n); Mat strncmp(const Cell& a
 Mat strncmp(const Mat& a, const Cell& b, const Mat& n); Mat strncmp(const Cell& a, const Cell& b, const Mat& n);
 Mat strncmpi(const Mat& a, const Mat& b, const Mat& n); Mat strncmpi(const Cell& a, const Mat& b, const Mat& n);
 Mat strncmpi(const Mat& a, const Cell& b, const Mat& n); Mat strncmpi(const Cell& a, const Cell& b, const Mat& n);
+// strmatch(s, A, 'exact'): a column of the indices of the rows or texts of A that begin with s.
+Mat strmatch(const Mat& s, const Mat& a); Mat strmatch(const Mat& s, const Mat& a, const Mat& exact);
+Mat strmatch(const Mat& s, const Cell& a); Mat strmatch(const Mat& s, const Cell& a, const Mat& exact);
 Mat upper(const Mat& s); Cell upper(const Cell& s);
 Mat lower(const Mat& s); Cell lower(const Cell& s);
 Mat strrep(const Mat& s, const Mat& from, const Mat& to);

@@ -125,8 +125,8 @@ const char* const library_m_files[] = {
     "rad2deg", "randi", "rank", "repmat", "rng",
     "roots", "rot90", "setdiff", "sortrows", "std", "str2num", "strcat", "strjoin", "strsplit",
     "strtok", "strtrim", "subplot", "trace", "trapz", "type", "union", "unique", "var", "xor",
-    "assert", "base2dec", "cast", "dec2base", "isdiag", "istril", "istriu", "validateattributes",
-    "validatestring",
+    "assert", "base2dec", "cast", "dec2base", "isdiag", "istril", "istriu", "strmatch",
+    "validateattributes", "validatestring",
 };
 const char* const library_builtins[] = {
     "Inf", "NaN", "abs", "acos", "all", "and", "angle", "any", "asin", "atan", "atan2",

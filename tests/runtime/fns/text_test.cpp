@@ -12,6 +12,7 @@ class TextTest : public rt_test::runtime_test {};
 Mat s(const char* t) { return TM(t); }
 Cell texts(const char* a, const char* b) { return (CL(TM(a)), TM(b)); }
 Cell fruit() { return texts("apple", "banana"); }
+Mat three_rows() { return (BR(s("abc")), semi, s("ab "), semi, s("xab")); }
 Mat held(const Cell& c) { return Mat(c); }  // a cell held by a matrix value, as variables hold them
 
 const fns_test::row_t text_rows[] = {
@@ -23,6 +24,14 @@ const fns_test::row_t text_rows[] = {
     R("2|strtok({'a b', ' c d'; 'e', ''}, ' ')",
       fns_test::two([](Mat& t, Mat& r) { strtok(Cell((CL(s("a b")), s(" c d"), semi, s("e"), s(""))), s(" "), i_o, t, r); })),
     R("1|strtok({'x,y', 'z'}, ',')", show(strtok(texts("x,y", "z"), s(",")))),
+    R("1|strmatch('ap', {'apple', 'banana', 'apricot'})", show(strmatch(s("ap"), Cell((CL(s("apple")), s("banana"), s("apricot")))))),
+    R("1|strmatch('apple', {'apple pie', 'apple'}, 'exact')", show(strmatch(s("apple"), texts("apple pie", "apple"), s("exact")))),
+    R("1|strmatch('x', {'apple'})", show(strmatch(s("x"), Cell(CL(s("apple")))))),
+    R("1|strmatch('ab ', ['abc'; 'ab '; 'xab'])", show(strmatch(s("ab "), three_rows()))),
+    R("1|strmatch('ab', ['abc'; 'ab '; 'xab'], 'exact')", show(strmatch(s("ab"), three_rows(), s("exact")))),
+    R("1|strmatch('abcd', ['abc'; 'ab '])", show(strmatch(s("abcd"), (BR(s("abc")), semi, s("ab "))))),
+    R("1|strmatch('', {'', 'a'})", show(strmatch(s(""), texts("", "a")))),
+    R("1|strmatch(5, {'a'})", show(strmatch(5.0, Cell(CL(s("a")))))),
     R("1|strsplit(5)", show(strsplit(5.0))),
     R("1|strjoin({'a', 'b'}, {'x', 'y'})", show(strjoin(texts("a", "b"), texts("x", "y")))),
     R("1|strsplit('a||b|c', '||')", show(strsplit(s("a||b|c"), s("||")))),
