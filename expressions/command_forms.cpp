@@ -104,9 +104,11 @@ static bool clear_options(tokens_t& t) {
 
 // M: clf  hold on  save f a b  clear x y  format long e
 // C++: clf()  hold("on")  save("f",a,b)  clear(x,y)  format("long")
+bool command_syntax(const tokens_t& t) { return is_command(t) && !t.is(1, "="); }
+
 int command_form_pass(parser_t& p) {
   tokens_t& t = p.statement;
-  if (!is_command(t) || t.is(1, "=")) return 0;
+  if (!command_syntax(t)) return 0;
   // These commands print nothing, with or without a semicolon.
   p.lex.display = 0;
   if (t.is(0, "clear") && !clear_options(t)) {

@@ -44,11 +44,16 @@ static int opening_of(const tokens_t& t, int k) {
 }
 
 // The first token of the value that the bracket at b indexes: a variable, or
-// a chain of indexes on one (c{2}(...), s.w{1}(...)); -1 when b is no index.
+// a chain of indexes and fields on one (c{2}(...), s.w{1}(...), s(2).x(...));
+// -1 when b is no index.
 static int chain_start(parser_t& p, int b) {
   const tokens_t& t = p.statement;
   int k = b - 1;
-  while (k >= 0 && (t.gettype(k) == ')' || t.gettype(k) == '}')) k = opening_of(t, k) - 1;
+  for (;;) {
+    if (k >= 0 && (t.gettype(k) == ')' || t.gettype(k) == '}')) k = opening_of(t, k) - 1;
+    else if (k >= 0 && t.gettype(k) == T_FIELD) k--;
+    else break;
+  }
   if (k < 0 || !t.istype(k, T_NAME) || names_function(p, k)) return -1;
   return k;
 }

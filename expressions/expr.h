@@ -52,3 +52,9 @@ void logic_pass(parser_t& p);
 void run_expression_passes(parser_t& p);
 // Matrix literals, cell literals and brace indexing.
 void literal_pass(parser_t& p);
+// Fields: s.b.c, s(i).a and s.(n) get a token of their own for each run of
+// fields (T_FIELD), so that the variable before them is an identifier alone.
+void field_tokens(parser_t& p);
+// Chains of indexes with fields become calls of the runtime's field
+// functions, for writing where the statement assigns them.
+void field_access_pass(parser_t& p);

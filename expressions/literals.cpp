@@ -77,21 +77,33 @@ static void matrix_brackets(parser_t& p, int assignment) {
     if (t.is(i, "]") && (i == t.gettop() || !t.is(i + 1, "="))) t.settext(i, ")", ')');
 }
 
+// The brace at `open` holds one element: no separator at its own level.
+static bool single_element(const tokens_t& t, int open) {
+  int depth = 0;
+  for (int k = open; k < t.gettop(); k++) {
+    int type = t.gettype(k);
+    if (type == '[' || type == '(' || type == '{') depth++;
+    if ((type == ']' || type == ')' || type == '}') && --depth == 0) return true;
+    if (depth == 1 && (t.is(k, ",") || t.is(k, ";") || t.is(k, "semi"))) return false;
+  }
+  return false;
+}
+
 // A name before the brace indexes a cell when it is a known variable, or
 // when it opens the statement (a first assignment c{3} = v); otherwise the
 // brace opens a cell literal.
 static bool indexes_cell(parser_t& p, int i) {
   const tokens_t& t = p.statement;
+  if (i > 0 && t.gettype(i - 1) == T_FIELD) return true;  // s.c{2}
   if (i == 0 || t.gettype(i - 1) != T_NAME) return false;
   return i == 1 || p.table->lookup(t.gettext(i - 1), SYM_ANY_VARIABLE) >= 0;
 }
 
 // M: x = {}  {a,b}  c{2}   ->   C++: x = cells(0.0)  CL(a,b)  c.br(2.0)
-static void cell_braces(parser_t& p, int assignment) {
+static void cell_braces(parser_t& p) {
   tokens_t& t = p.statement;
   for (int i = 0; i < t.gettop(); i++) {
     if (!t.is(i, "{")) continue;
-    if (i == 2 && assignment == 1 && t.gettype(0) == T_NAME) declare_cell(p, t.gettext(0));
     if (t.is(i + 1, "}")) {
       t.settext(i, "cells(0.0)", T_QUOTED);
       t.del(i + 1, 1);
@@ -99,7 +111,7 @@ static void cell_braces(parser_t& p, int assignment) {
     }
     if (indexes_cell(p, i)) {
       t.settext(i, "(", '(');
-      declare_cell(p, t.gettext(i - 1));
+      if (t.gettype(i - 1) == T_NAME) declare_cell(p, t.gettext(i - 1));
       t.ins(i++, ".br", T_QUOTED);
     } else {
       // After a name that is not a variable the literal is its argument: q{2} is q(CL(2.0)).
@@ -107,6 +119,14 @@ static void cell_braces(parser_t& p, int assignment) {
         int close = closing_bracket(t, i);
         if (close < 0) next_separator(p, i + 1);  // reports the unclosed brace
         t.ins(close + 1, ")", ')');
+        t.ins(i++, "(", '(');
+      }
+      // A literal of one element is a cell of its own, Cell(CL(x)), so that
+      // it converts to a matrix parameter as a cell does; CL(x) alone starts
+      // the builder that longer lists and packed varargin chain onto.
+      if (single_element(t, i)) {
+        t.ins(closing_bracket(t, i) + 1, ")", ')');
+        t.ins(i++, "Cell", T_OTHER);
         t.ins(i++, "(", '(');
       }
       t.settext(i, "CL", T_NAME);
@@ -121,5 +141,5 @@ void literal_pass(parser_t& p) {
   zv_assert(p.table != nullptr, "literals");
   int assignment = p.statement.find("=");
   matrix_brackets(p, assignment);
-  cell_braces(p, assignment);
+  cell_braces(p);
 }

@@ -21,7 +21,7 @@ int precedence(parser_t& p, int pos) {
   const tokens_t& t = p.statement;
   if (pos < 0 || pos > t.gettop()) return -1;
   int kind = t.gettype(pos);
-  if (kind == T_QUOTED) return 100;
+  if (kind == T_QUOTED || kind == T_FIELD) return 100;
   const char* s = t.gettext(pos);
   if (s[0] == '.') s++;
   char c = s[0];

@@ -11,7 +11,8 @@ enum : int {
   T_COMMENT = 3,  // whole-line comment: the text after % or #
   T_QUOTED = 4,   // text in double quotes, or text already in output form
   T_OTHER = 5,    // line end, untyped operators, markers of the translators
-  T_SHELL = 6     // the text after a ! that begins a statement
+  T_SHELL = 6,    // the text after a ! that begins a statement
+  T_FIELD = 7     // field access after a value: ".a", ".a.b"; "." or ".a." before (name)
 };
 
 // The largest statement holds this many tokens; inserting one more is fatal.

@@ -59,11 +59,9 @@ void copy_function_text(parser_t& p, const std::string& text, const std::string&
       int first = 1;
       if (print_list(*p.table, cpp, first, none, none, SYM_LOCAL, 1, -1, false)) cpp << "\n";
       // Persistent variables, with the type that the whole function gave them.
-      // A structure is a C++ struct of its fields, which keeps no name to list.
-      for (const auto& [name, line] : p.persistent) {
+      for (const auto& entry : p.persistent) {
+        const std::string& name = entry.first;
         int type = p.table->entry_info(p.table->lookup(name.c_str(), SYM_ANY_VARIABLE)).type_code;
-        if (datatypes.is_struct(type))
-          fatal_error_at(line, "persistent structures are not supported");
         cpp << "static " << datatypes.declared_type(type) << " " << name << ";\n";
       }
       insert = false;
@@ -93,12 +91,7 @@ void write_header(parser_t& p, const std::string& name, const std::string& head,
                   std::ostream& header) {
   symbol_type& table = *p.table;
   header << "#ifndef __" << name << "_h\n#define __" << name << "_h\n\n";
-  std::ostringstream structs;
   int first = 1;
-  print_list(table, structs, first, none, none, SYM_ANY_VARIABLE, 22, -1, false);
-  ctext_type indented;
-  indented.print(header, structs.str().c_str());
-  first = 1;
   if (!is_function(p)) {
     if (print_list(table, header, first, none, none, SYM_CALLED, 14, -1, false)) header << "\n";
   } else {

@@ -190,6 +190,37 @@ inline Cell CL(const F& first, const S& second, const A&... rest) {
 Mat BRN(int rows, int cols, std::initializer_list<double> numbers);
 zl::cbuild_t CL(const Mat& x);
 zl::cbuild_t CL(const Cell& x);
+zl::cbuild_t CL(zl::splice_t s);  // {s.f}: the elements of a cell, one by one
+
+// ---- structure fields ----
+// A field read s.a is FR(s,"a"), a field assignment s.a = v is FW(s,"a") = v,
+// and chains nest: s.b.c(2) = v is FW(FW(s,"b"),"c")(2) = v. s.(name) passes
+// the name as a value. s(i).f = v is FW(SW(s,i),"f") = v; c{i}.f = v is
+// FW(c.br(i),"f") = v. [s.f] is FH(s,"f") and {s.f} is FC(s,"f"): the
+// field of every element of a struct array, joined.
+namespace zl {
+struct struct_elem {
+  Mat* s;
+  const idx_t* a;
+  const idx_t* b;  // null for s(i)
+};
+}  // namespace zl
+const Mat FR(const Mat& s, const char* name);
+const Mat FR(const Mat& s, const Mat& name);
+Mat& FW(Mat& s, const char* name);
+Mat& FW(Mat& s, const Mat& name);
+Mat& FW(zl::struct_elem e, const char* name);
+Mat& FW(zl::struct_elem e, const Mat& name);
+inline Mat& FW(zl::brace_ref<Mat> c, const char* name) { return FW(c.target(), name); }
+inline Mat& FW(zl::brace_ref<Mat> c, const Mat& name) { return FW(c.target(), name); }
+inline zl::struct_elem SW(Mat& s, const zl::idx_t& a) { return {&s, &a, nullptr}; }
+inline zl::struct_elem SW(Mat& s, const zl::idx_t& a, const zl::idx_t& b) { return {&s, &a, &b}; }
+inline zl::struct_elem SW(zl::brace_ref<Mat> c, const zl::idx_t& a) { return SW(c.target(), a); }
+inline zl::struct_elem SW(zl::brace_ref<Mat> c, const zl::idx_t& a, const zl::idx_t& b) {
+  return SW(c.target(), a, b);
+}
+Mat FH(const Mat& s, const char* name);
+Cell FC(const Mat& s, const char* name);
 
 // ---- operators ----
 namespace zl {
@@ -241,7 +272,11 @@ bool istrue(const Mat& x);
 namespace zl {
 void for_column(Mat& x, const Mat& v, int k);
 }
-inline int forsize(const Mat& v) { return v.isempty() ? 0 : v.cols(); }
+// A value that holds a cell or a structure runs over the columns of that.
+inline int forsize(const Mat& v) {
+  if (v.box_) return v.size() == 0 ? 0 : int(v.size(2));
+  return v.isempty() ? 0 : v.cols();
+}
 inline int forsize(const Cell& v) { return v.isempty() ? 0 : v.cols(); }
 inline void forelem(Mat& x, const Mat& v, int k) {
   if (v.rows() == 1 && !(v.fl_ & (zl::F_CPX | zl::F_STR | zl::F_LOG)) && k >= 1 &&
@@ -252,6 +287,7 @@ inline void forelem(Mat& x, const Mat& v, int k) {
 }
 void forelem(Cell& x, const Cell& v, int k);
 void forelem(Mat& x, const Cell& v, int k);     // x holds the 1x1 cell
+void forelem(Cell& x, const Mat& v, int k);     // v holds the cell
 // for k = a:s:b with computed ends: the loop keeps the range's start, step and
 // count (zl::loop_range h; h=forrange(a,s,b);) and computes each element as
 // colon would, so no vector is built.
@@ -303,7 +339,7 @@ extern zl::out_t zorlibout;
 // A function's prologue names each argument for display: argname(x,"x").
 inline void argname(Mat& x, const char* name) { x.setname(name); }
 inline void argname(Cell& x, const char* name) { x.setname(name); }
-template <class T> inline void argname(T&, const char*) {}  // scalars and structures
+template <class T> inline void argname(T&, const char*) {}  // scalars
 // A variable shows as "name = ..."; a value computed in the statement (an
 // rvalue, even one that began life as a named local of the called function)
 // shows as "ans = ...".
@@ -314,20 +350,6 @@ zl::out_t& operator<<(zl::out_t& o, Cell&& x);
 zl::out_t& operator<<(zl::out_t& o, const char* text);
 zl::out_t& operator<<(zl::out_t& o, const std::string& text);
 zl::out_t& operator<<(zl::out_t& o, std::ostream& (*manip)(std::ostream&));
-// A structure variable is shown from its leaves, each named by its path below
-// the variable: zorlibout<<SD("s")("a",s.a)("b.c",s.b.c); fields keep the order
-// in which they are given.
-namespace zl {
-struct struct_display {
-  std::string name;
-  std::vector<std::pair<std::string, mvalue> > leaves;
-  struct_display& operator()(const char* path, const Mat& v);
-  struct_display& operator()(const char* path, const Cell& v);
-};
-}  // namespace zl
-zl::struct_display SD(const char* name);
-zl::out_t& operator<<(zl::out_t& o, const zl::struct_display& s);
-void disp(const zl::struct_display& s);  // disp(s): the fields without the heading
 std::ostream& zl_stdout();  // the output stream initM chose (printf and the like write there)
 void disp(const Mat& x);
 void disp(const Cell& x);

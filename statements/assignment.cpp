@@ -62,13 +62,21 @@ bool cell_variable_value(parser_t& p, int pos) {
   return k == t.gettop() - 1;
 }
 
+// M: x = {1, 2}  x = {}  x = cell(2)  x = c  (c a cell array): a cell value.
+bool cell_value(parser_t& p, int eq) {
+  const tokens_t& t = p.statement;
+  if ((is_name(t, eq + 1, "cell") || is_name(t, eq + 1, "cells") || t.is(eq + 1, "CL") ||
+       t.is(eq + 1, "Cell")) && t.istype(eq + 2, '('))
+    return true;
+  return std::strncmp(t.gettext(eq + 1), "cells(", 6) == 0 || cell_variable_value(p, eq + 1);
+}
+
 void single_output(parser_t& p, int eq, std::string& shown) {
   tokens_t& t = p.statement;
-  bool cell = (is_name(t, eq + 1, "cell") || is_name(t, eq + 1, "cells")) && t.istype(eq + 2, '(');
-  cell = cell || std::strncmp(t.gettext(eq + 1), "cells(", 6) == 0 ||
-         (eq == 1 && cell_variable_value(p, eq + 1));
   int e = declare_variable(p, t.gettext(0));
-  if (cell) p.table->entry_info(e).type_code |= CELL_BIT;
+  // Only x = value assigns the whole variable; x(i) = v and s.a = v do not
+  // change its kind.
+  if (eq == 1) note_kind(p, e, cell_value(p, eq));
   if (p.lex.display) add_display(p, shown, t.gettext(0));
 }
 

@@ -110,7 +110,7 @@ void general_loop(parser_t& p, const std::string& var, bool scalar) {
   p.loop_counter++;
   if (cell_expression(p, 3)) {
     p.table->entry_info(declare_variable(p, holder)).type_code |= CELL_BIT;
-    if (!scalar) p.table->entry_info(declare_variable(p, var.c_str())).type_code |= CELL_BIT;
+    if (!scalar) note_kind(p, declare_variable(p, var.c_str()), true);
   }
   bool range = range_list(t);
   if (!range) declare_variable(p, holder);

@@ -111,7 +111,8 @@ void translate_declaration(parser_t& p) {
   for (int k = 1; k < t.gettop(); k++) {
     if (!t.istype(k, T_NAME)) continue;
     int& code = p.table->entry_info(declare_variable(p, t.gettext(k))).type_code;
-    if (type >= 0) code = (code & ~TYPE_INDEX_MASK) | type;
+    // A structure is a value like any other: `struct s` keeps the file's type.
+    if (type >= 0 && type != datatypes.struct_type()) code = (code & ~TYPE_INDEX_MASK) | type;
     else if (!std::strcmp(kind, "cell")) code |= CELL_BIT;
     else if (!std::strcmp(kind, "scalar")) code |= SCALAR_BIT;
   }
@@ -202,14 +203,14 @@ void complete_load_bwmorph(parser_t& p) {
 
 // M: save f  ->  save("f",a,b,...), load f  ->  load("f",a,b,...): every
 // matrix and cell variable of the function (save writes those that hold a
-// value, load sets those that the file holds); numbers kept as C++ doubles and
-// structures are left out. A name that the function only reads stays unknown
+// value, load sets those that the file holds); numbers kept as C++ doubles
+// are left out. A name that the function only reads stays unknown
 // and is reported where it is read.
 static void name_every_variable(parser_t& p) {
   tokens_t& t = p.statement;
   for (int e : known_variables(p, true, true)) {
     int type = p.table->entry_info(e).type_code;
-    if ((type & SCALAR_BIT) || datatypes.is_struct(type)) continue;
+    if (type & SCALAR_BIT) continue;
     t.ins(t.gettop() - 1, ",", ',');
     t.ins(t.gettop() - 1, p.table->entry_name(e), T_NAME);
   }

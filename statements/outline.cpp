@@ -33,7 +33,7 @@ void write_prologue(parser_t& p, std::ostream& out) {
   out << "nargin_set=0; nargout_set=0;\n";
   out << "stack_check();\n";
   // Values arrive without their caller's name; M shows an argument under its
-  // own. argname leaves scalars and structures alone: a later %#scalar
+  // own. argname leaves scalars alone: a later %#scalar
   // directive may still make an argument a plain double.
   for (int e = -1;;) {
     p.table->next_of_kind(SYM_INPUT, e);
@@ -265,27 +265,6 @@ bool write_clear(const parser_t& p, std::ostream& out) {
   return true;
 }
 
-// M: display(s) and disp(s) of a structure variable  ->  its display from
-// the fields, zorlibout<<SD("s")("a",s.a); or disp(SD("s")("a",s.a));
-// Returns whether the statement is one of these.
-bool write_struct_display(const parser_t& p, std::ostream& out) {
-  const tokens_t& t = p.statement;
-  bool disp = t.is(0, "disp");
-  if ((!disp && !t.is(0, "display")) || !t.is(1, "(") || !t.istype(2, T_NAME) || !t.is(3, ")") ||
-      t.gettop() != 4)
-    return false;
-  int e = p.table->lookup(t.gettext(2), SYM_ANY_VARIABLE);
-  if (e < 0 || !datatypes.is_struct(p.table->entry_info(e).type_code)) return false;
-  std::ostringstream shown;
-  print_display(*p.table, shown, t.gettext(2));
-  std::string text = shown.str();
-  const std::string head = "zorlibout<<";
-  if (disp && text.compare(0, head.size(), head) == 0 && text.back() == ';')
-    text = "disp(" + text.substr(head.size(), text.size() - head.size() - 1) + ");";
-  out << text << "\n";
-  return true;
-}
-
 }  // namespace
 
 void write_statement(parser_t& p, std::ostream& out) {
@@ -300,7 +279,7 @@ void write_statement(parser_t& p, std::ostream& out) {
     int first = 1;
     print_list(*p.table, out, first, none, none, SYM_ANY_VARIABLE, 13, -1, false);
     out << "\n";
-  } else if (t.gettop() >= 1 && (p.scan_only || (!write_clear(p, out) && !write_struct_display(p, out)))) {
+  } else if (t.gettop() >= 1 && (p.scan_only || !write_clear(p, out))) {
     write_tokens(p, out);
     note_valued(p);
   }

@@ -75,6 +75,9 @@ struct parser_t {
   // Variables that hold a value from the current statement on: assigned at
   // the function's own level, or loop variables. Their reads are not checked.
   std::set<std::string> valued;
+  // Variables assigned a whole value that is not a cell: a variable that is
+  // assigned cells and such values is a general value, not a cell array.
+  std::set<std::string> plain_values;
   // The entries of the output arguments in the header's order: an output that
   // is also an input stands in the table where the input put it.
   std::vector<int> outputs;

@@ -94,9 +94,10 @@ void predeclare_variables(parser_t& p, std::istream& in) {
   in.clear();
   in.seekg(resume);
   current_line = line;
+  // A field assignment (s.a = v) assigns its structure.
   for (const std::string& name : names.order) {
     std::string base = name.substr(0, name.find('.'));
-    if (shared.count(base) || p.table->lookup(name.c_str(), SYM_ANY_VARIABLE) >= 0) continue;
-    declare_variable(p, name.c_str());
+    if (shared.count(base) || p.table->lookup(base.c_str(), SYM_ANY_VARIABLE) >= 0) continue;
+    declare_variable(p, base.c_str());
   }
 }

@@ -63,17 +63,6 @@ int ask_project(parser_t& p, int k, const char* name) {
 int resolve_name(parser_t& p, int k, const char* name) {
   symbol_type& table = *p.table;
   int e = entry_of(table, name);
-  const char* dot = std::strchr(name, '.');
-  if (e < 0 && dot) {
-    std::string base(name, dot - name);
-    int b = entry_of(table, base.c_str());
-    if (b >= 0) {
-      symbol_info info;
-      info.type_code = p.default_type;
-      table.add(name, table.entry_kind(b), info);
-      return b;
-    }
-  }
   if (e < 0 || (is_function(table, e) && undetermined(table, e))) e = ask_project(p, k, name);
   return e;
 }
@@ -113,15 +102,16 @@ int insert_tokens(tokens_t& t, int pos, std::initializer_list<token> list) {
   return pos;
 }
 
-// One element c[i] of a cell.
+// One element c{i} of a cell, c.br(i), which also reaches the cell that a
+// general value holds.
 int insert_element(tokens_t& t, int pos, const std::string& name, long i) {
   std::string number = std::to_string(i);
-  return insert_tokens(t, pos, {{name.c_str(), T_NAME}, {"[", '['}, {number.c_str(), T_OTHER},
-                                {"]", ']'}});
+  return insert_tokens(t, pos, {{name.c_str(), T_NAME}, {".br", T_QUOTED}, {"(", '('},
+                                {number.c_str(), T_OTHER}, {")", ')'}});
 }
 
 // The element list that replaces c{:} in argument `arg` of a call to a
-// function with `n` inputs (`v`: it takes varargin): c[1],c[2],... and, for
+// function with `n` inputs (`v`: it takes varargin): c.br(1),c.br(2),... and, for
 // varargin, the remaining elements as one cell c(ramp(j,c.size())), or c itself.
 // When other arguments already stand in varargin before c{:} (`spliced`), the
 // elements join that cell one by one: splice(c) in the packed cell literal.
@@ -149,7 +139,7 @@ int insert_elements(tokens_t& t, int pos, const std::string& name, int n, int ar
   return pos;
 }
 
-// M: g(c{:}) -> g(c[1],c[2],c[3])    M: h(a,c{:}) with h(a,varargin) -> h(a,c)
+// M: g(c{:}) -> g(c.br(1),c.br(2),c.br(3))    M: h(a,c{:}) with h(a,varargin) -> h(a,c)
 // Returns the position of the last token that replaced the list.
 int expand_cell(parser_t& p, int k) {
   tokens_t& t = p.statement;
@@ -311,7 +301,7 @@ std::vector<std::pair<int, int>> output_elements(const tokens_t& t, int from, in
   return list;
 }
 
-// out = cell[i]; for each element taken from the cell, before position `pos`.
+// out = cell.br(i); for each element taken from the cell, before position `pos`.
 int copy_from_cell(parser_t& p, int pos, const std::vector<std::vector<token_copy>>& outs,
                    const std::string& cell) {
   tokens_t& t = p.statement;
@@ -352,7 +342,7 @@ std::vector<std::vector<token_copy>> varargout_elements(
 
 // M: [a,b] = f(x) with function varargout = f(x)
 //   -> {double zv_nargout=nargout_val; nargout_val=2.0; nargout_set=1;
-//       varargout_f=f(x); nargout_val=zv_nargout;}; a=varargout_f[1]; b=varargout_f[2];
+//       varargout_f=f(x); nargout_val=zv_nargout;}; a=varargout_f.br(1); b=varargout_f.br(2);
 // The outputs past the named ones of a function with varargout come from the
 // cell that it returns in varargout; with one output, c = f(x) takes its first element.
 void distribute_varargout(parser_t& p) {

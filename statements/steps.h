@@ -55,6 +55,9 @@ void put_text(parser_t& p, const char* text);
 bool is_name(const tokens_t& t, int k, const char* word);
 // Declares a variable (SYM_LOCAL, the file's default type); returns the entry.
 int declare_variable(parser_t& p, const char* name);
+// A whole value of the variable at `entry` is assigned: a cell makes it a cell
+// array unless it also holds other values, which make it a general value.
+void note_kind(parser_t& p, int entry, bool cell);
 // The entries of the variables known so far: the locals (arguments included)
 // and/or the globals, without the lists and counters of for loops.
 std::vector<int> known_variables(const parser_t& p, bool locals, bool globals);

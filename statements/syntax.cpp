@@ -188,23 +188,8 @@ void check_syntax(const tokens_t& t) {
     refuse(t, std::string("the expression ends with '") + text + "'");
   check_brackets(t);
   check_sequence(t);
-  // M: s.(name)  s(1).(name)
   for (int k = 0; k < last; k++) {
-    const char* text = t.gettext(k);
-    size_t n = std::strlen(text);
-    bool dot = (t.istype(k, T_NAME) && n > 0 && text[n - 1] == '.') ||
-               (t.istype(k, T_OTHER) && t.is(k, "."));
-    if (dot && t.istype(k + 1, '('))
-      refuse(t, "dynamic field names s.(name) are not supported");
     if (t.istype(k, '}') && t.istype(k + 1, '{'))
       refuse(t, "chained brace indexing c{i}{j} is not supported");
-    // M: c{i}.f  s(i).f   (a field of a cell's element or of a struct array's)
-    const char* next = t.gettext(k + 1);
-    bool field = next[0] == '.' && (std::isalpha(static_cast<unsigned char>(next[1])) ||
-                                    (next[1] == '\0' && t.istype(k + 2, T_NAME)));
-    if (field && t.istype(k, '}'))
-      refuse(t, "structures inside cells (c{i}.f) are not supported");
-    if (field && t.istype(k, ')'))
-      refuse(t, "struct arrays and fields of indexed values (s(i).f) are not supported");
   }
 }

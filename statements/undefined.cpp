@@ -109,12 +109,14 @@ std::string read_check(const parser_t& p, int k) {
   const tokens_t& t = p.statement;
   const char* name = t.gettext(k);
   int e = p.table->lookup(name, SYM_ANY_VARIABLE);
-  // A field (s.b) lives in its structure, which holds every field it may get.
-  if (p.scan_only || e < 0 || p.valued.count(name) || std::strchr(name, '.')) return "";
+  // The structure of a field assignment (FW(s,"a") = v, FW(SW(s,2),"a") = v)
+  // is written, not read.
+  bool written = t.is(k - 1, "(") && (t.is(k - 2, "FW") || t.is(k - 2, "SW"));
+  if (p.scan_only || e < 0 || p.valued.count(name) || written) return "";
   int kind = p.table->entry_kind(e), type = p.table->entry_info(e).type_code;
   // An input holds the value its caller checked; globals are set elsewhere.
   if (!(kind & SYM_LOCAL) || (kind & (SYM_INPUT | SYM_GLOBAL | SYM_SHARED_GLOBAL)) ||
-      (type >= 0 && (type & SCALAR_BIT)) || datatypes.is_struct(type))
+      (type >= 0 && (type & SCALAR_BIT)))
     return "";
   bool alone = k == 0 && t.gettop() == 1;  // a statement that is the name: x or x;
   if (!alone && (k == 0 || !one_of(t, k - 1, before_read) || !one_of(t, k + 1, after_read)))
@@ -132,6 +134,11 @@ void note_valued(parser_t& p) {
   const tokens_t& t = p.statement;
   for (int k = 0; k < t.gettop(); k++)
     if (loop_variable(t, k)) p.valued.insert(t.gettext(k));
-  if (!p.blocks.empty() || !t.istype(0, T_NAME)) return;
+  if (!p.blocks.empty()) return;
+  // A field assignment gives its structure a value: FW(SW(s,2),"a") = v.
+  int k = 0;
+  while ((t.is(k, "FW") || t.is(k, "SW")) && t.is(k + 1, "(")) k += 2;
+  if (k > 0 && t.istype(k, T_NAME)) p.valued.insert(t.gettext(k));
+  if (!t.istype(0, T_NAME)) return;
   if (t.is(1, "=") || (t.is(1, "(") && t.find("=") > 1)) p.valued.insert(t.gettext(0));
 }

@@ -34,6 +34,17 @@ int declare_variable(parser_t& p, const char* name) {
   return p.table->add(name, SYM_LOCAL, info);
 }
 
+void note_kind(parser_t& p, int entry, bool cell) {
+  std::string name = p.table->entry_name(entry);
+  int& code = p.table->entry_info(entry).type_code;
+  if (!cell) {
+    p.plain_values.insert(name);
+    code &= ~CELL_BIT;
+  } else if (!p.plain_values.count(name)) {
+    code |= CELL_BIT;
+  }
+}
+
 // The lists and counters that for loops walk ("%s_%s_v%d", "%s_%s_i%d").
 static bool loop_holder(const parser_t& p, const std::string& n) {
   for (const char* kind : {"_v", "_i"}) {
@@ -198,6 +209,7 @@ void translate_statement(parser_t& p) {
   tokens_t& t = p.statement;
   refuse_function_handles(t);
   refuse_code_after_end(p);
+  field_tokens(p);
   bool assignment = t.find("=") >= 0;
   p.header_statement = is_name(t, 0, "function");
   p.terminator = 1;
@@ -228,4 +240,5 @@ void translate_statement(parser_t& p) {
   resolve_identifiers(p);
   pack_varargin(p);
   distribute_varargout(p);
+  field_access_pass(p);
 }

@@ -32,8 +32,6 @@ class datatype_t {
   const char* junk_type(int code) const;  // "junkM", the dummy for an unused output
   const char* comment(int code) const;
   bool is_script(int code) const;
-  // True when the code names the "struct" type (false while there is none).
-  bool is_struct(int code) const { return code >= 0 && code == struct_type_; }
 
   int last_type() const { return last_type_; }
   int struct_type() const { return struct_type_; }

@@ -130,20 +130,7 @@ int symbol_type::add(const char* var_name, int kind, const symbol_info& record, 
   int p = search_in(var_name, e);
   std::memmove(srtd + p + 1, srtd + p, (e - p) * sizeof *srtd);
   srtd[p] = e;
-  add_parent(var_name, kind);
   return e;
-}
-
-// A member a.b.c makes its parent a.b a structure, creating it (and so every
-// missing ancestor) when needed; an existing plain variable becomes a structure.
-void symbol_type::add_parent(const char* name, int kind) {
-  const char* dot = std::strrchr(name + 1, '.');
-  if (!dot) return;
-  std::string parent(name, dot - name);
-  symbol_info record;
-  record.type_code = datatypes.struct_type();
-  int p = add(parent.c_str(), kind, record, false);
-  info[p].type_code = datatypes.struct_type();
 }
 
 void symbol_type::next_of_kind(int mask, int& cursor) const {

@@ -102,7 +102,6 @@ class symbol_type {
   int search_in(const char* name, int n) const;
   void check_index(int e) const;
   void grow();
-  void add_parent(const char* name, int kind);
 
   char** text;
   int* type;

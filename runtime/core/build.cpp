@@ -1,5 +1,6 @@
 // Matrix and cell literals: [a b; c d] as (BR(a),b,semi,c,d), {a, b} as (CL(a),b).
 #include "core/internal.h"
+#include "core/structs.h"
 
 namespace zl {
 
@@ -81,8 +82,54 @@ template <class T> static M<T> concat(const std::vector<std::vector<M<T> > >& ro
   return rows.size() == 1 ? blocks[0] : vcat(blocks);
 }
 
+// [s1, s2; s3]: structures join into a struct array. Each field joins as a
+// cell does, and matrices of the pieces' shapes give the result's shape and
+// M's errors; every piece must be a structure with the same fields.
+static Mat struct_concat(const std::vector<std::vector<Mat> >& rows) {
+  const struct_array* first = nullptr;
+  std::vector<std::vector<Mat> > shapes;
+  for (const std::vector<Mat>& row : rows) {
+    shapes.emplace_back();
+    for (const Mat& x : row) {
+      if (!held_struct(x)) {
+        if (x.isempty() && !x.box_) continue;
+        rt_error("concatenation operator not implemented for 'struct' by '" + type_name(x) +
+                 "' operations");
+      }
+      const struct_array& s = unboxed_struct(x);
+      if (!first) first = &s;
+      bool same = s.names.size() == first->names.size();
+      for (const std::string& n : s.names) same = same && first->find(n) >= 0;
+      if (!same) rt_error("concatenation of structures requires same field names");
+      shapes.back().push_back(filled(s.rows, s.cols, 0));
+    }
+  }
+  Mat shape = concat(shapes);
+  struct_array out;
+  out.rows = shape.rows();
+  out.cols = shape.cols();
+  out.names = first->names;
+  for (const std::string& n : out.names) {
+    std::vector<std::vector<Cell> > parts;
+    for (const std::vector<Mat>& row : rows) {
+      parts.emplace_back();
+      for (const Mat& x : row)
+        if (held_struct(x)) {
+          const struct_array& s = unboxed_struct(x);
+          parts.back().push_back(s.values[s.find(n)]);
+        }
+    }
+    out.values.push_back(concat(parts));
+  }
+  out.reshape_fields();
+  return boxed(out);
+}
+
 // A string anywhere makes a string; only logicals stay logical.
 mbuild_t::operator Mat() const {
+  for (const std::vector<Mat>& row : rows)
+    for (const Mat& x : row)
+      if (held_struct(x)) return struct_concat(rows);
   bool str = false, log = true;
   for (const std::vector<Mat>& row : rows)
     for (const Mat& x : row) {
@@ -196,6 +243,12 @@ zl::cbuild_t CL(const Mat& x) {
   zl::cbuild_t b;
   b.rows.emplace_back(1, zl::element(x));
   return b;
+}
+
+zl::cbuild_t CL(zl::splice_t s) {
+  zl::cbuild_t b;
+  b.rows.emplace_back();
+  return zl::operator,(std::move(b), s);
 }
 
 zl::cbuild_t CL(const Cell& x) {

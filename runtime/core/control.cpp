@@ -45,6 +45,7 @@ void zl::for_column(Mat& x, const Mat& v, int k) {
 
 void forelem(Cell& x, const Cell& v, int k) { x = v.get(c_p, double(k)); }
 void forelem(Mat& x, const Cell& v, int k) { x = zl::boxed(v.get(c_p, double(k))); }
+void forelem(Cell& x, const Mat& v, int k) { forelem(x, zl::cell_to_read(v), k); }
 
 // Without a thread pool the calls run at once, in order; par_sync then has
 // nothing to wait for.

@@ -1,9 +1,23 @@
 // Conversions between matrices and the plain value description (mvalue).
 #include "core/internal.h"
+#include "core/structs.h"
 
 namespace zl {
 
+// A structure: for each element (column-major) one value per field.
+static mvalue struct_mvalue(const struct_array& s) {
+  mvalue v;
+  v.cls = vclass::strct;
+  v.rows = s.rows;
+  v.cols = s.cols;
+  v.fields = s.names;
+  for (std::size_t k = 0; k < s.numel(); ++k)
+    for (std::size_t f = 0; f < s.names.size(); ++f) v.elems.push_back(to_mvalue(s.at(int(f), k)));
+  return v;
+}
+
 mvalue to_mvalue(const Mat& x) {
+  if (held_struct(x)) return struct_mvalue(unboxed_struct(x));
   if (x.box_) return to_mvalue(unboxed(x));
   mvalue v;
   v.cls = x.isstr() ? vclass::chr : x.islogical() ? vclass::logical : vclass::dbl;

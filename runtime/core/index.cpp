@@ -1,5 +1,6 @@
 // Indexing of matrices and cells: reading, assignment with growth, deletion.
 #include "core/internal.h"
+#include "core/structs.h"
 
 #include <algorithm>
 #include <cmath>
@@ -122,6 +123,8 @@ template <class T> static void copy_elems(M<T>& out, const M<T>& x, const sel_t&
 // The shape of x(I): a vector index into a vector keeps the source's orientation,
 // x(:) is a column, anything else (a 1x1 source too) takes the shape of the index.
 template <class T> M<T> M<T>::get(const idx_t& a) const {
+  if constexpr (std::is_arithmetic<T>::value)
+    if (box_) return zl::box_get(*this, a, nullptr);
   if (a.kind == idx_t::num && zl::valid_subscript(a.v) && a.v <= double(numel())) {
     std::size_t k = std::size_t(a.v) - 1;
     M<T> out;
@@ -147,6 +150,8 @@ template <class T> M<T> M<T>::get(const idx_t& a) const {
 }
 
 template <class T> M<T> M<T>::get(const idx_t& a, const idx_t& b) const {
+  if constexpr (std::is_arithmetic<T>::value)
+    if (box_) return zl::box_get(*this, a, &b);
   sel_t si = zl::select(a, std::size_t(m_), *this, 1);
   sel_t sj = zl::select(b, std::size_t(n_), *this, 2);
   zl::check_bound(si, std::size_t(m_), *this, 1);
@@ -203,6 +208,8 @@ template <class T> static void count_check(const M<T>& v, std::size_t n, int r, 
 }
 
 template <class T> void M<T>::set(const idx_t& a, const M<T>& v0) {
+  if constexpr (std::is_arithmetic<T>::value)
+    if (box_ || v0.box_) return zl::box_set(*this, a, nullptr, v0);
   M<T> v(v0);  // the value may be (part of) this matrix
   sel_t s = zl::select(a, numel(), *this, 0);
   count_check(v, s.n, int(s.n), 1);
@@ -247,6 +254,8 @@ template <class T> static void shape_check(const M<T>& v, std::size_t il, std::s
 }
 
 template <class T> void M<T>::set(const idx_t& a, const idx_t& b, const M<T>& v0) {
+  if constexpr (std::is_arithmetic<T>::value)
+    if (box_ || v0.box_) return zl::box_set(*this, a, &b, v0);
   M<T> v(v0);
   std::size_t er = m_, ec = n_;
   empty_extents(*this, a, b, v, er, ec);
@@ -291,6 +300,8 @@ template <class T> static sel_t null_select(const idx_t& a, std::size_t ext, con
 
 // x(I) = []: a column stays a column, a row a row; a matrix becomes a column.
 template <class T> void M<T>::del(const idx_t& a) {
+  if constexpr (std::is_arithmetic<T>::value)
+    if (box_) return zl::box_del(*this, a, nullptr);
   sel_t s = null_select(a, numel(), *this);
   null_bound(s, numel(), "A(I)");
   if (s.n == 0) return;
@@ -314,6 +325,8 @@ template <class T> void M<T>::del(const idx_t& a) {
 // x(I,J) = []: one subscript must cover its whole dimension; the other one
 // names the rows or columns that go.
 template <class T> void M<T>::del(const idx_t& a, const idx_t& b) {
+  if constexpr (std::is_arithmetic<T>::value)
+    if (box_) return zl::box_del(*this, a, &b);
   sel_t si = null_select(a, std::size_t(m_), *this);
   sel_t sj = null_select(b, std::size_t(n_), *this);
   bool ra = covers(si, m_), ca = covers(sj, n_);

@@ -40,9 +40,10 @@ inline std::size_t bpos(const Mat& x, int i, int j) {
   return std::size_t(x.rows() == 1 ? 0 : i) + std::size_t(x.cols() == 1 ? 0 : j) * x.rows();
 }
 
-// M has no arithmetic on cells: "binary operator '+' not implemented for
-// 'cell' by 'scalar' operations" when an operand holds a cell (a boxed value),
-// "unary operator '-' not implemented for 'cell' operands" for one operand.
+// M has no arithmetic on cells and structures: "binary operator '+' not
+// implemented for 'cell' by 'scalar' operations" when an operand holds one (a
+// boxed value), "unary operator '-' not implemented for 'cell' operands" for
+// one operand.
 void no_cells(const char* op, const Mat& a, const Mat& b);
 void no_cell(const char* op, const Mat& a);
 

@@ -163,25 +163,6 @@ void named_clear(const char* name) {
 
 namespace zl {
 
-struct cellbox_t {
-  int refs = 1;
-  Cell value;
-};
-
-void box_hold(cellbox_t* b) { ++b->refs; }
-
-void box_drop(cellbox_t* b) {
-  if (--b->refs == 0) delete b;
-}
-
-Mat boxed(const Cell& c) {
-  Mat x;
-  x.box_ = new cellbox_t{1, c};
-  return x;
-}
-
-const Cell& unboxed(const Mat& x) { return x.box_->value; }
-
 template <class T> std::size_t rpart<T>::lin(double i) const {
   const M<T>& x = self();
   if (i < 1 || i != std::floor(i)) index_error(x, i, 0);

@@ -86,13 +86,27 @@ struct nop_t {};
 
 struct idx_t;
 
-// A cell held as one value by a matrix: how a cell becomes an element of
-// another cell ({1, {2}}). Reference counted; the matrix itself stays 0x0.
-struct cellbox_t;
-void box_hold(cellbox_t* b);
-void box_drop(cellbox_t* b);
+// A cell or a structure (array) held as one value by a matrix: how a cell
+// becomes an element of another cell ({1, {2}}) and how a variable holds a
+// value of any kind. Reference counted; the matrix itself stays 0x0, so
+// numeric code that is handed such a value sees an empty matrix.
+enum class box_kind : unsigned char { cell, strct };
+struct box_t {
+  int refs = 1;
+  box_kind kind;
+  explicit box_t(box_kind k) : kind(k) {}
+};
+void box_hold(box_t* b);
+void box_drop(box_t* b);
 Mat boxed(const Cell& c);           // a matrix value that holds c
-const Cell& unboxed(const Mat& x);  // the cell x holds (x.box_ set)
+const Cell& unboxed(const Mat& x);  // the cell x holds (held_cell(x))
+double box_extent(const Mat& x, int k);  // size(x, k) of a held value (k 0: numel)
+bool held_cell(const Mat& x);
+bool held_struct(const Mat& x);
+// The cell a value holds, for reading (M's error for any other value), and
+// for writing: unshared, an unset or empty matrix becoming an empty cell.
+const Cell& cell_to_read(const Mat& x);
+Cell& cell_for_write(Mat& x);
 template <class T> struct sub_ref;
 template <class T> struct brace_ref;
 
@@ -160,7 +174,7 @@ template <class T> class M {
   zl::flags_t fl_ = 0;
   bool listed_ = false;          // in the list of live named variables (exist)
   const char* name_ = nullptr;   // the variable's name, kept across assignments
-  zl::cellbox_t* box_ = nullptr; // a cell held as this value (see cellbox_t)
+  zl::box_t* box_ = nullptr;     // a cell or structure held as this value (see box_t)
 
   static constexpr int ndims = 2;
 
@@ -215,8 +229,17 @@ template <class T> class M {
   int rows() const { return m_; }
   int cols() const { return n_; }
   std::size_t numel() const { return std::size_t(m_) * std::size_t(n_); }
-  double size() const { return double(numel()); }     // `end` of a linear index
-  double size(int k) const { return k == 1 ? m_ : k == 2 ? n_ : 1; }
+  // `end` of x(i), and of x(i,j); a held cell or structure gives its own.
+  double size() const {
+    if constexpr (std::is_arithmetic<T>::value)
+      if (box_) return zl::box_extent(*this, 0);
+    return double(numel());
+  }
+  double size(int k) const {
+    if constexpr (std::is_arithmetic<T>::value)
+      if (box_) return zl::box_extent(*this, k);
+    return k == 1 ? m_ : k == 2 ? n_ : 1;
+  }
   bool isc() const { return fl_ & zl::F_CPX; }
   bool isstr() const { return fl_ & zl::F_STR; }
   bool islogical() const { return fl_ & zl::F_LOG; }
@@ -270,11 +293,12 @@ template <class T> class M {
   M operator()(const zl::idx_t& a, const zl::idx_t& b) const;
   zl::sub_ref<T> operator()(const zl::idx_t& a);
   zl::sub_ref<T> operator()(const zl::idx_t& a, const zl::idx_t& b);
-  // Brace indexing of a cell: c{i} is written c.br(i).
-  zl::brace_ref<T> br(const zl::idx_t& a);
-  zl::brace_ref<T> br(const zl::idx_t& a, const zl::idx_t& b);
-  const T& br(const zl::idx_t& a) const { return elem(a); }
-  const T& br(const zl::idx_t& a, const zl::idx_t& b) const { return elem(a, b); }
+  // Brace indexing of a cell: c{i} is written c.br(i). On a matrix value it
+  // reaches the cell that the value holds (a field, a general variable).
+  zl::brace_ref<M<m_type> > br(const zl::idx_t& a);
+  zl::brace_ref<M<m_type> > br(const zl::idx_t& a, const zl::idx_t& b);
+  const M<m_type>& br(const zl::idx_t& a) const;
+  const M<m_type>& br(const zl::idx_t& a, const zl::idx_t& b) const;
   // c[k]: element k (1-based) of a cell, as the expansion of c{:} writes it.
   T& operator[](int k);
 
@@ -331,7 +355,7 @@ template <class T> class M {
   // A cell built from a matrix that holds a cell is that cell, not a 1x1 wrapper.
   void assign_element(const T& v) {
     if constexpr (!std::is_arithmetic<T>::value) {
-      if (v.box_) {
+      if (zl::held_cell(v)) {
         copy_from(zl::unboxed(v));
         return;
       }
@@ -446,8 +470,9 @@ template <class T> struct sub_ref {
   sub_ref& operator=(const T& v) {
     // One element by number subscripts: written in place, without temporaries
     // (an existing element of unshared storage inline). A complex matrix takes
-    // the number through the general path, which also clears the imaginary part.
-    if (a->kind == idx_t::num && (!b || b->kind == idx_t::num) && !m->islogical()) {
+    // the number through the general path, which also clears the imaginary part;
+    // so does a held cell or structure, which takes or refuses it as M does.
+    if (a->kind == idx_t::num && (!b || b->kind == idx_t::num) && !m->islogical() && !m->box_) {
       if constexpr (std::is_arithmetic<T>::value) {
         if (!m->isc()) {
           if (T* e = existing()) {
@@ -493,11 +518,13 @@ template <class T> struct brace_ref {
   auto operator()(const idx_t& i, const idx_t& j) { return element()(i, j); }
   double size() const { return value().size(); }
   double size(int k) const { return value().size(k); }
+  // The element for writing, the cell growing to hold it: c{3}.f = v.
+  T& target() { return b ? m->elem_for_write(*a, *b) : m->elem_for_write(*a); }
 
  private:
   T& element() {
     (void)static_cast<const T&>(*this);  // M's error when the element does not exist
-    return b ? m->elem_for_write(*a, *b) : m->elem_for_write(*a);
+    return target();
   }
 };
 
@@ -522,11 +549,27 @@ template <class T>
 inline M<T> M<T>::operator()(const zl::idx_t& a, const zl::idx_t& b) const {
   return get(a, b);
 }
-template <class T> inline zl::brace_ref<T> M<T>::br(const zl::idx_t& a) {
-  return zl::brace_ref<T>{this, &a, nullptr};
+namespace zl {
+inline bool held_cell(const Mat& x) { return x.box_ && x.box_->kind == box_kind::cell; }
+inline bool held_struct(const Mat& x) { return x.box_ && x.box_->kind == box_kind::strct; }
+// The cell that c{...} indexes: a cell variable itself, or the cell a matrix holds.
+inline Cell& brace_target(Cell& c) { return c; }
+inline Cell& brace_target(Mat& x) { return cell_for_write(x); }
+inline const Cell& brace_source(const Cell& c) { return c; }
+inline const Cell& brace_source(const Mat& x) { return cell_to_read(x); }
+}  // namespace zl
+
+template <class T> inline zl::brace_ref<Mat> M<T>::br(const zl::idx_t& a) {
+  return zl::brace_ref<Mat>{&zl::brace_target(*this), &a, nullptr};
 }
-template <class T> inline zl::brace_ref<T> M<T>::br(const zl::idx_t& a, const zl::idx_t& b) {
-  return zl::brace_ref<T>{this, &a, &b};
+template <class T> inline zl::brace_ref<Mat> M<T>::br(const zl::idx_t& a, const zl::idx_t& b) {
+  return zl::brace_ref<Mat>{&zl::brace_target(*this), &a, &b};
+}
+template <class T> inline const Mat& M<T>::br(const zl::idx_t& a) const {
+  return zl::brace_source(*this).elem(a);
+}
+template <class T> inline const Mat& M<T>::br(const zl::idx_t& a, const zl::idx_t& b) const {
+  return zl::brace_source(*this).elem(a, b);
 }
 
 // The library instantiates M<m_type> and the cell type explicitly; generated

@@ -1,5 +1,6 @@
 // Arithmetic, comparison and logical operators with M's broadcasting; transposes.
 #include "core/internal.h"
+#include "core/structs.h"
 
 #include <cmath>
 #include <complex>
@@ -28,13 +29,6 @@ static const char* op_symbol(binop_t op) {
   return symbols[op];
 }
 
-// M's name of an operand's type in the errors of operators.
-static std::string type_name(const Mat& x) {
-  if (x.box_) return "cell";
-  std::string shape = x.numel() == 1 ? "scalar" : "matrix";
-  return x.isc() ? "complex " + shape : shape;
-}
-
 void no_cells(const char* op, const Mat& a, const Mat& b) {
   if (a.box_ || b.box_)
     rt_error(std::string("binary operator '") + op + "' not implemented for '" + type_name(a) +
@@ -42,7 +36,9 @@ void no_cells(const char* op, const Mat& a, const Mat& b) {
 }
 
 void no_cell(const char* op, const Mat& a) {
-  if (a.box_) rt_error(std::string("unary operator '") + op + "' not implemented for 'cell' operands");
+  if (a.box_)
+    rt_error(std::string("unary operator '") + op + "' not implemented for '" + type_name(a) +
+             "' operands");
 }
 
 static bool is_logical_op(binop_t op) { return op >= op_eq; }

@@ -1,5 +1,6 @@
 // Reductions along a dimension (sum, prod, mean, any, all, max, min, ...) and sizes.
 #include "core/internal.h"
+#include "core/structs.h"
 
 #include <cmath>
 #include <complex>
@@ -246,19 +247,29 @@ template <class T> void size_of(const M<T>& x, Mat& r, Mat& c) {
 }
 }  // namespace
 
-Mat size(const Mat& x) { return x.box_ ? size_of(zl::unboxed(x)) : size_of(x); }
-Mat size(const Mat& x, const Mat& d) { return x.box_ ? size_of(zl::unboxed(x), d) : size_of(x, d); }
+Mat size(const Mat& x) {
+  return zl::by_shape(x, [](const auto& v) { return size_of(v); });
+}
+Mat size(const Mat& x, const Mat& d) {
+  return zl::by_shape(x, [&](const auto& v) { return size_of(v, d); });
+}
 void size(const Mat& x, i_o_t, Mat& r, Mat& c) {
-  x.box_ ? size_of(zl::unboxed(x), r, c) : size_of(x, r, c);
+  zl::by_shape(x, [&](const auto& v) { size_of(v, r, c); });
 }
 Mat size(const Cell& x) { return size_of(x); }
 Mat size(const Cell& x, const Mat& d) { return size_of(x, d); }
 void size(const Cell& x, i_o_t, Mat& r, Mat& c) { size_of(x, r, c); }
-Mat length(const Mat& x) { return x.box_ ? length_of(zl::unboxed(x)) : length_of(x); }
+Mat length(const Mat& x) {
+  return zl::by_shape(x, [](const auto& v) { return length_of(v); });
+}
 Mat length(const Cell& x) { return length_of(x); }
-Mat numel(const Mat& x) { return x.box_ ? numel_of(zl::unboxed(x)) : numel_of(x); }
+Mat numel(const Mat& x) {
+  return zl::by_shape(x, [](const auto& v) { return numel_of(v); });
+}
 Mat numel(const Cell& x) { return numel_of(x); }
 Mat ndims(const Mat&) { return Mat(m_type(2)); }
 Mat ndims(const Cell&) { return Mat(m_type(2)); }
-Mat isempty(const Mat& x) { return x.box_ ? isempty_of(zl::unboxed(x)) : isempty_of(x); }
+Mat isempty(const Mat& x) {
+  return zl::by_shape(x, [](const auto& v) { return isempty_of(v); });
+}
 Mat isempty(const Cell& x) { return isempty_of(x); }

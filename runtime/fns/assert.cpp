@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/structs.h"
 #include "fns/util.h"
 
 namespace zl {
@@ -62,9 +63,7 @@ std::string size_text(const char* letter, int r, int c) {
   return std::string(letter) + "(" + std::to_string(r) + "x" + std::to_string(c) + ")";
 }
 
-const char* class_of(const Mat& x) {
-  return x.box_ ? "cell" : x.isstr() ? "char" : x.islogical() ? "logical" : "double";
-}
+std::string class_of(const Mat& x) { return text_of(class_(x)); }
 
 // The numeric comparison of equal-sized values: NaN and Inf must sit at the
 // same places; elsewhere tol 0 asks for equality, tol > 0 an absolute and
@@ -147,7 +146,7 @@ void compare(report_t& rep, std::string& nested, const Mat& cond, const Mat& exp
              bool tol_given) {
   if (expected.isstr()) {
     if (!cond.isstr()) {
-      bool number = !cond.islogical() && !cond.box_;
+      bool number = !cond.islogical() && !cond.box_;  // neither a cell nor a structure
       rep.push_back({".", number ? text_of(num2str(cond)) : "O", text_of(expected),
                      number ? "Expected string, but observed number"
                             : std::string("Expected string, but observed ") + class_of(cond)});
@@ -156,9 +155,9 @@ void compare(report_t& rep, std::string& nested, const Mat& cond, const Mat& exp
     }
     return;
   }
-  if (expected.box_) {
+  if (held_cell(expected)) {
     const Cell& e = unboxed(expected);
-    if (!cond.box_) {
+    if (!held_cell(cond)) {
       rep.push_back({".", "O", "E", std::string("Expected cell, but observed ") + class_of(cond)});
       return;
     }
@@ -174,13 +173,18 @@ void compare(report_t& rep, std::string& nested, const Mat& cond, const Mat& exp
     }
     return;
   }
-  int r = cond.box_ ? unboxed(cond).rows() : cond.rows(), c = cond.box_ ? unboxed(cond).cols() : cond.cols();
+  int r = 0, c = 0;
+  by_shape(cond, [&](const auto& v) {
+    r = v.rows();
+    c = v.cols();
+    return 0;
+  });
   if (r != expected.rows() || c != expected.cols()) {
     rep.push_back({".", size_text("O", r, c), size_text("E", expected.rows(), expected.cols()), "Dimensions don't match"});
     return;
   }
   if (!tol_given || cond.box_) {
-    if (std::string(class_of(cond)) != class_of(expected)) {
+    if (class_of(cond) != class_of(expected)) {
       rep.push_back({"()", "O", "E", std::string("Class ") + class_of(cond) + " != " + class_of(expected)});
       return;
     }

@@ -94,7 +94,7 @@ Mat strjoin(const Cell& c, const Cell& delims) {
 // cellstr: the rows of a char matrix without their trailing blanks, as a
 // column; the elements of a cell become text.
 Cell cellstr(const Mat& s) {
-  if (s.box_) return cellstr(zl::unboxed(s));
+  if (zl::held_cell(s)) return cellstr(zl::unboxed(s));
   std::vector<Mat> rows;
   for (int i = 0; i < s.rows(); ++i) {
     std::string t;

@@ -165,7 +165,7 @@ void str2num(const Mat& s, i_o_t, Mat& x, Mat& ok) {
 }
 
 Mat str2double(const Mat& s) {
-  if (s.box_) return str2double(zl::unboxed(s));
+  if (zl::held_cell(s)) return str2double(zl::unboxed(s));
   if (!s.isstr() || s.isempty()) return Mat(m_type(NAN));
   Mat out = zl::real_mat(s.rows(), 1);
   std::vector<std::string> rows;
@@ -208,12 +208,12 @@ Mat dec2base(const Mat& x, const Mat& base, const Mat& len) {
   std::string symbols = zl::symbols_of(base, "dec2base");
   return zl::digits_of(x, symbols, zl::width_arg(len, "dec2base"));
 }
-Mat bin2dec(const Mat& s) { return s.box_ ? bin2dec(zl::unboxed(s)) : zl::parse_rows(s, "01", false, "bin2dec"); }
+Mat bin2dec(const Mat& s) { return zl::held_cell(s) ? bin2dec(zl::unboxed(s)) : zl::parse_rows(s, "01", false, "bin2dec"); }
 Mat bin2dec(const Cell& s) { return zl::parse_cell(s, "01", false, "bin2dec"); }
-Mat hex2dec(const Mat& s) { return s.box_ ? hex2dec(zl::unboxed(s)) : zl::parse_rows(s, "0123456789ABCDEF", false, "hex2dec"); }
+Mat hex2dec(const Mat& s) { return zl::held_cell(s) ? hex2dec(zl::unboxed(s)) : zl::parse_rows(s, "0123456789ABCDEF", false, "hex2dec"); }
 Mat hex2dec(const Cell& s) { return zl::parse_cell(s, "0123456789ABCDEF", false, "hex2dec"); }
 Mat base2dec(const Mat& s, const Mat& base) {
-  if (s.box_) return base2dec(zl::unboxed(s), base);
+  if (zl::held_cell(s)) return base2dec(zl::unboxed(s), base);
   return zl::parse_rows(s, zl::symbols_of(base, "base2dec"), base.isstr(), "base2dec");
 }
 Mat base2dec(const Cell& s, const Mat& base) {

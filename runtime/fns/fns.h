@@ -421,3 +421,20 @@ ZL_CONSTANT(realmin)
 Mat eps(); Mat eps(const Mat& x); Mat eps(const Mat& r, const Mat& c);
 Mat i(); Mat j();
 
+
+// ---- structures (fns/structfns.cpp) ----
+Mat struct_();
+Mat struct_(const Cell& args);  // struct('a', 1, 'b', {1, 2})
+Mat isstruct(const Mat& x); Mat isstruct(const Cell& x);
+Mat isfield(const Mat& s, const Mat& names); Mat isfield(const Mat& s, const Cell& names);
+Cell fieldnames(const Mat& s);
+Mat numfields(const Mat& s);
+Mat rmfield(const Mat& s, const Mat& names); Mat rmfield(const Mat& s, const Cell& names);
+Mat setfield(const Mat& s, const Mat& name, const Mat& v);
+Mat setfield(const Mat& s, const Mat& name, const Cell& v);
+Mat getfield(const Mat& s, const Mat& name);
+Mat orderfields(const Mat& s);
+Cell struct2cell(const Mat& s);
+Mat cell2struct(const Cell& c, const Mat& fields); Mat cell2struct(const Cell& c, const Cell& fields);
+Mat cell2struct(const Cell& c, const Mat& fields, const Mat& dim);
+Mat cell2struct(const Cell& c, const Cell& fields, const Mat& dim);

@@ -7,12 +7,31 @@
 #include <string>
 
 #include "fns/util.h"
+#include "core/structs.h"
 
 using zl::bool_scalar;
 
 namespace zl {
 
+static bool same_cells(const Cell& a, const Cell& b);
+
+// Structures are equal when they have the same shape and the same fields, in
+// any order, with equal values.
+static bool same_structs(const struct_array& a, const struct_array& b) {
+  if (a.rows != b.rows || a.cols != b.cols || a.names.size() != b.names.size()) return false;
+  for (std::size_t f = 0; f < a.names.size(); ++f) {
+    int g = b.find(a.names[f]);
+    if (g < 0 || !same_cells(a.values[f], b.values[g])) return false;
+  }
+  return true;
+}
+
 static bool same_values(const Mat& a, const Mat& b) {
+  if (a.box_ || b.box_) {
+    if (held_cell(a) && held_cell(b)) return same_cells(unboxed(a), unboxed(b));
+    if (held_struct(a) && held_struct(b)) return same_structs(unboxed_struct(a), unboxed_struct(b));
+    return false;
+  }
   if (a.rows() != b.rows() || a.cols() != b.cols()) return false;
   for (std::size_t k = 0; k < a.numel(); ++k) {
     if (a.re()[k] != b.re()[k]) return false;
@@ -29,30 +48,41 @@ static bool same_cells(const Cell& a, const Cell& b) {
   return true;
 }
 
-// A matrix value may hold a cell (a nested cell's element, strcat of cells).
+// A matrix value may hold a cell (a nested cell's element, strcat of cells)
+// or a structure.
 static const char* class_name(const Mat& x) {
-  return x.box_ ? "cell" : x.isstr() ? "char" : x.islogical() ? "logical" : "double";
+  if (held_struct(x)) return "struct";
+  return held_cell(x) ? "cell" : x.isstr() ? "char" : x.islogical() ? "logical" : "double";
 }
 
 }  // namespace zl
 
-// Shape predicates: a matrix value that holds a cell answers as that cell.
+// Shape predicates: a matrix value that holds a cell or a structure answers
+// by its shape.
 Mat isscalar(const Cell& x) { return bool_scalar(x.numel() == 1); }
-Mat isscalar(const Mat& x) { return x.box_ ? isscalar(zl::unboxed(x)) : bool_scalar(x.numel() == 1); }
+Mat isscalar(const Mat& x) {
+  return zl::by_shape(x, [](const auto& v) { return bool_scalar(v.numel() == 1); });
+}
 // A vector has one row or one column, also when it is empty (1x0).
 Mat isvector(const Cell& x) { return bool_scalar(x.rows() == 1 || x.cols() == 1); }
-Mat isvector(const Mat& x) { return x.box_ ? isvector(zl::unboxed(x)) : bool_scalar(x.rows() == 1 || x.cols() == 1); }
+Mat isvector(const Mat& x) {
+  return zl::by_shape(x, [](const auto& v) { return bool_scalar(v.rows() == 1 || v.cols() == 1); });
+}
 Mat isrow(const Cell& x) { return bool_scalar(x.rows() == 1); }
-Mat isrow(const Mat& x) { return x.box_ ? isrow(zl::unboxed(x)) : bool_scalar(x.rows() == 1); }
+Mat isrow(const Mat& x) {
+  return zl::by_shape(x, [](const auto& v) { return bool_scalar(v.rows() == 1); });
+}
 Mat iscolumn(const Cell& x) { return bool_scalar(x.cols() == 1); }
-Mat iscolumn(const Mat& x) { return x.box_ ? iscolumn(zl::unboxed(x)) : bool_scalar(x.cols() == 1); }
+Mat iscolumn(const Mat& x) {
+  return zl::by_shape(x, [](const auto& v) { return bool_scalar(v.cols() == 1); });
+}
 Mat isnumeric(const Mat& x) { return bool_scalar(!x.isstr() && !x.islogical() && !x.box_); }
 Mat isnumeric(const Cell&) { return bool_scalar(false); }
 Mat ischar(const Mat& x) { return bool_scalar(x.isstr()); }
 Mat ischar(const Cell&) { return bool_scalar(false); }
 Mat isstr(const Mat& x) { return ischar(x); }
 Mat isstr(const Cell& x) { return ischar(x); }
-Mat iscell(const Mat& x) { return bool_scalar(x.box_ != nullptr); }
+Mat iscell(const Mat& x) { return bool_scalar(zl::held_cell(x)); }
 Mat iscell(const Cell&) { return bool_scalar(true); }
 Mat islogical(const Mat& x) { return bool_scalar(x.islogical()); }
 Mat islogical(const Cell&) { return bool_scalar(false); }
@@ -84,7 +114,7 @@ template <class X> static Mat isa_each(const X& x, const Cell& classes) {
 Mat isa(const Mat& x, const Cell& classes) { return isa_each(x, classes); }
 Mat isa(const Cell& x, const Cell& classes) { return isa_each(x, classes); }
 
-Mat iscellstr(const Mat& x) { return x.box_ ? iscellstr(zl::unboxed(x)) : bool_scalar(false); }
+Mat iscellstr(const Mat& x) { return zl::held_cell(x) ? iscellstr(zl::unboxed(x)) : bool_scalar(false); }
 Mat iscellstr(const Cell& x) {
   for (std::size_t k = 0; k < x.numel(); ++k)
     if (!x.re()[k].isstr()) return bool_scalar(false);
@@ -92,9 +122,13 @@ Mat iscellstr(const Cell& x) {
 }
 
 Mat rows(const Cell& x) { return Mat(double(x.rows())); }
-Mat rows(const Mat& x) { return x.box_ ? rows(zl::unboxed(x)) : Mat(double(x.rows())); }
+Mat rows(const Mat& x) {
+  return zl::by_shape(x, [](const auto& v) { return Mat(double(v.rows())); });
+}
 Mat columns(const Cell& x) { return Mat(double(x.cols())); }
-Mat columns(const Mat& x) { return x.box_ ? columns(zl::unboxed(x)) : Mat(double(x.cols())); }
+Mat columns(const Mat& x) {
+  return zl::by_shape(x, [](const auto& v) { return Mat(double(v.cols())); });
+}
 
 void size(const Mat& x, i_o_t, Mat& r, Mat& c, Mat& p) {
   size(x, i_o, r, c);
@@ -197,7 +231,9 @@ Mat isinteger(const Cell&) { return bool_scalar(false); }
 Mat ismatrix(const Mat&) { return bool_scalar(true); }  // every value has two dimensions
 Mat ismatrix(const Cell&) { return bool_scalar(true); }
 Mat issquare(const Cell& x) { return bool_scalar(x.rows() == x.cols()); }
-Mat issquare(const Mat& x) { return x.box_ ? issquare(zl::unboxed(x)) : bool_scalar(x.rows() == x.cols()); }
+Mat issquare(const Mat& x) {
+  return zl::by_shape(x, [](const auto& v) { return bool_scalar(v.rows() == v.cols()); });
+}
 
 namespace zl {
 
@@ -224,7 +260,7 @@ Mat istril(const Cell&) { return bool_scalar(false); }
 // cast(x, 'double' | 'logical' | 'char'): the classes that values here can have.
 Mat cast(const Mat& x, const Mat& type) {
   std::string t = zl::text_of(type);
-  if (x.box_) zl::rt_error("cast: type conversion from 'cell' is not supported");
+  if (x.box_) zl::rt_error(std::string("cast: type conversion from '") + zl::class_name(x) + "' is not supported");
   if (t == "double") return double_(x);
   if (t == "char") return char_(x);
   if (t == "logical") {

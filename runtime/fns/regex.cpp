@@ -310,7 +310,7 @@ std::vector<int> output_order(const rx_options& o, int nout) {
 }
 
 std::string string_arg(const Mat& x, const char* who) {
-  if (x.box_) rt_error(std::string(who) + ": a cell array of patterns is not supported");
+  if (zl::held_cell(x)) rt_error(std::string(who) + ": a cell array of patterns is not supported");
   return text_of(x);
 }
 
@@ -338,7 +338,7 @@ std::vector<Mat> regexp_outputs(const Mat& s, const Mat& pattern, const Cell& op
     for (int k : order) picked.push_back(all[std::size_t(k)]);
     return picked;
   };
-  if (!s.box_) return one(s);
+  if (!zl::held_cell(s)) return one(s);
   const Cell& texts = unboxed(s);
   std::vector<std::vector<Mat>> each(order.size());
   for (const Mat& text : elements_of(texts)) {
@@ -395,7 +395,7 @@ rx_options replace_options(const Cell& options) {
 // The elements of a pattern or replacement argument: a text, or each text of a cell.
 std::vector<std::string> texts_of(const Mat& x) {
   std::vector<std::string> v;
-  if (!x.box_) return {text_of(x)};
+  if (!zl::held_cell(x)) return {text_of(x)};
   for (const Mat& e : elements_of(unboxed(x))) v.push_back(text_of(e));
   return v;
 }
@@ -425,7 +425,7 @@ Mat regexpi(const Mat& s, const Mat& pattern, const Cell& options) {
 
 Mat regexprep(const Mat& s, const Mat& pattern, const Mat& rep) { return regexprep(s, pattern, rep, cells(0.0)); }
 Mat regexprep(const Mat& s, const Mat& pattern, const Mat& rep, const Cell& options) {
-  if (s.box_) return regexprep(zl::unboxed(s), pattern, rep, options);
+  if (zl::held_cell(s)) return regexprep(zl::unboxed(s), pattern, rep, options);
   return zl::replace_all(s, pattern, rep, zl::replace_options(options));
 }
 Cell regexprep(const Cell& s, const Mat& pattern, const Mat& rep) { return regexprep(s, pattern, rep, cells(0.0)); }

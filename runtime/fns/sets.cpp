@@ -43,10 +43,10 @@ Mat ismember(const Mat& a, const Mat& s) {
 }
 // Matrix values that hold cells (a = c{k} of a cell of cells) go to the forms for cells.
 void ismember(const Mat& a, const Mat& s, i_o_t, Mat& tf, Mat& loc) {
-  if (s.box_) return a.box_ ? ismember(zl::unboxed(a), zl::unboxed(s), i_o, tf, loc)
+  if (zl::held_cell(s)) return zl::held_cell(a) ? ismember(zl::unboxed(a), zl::unboxed(s), i_o, tf, loc)
                             : ismember(a, zl::unboxed(s), i_o, tf, loc);
   // ismember({'a', 'b'}, 'a'): the string is a set of one string.
-  if (a.box_) return ismember(zl::unboxed(a), zl::cell_of(1, 1, {s}), i_o, tf, loc);
+  if (zl::held_cell(a)) return ismember(zl::unboxed(a), zl::cell_of(1, 1, {s}), i_o, tf, loc);
   zl::members(zl::values_of(a), zl::values_of(s), zl::value, a.rows(), a.cols(), tf, loc);
 }
 
@@ -57,7 +57,7 @@ Mat ismember(const Mat& a, const Cell& s) {
   return tf;
 }
 void ismember(const Mat& a, const Cell& s, i_o_t, Mat& tf, Mat& loc) {
-  if (a.box_) return ismember(zl::unboxed(a), s, i_o, tf, loc);
+  if (zl::held_cell(a)) return ismember(zl::unboxed(a), s, i_o, tf, loc);
   zl::members(std::vector<Mat>{a}, zl::elements_of(s), zl::text, 1, 1, tf, loc);
 }
 Mat ismember(const Cell& a, const Cell& s) {
@@ -285,7 +285,7 @@ template <class A> struct set_fns;
 // cell held the same way.
 template <> struct set_fns<Mat> {
   typedef Mat value;
-  static set_arg arg(const Mat& x, const set_opts& o) { return x.box_ ? arg_of(unboxed(x)) : arg_of(x, o.rows); }
+  static set_arg arg(const Mat& x, const set_opts& o) { return held_cell(x) ? arg_of(unboxed(x)) : arg_of(x, o.rows); }
   static Mat make(const set_arg& like, const std::vector<key_t>& k, bool row) {
     return like.cell ? boxed(cell_of_keys(k, row)) : mat_of(like, k, row);
   }

@@ -47,8 +47,8 @@ static Mat compare_cells(const Cell& a, const Cell& b, compare_t how, const char
 
 // Either side may be a matrix value that holds a cell.
 static Mat compare_any(const Mat& a, const Mat& b, compare_t how, const char* who) {
-  if (a.box_ && b.box_) return compare_cells(unboxed(a), unboxed(b), how, who);
-  return a.box_ ? compare_cell(unboxed(a), b, how) : compare_cell(unboxed(b), a, how);
+  if (zl::held_cell(a) && zl::held_cell(b)) return compare_cells(unboxed(a), unboxed(b), how, who);
+  return zl::held_cell(a) ? compare_cell(unboxed(a), b, how) : compare_cell(unboxed(b), a, how);
 }
 
 static long count_arg(const Mat& n, const char* who) {
@@ -63,14 +63,14 @@ using zl::compare_t;
 
 // A matrix value that holds a cell compares as that cell.
 Mat strcmp(const Mat& a, const Mat& b) {
-  if (a.box_ || b.box_) return zl::compare_any(a, b, compare_t{false, -1}, "strcmp");
+  if (zl::held_cell(a) || zl::held_cell(b)) return zl::compare_any(a, b, compare_t{false, -1}, "strcmp");
   return zl::bool_scalar(zl::same_text(a, b, compare_t{false, -1}));
 }
 Mat strcmp(const Cell& a, const Mat& b) { return zl::compare_cell(a, b, compare_t{false, -1}); }
 Mat strcmp(const Mat& a, const Cell& b) { return zl::compare_cell(b, a, compare_t{false, -1}); }
 Mat strcmp(const Cell& a, const Cell& b) { return zl::compare_cells(a, b, compare_t{false, -1}, "strcmp"); }
 Mat strcmpi(const Mat& a, const Mat& b) {
-  if (a.box_ || b.box_) return zl::compare_any(a, b, compare_t{true, -1}, "strcmpi");
+  if (zl::held_cell(a) || zl::held_cell(b)) return zl::compare_any(a, b, compare_t{true, -1}, "strcmpi");
   return zl::bool_scalar(zl::same_text(a, b, compare_t{true, -1}));
 }
 Mat strcmpi(const Cell& a, const Mat& b) { return zl::compare_cell(a, b, compare_t{true, -1}); }
@@ -78,14 +78,14 @@ Mat strcmpi(const Mat& a, const Cell& b) { return zl::compare_cell(b, a, compare
 Mat strcmpi(const Cell& a, const Cell& b) { return zl::compare_cells(a, b, compare_t{true, -1}, "strcmpi"); }
 
 Mat strncmp(const Mat& a, const Mat& b, const Mat& n) {
-  if (a.box_ || b.box_) return zl::compare_any(a, b, compare_t{false, zl::count_arg(n, "strncmp")}, "strncmp");
+  if (zl::held_cell(a) || zl::held_cell(b)) return zl::compare_any(a, b, compare_t{false, zl::count_arg(n, "strncmp")}, "strncmp");
   return zl::bool_scalar(zl::same_text(a, b, compare_t{false, zl::count_arg(n, "strncmp")}));
 }
 Mat strncmp(const Cell& a, const Mat& b, const Mat& n) {
   return zl::compare_cell(a, b, compare_t{false, zl::count_arg(n, "strncmp")});
 }
 Mat strncmpi(const Mat& a, const Mat& b, const Mat& n) {
-  if (a.box_ || b.box_) return zl::compare_any(a, b, compare_t{true, zl::count_arg(n, "strncmpi")}, "strncmpi");
+  if (zl::held_cell(a) || zl::held_cell(b)) return zl::compare_any(a, b, compare_t{true, zl::count_arg(n, "strncmpi")}, "strncmpi");
   return zl::bool_scalar(zl::same_text(a, b, compare_t{true, zl::count_arg(n, "strncmpi")}));
 }
 Mat strncmpi(const Cell& a, const Mat& b, const Mat& n) {
@@ -116,7 +116,7 @@ static Mat match_indices(const Mat& s, const std::vector<std::string>& rows, boo
     warned = true;
     warning(Cell(CL(TM("strmatch is obsolete; use strncmp or strcmp instead"))));
   }
-  if (!s.isstr() && !(s.isempty() && !s.box_)) rt_error("strmatch: S must be a string");
+  if (!s.isstr() && !(s.isempty() && !zl::held_cell(s))) rt_error("strmatch: S must be a string");
   if (!s.isempty() && s.rows() != 1) rt_error("strmatch: S must be a string");
   std::string key = text_of(s);
   if (key.find_first_not_of(std::string(" \0", 2)) != std::string::npos) key = trailing_blanks_dropped(key);
@@ -137,7 +137,7 @@ static bool exact_arg(const Mat& e) { return e.isstr() && text_of(e) == "exact";
 
 Mat strmatch(const Mat& s, const Mat& a) { return strmatch(s, a, Mat()); }
 Mat strmatch(const Mat& s, const Mat& a, const Mat& exact) {
-  if (a.box_) return strmatch(s, zl::unboxed(a), exact);
+  if (zl::held_cell(a)) return strmatch(s, zl::unboxed(a), exact);
   if (!a.isstr() && !a.isempty()) zl::rt_error("strmatch: A must be a string or cell array of strings");
   std::vector<std::string> rows;
   for (int i = 0; i < a.rows(); ++i) {

@@ -43,7 +43,7 @@ static std::string without_trailing_blanks(std::string s) {
 static lines_t stacked(const Cell& args, bool keep_empty) {
   lines_t out;
   for (const Mat& a : elements_of(args)) {
-    if (a.box_) {
+    if (held_cell(a)) {
       for (const std::string& s : stacked(unboxed(a), keep_empty)) out.push_back(s);
       continue;
     }
@@ -141,14 +141,14 @@ namespace zl {
 static Mat strcat_cells(const std::vector<Mat>& parts) {
   int rows = 1, cols = 1;
   for (const Mat& a : parts)
-    if (a.box_ && unboxed(a).numel() != 1) {
+    if (held_cell(a) && unboxed(a).numel() != 1) {
       rows = unboxed(a).rows();
       cols = unboxed(a).cols();
     }
   std::vector<Mat> out(std::size_t(rows) * cols);
   std::vector<std::string> text(out.size());
   for (const Mat& a : parts) {
-    const Cell* c = a.box_ ? &unboxed(a) : nullptr;
+    const Cell* c = held_cell(a) ? &unboxed(a) : nullptr;
     if (c && c->numel() != 1 && (c->rows() != rows || c->cols() != cols))
       rt_error("strcat: nonconformant arguments");
     std::string plain = c ? "" : without_trailing_blanks(text_of(a));
@@ -163,7 +163,7 @@ static Mat strcat_cells(const std::vector<Mat>& parts) {
 Mat strcat(const Cell& args) {
   std::vector<Mat> parts = zl::elements_of(args);
   for (const Mat& a : parts)
-    if (a.box_) return zl::strcat_cells(parts);
+    if (zl::held_cell(a)) return zl::strcat_cells(parts);
   lines_t out;
   for (const Mat& a : parts) {
     lines_t r = zl::rows_of(a);
@@ -180,14 +180,14 @@ Mat strcat(const Cell& args) {
 Mat strvcat(const Cell& args) { return zl::char_rows(zl::stacked(args, false)); }
 Mat char_(const Cell& args) { return zl::char_rows(zl::stacked(args, true)); }
 
-Mat upper(const Mat& s) { return s.box_ ? Mat(upper(zl::unboxed(s))) : zl::mapped_case(s, ::toupper); }
+Mat upper(const Mat& s) { return zl::held_cell(s) ? Mat(upper(zl::unboxed(s))) : zl::mapped_case(s, ::toupper); }
 Cell upper(const Cell& s) { return zl::each_text(s, [](const Mat& t) { return upper(t); }); }
-Mat lower(const Mat& s) { return s.box_ ? Mat(lower(zl::unboxed(s))) : zl::mapped_case(s, ::tolower); }
+Mat lower(const Mat& s) { return zl::held_cell(s) ? Mat(lower(zl::unboxed(s))) : zl::mapped_case(s, ::tolower); }
 Cell lower(const Cell& s) { return zl::each_text(s, [](const Mat& t) { return lower(t); }); }
 
 // Every match is replaced, overlapping ones too: strrep('aaa', 'aa', 'b') is 'bb'.
 Mat strrep(const Mat& s, const Mat& from, const Mat& to) {
-  if (s.box_) return strrep(zl::unboxed(s), from, to);
+  if (zl::held_cell(s)) return strrep(zl::unboxed(s), from, to);
   if (!zl::row_text(s)) zl::rt_error("strrep: S must be a string or cell array of strings");
   if (!zl::row_text(from) || !zl::row_text(to))
     zl::rt_error("strrep: PTN and REP arguments must be strings or cell arrays of strings");
@@ -209,10 +209,10 @@ Cell strrep(const Cell& s, const Mat& from, const Mat& to) {
   return zl::each_text(s, [&](const Mat& t) { return strrep(t, from, to); });
 }
 
-Mat strtrim(const Mat& s) { return s.box_ ? Mat(strtrim(zl::unboxed(s))) : zl::trimmed(s, "strtrim", true); }
+Mat strtrim(const Mat& s) { return zl::held_cell(s) ? Mat(strtrim(zl::unboxed(s))) : zl::trimmed(s, "strtrim", true); }
 Cell strtrim(const Cell& s) { return zl::each_text(s, [](const Mat& t) { return strtrim(t); }); }
 Mat deblank(const Mat& s) {
-  if (s.box_) return deblank(zl::unboxed(s));
+  if (zl::held_cell(s)) return deblank(zl::unboxed(s));
   if (!s.isstr() && !s.isempty()) zl::rt_error("deblank: S argument must be a string or cellstring");
   if (s.isempty()) return s;
   Mat out = zl::trimmed(s, "deblank", false);
@@ -235,8 +235,7 @@ Mat findstr(const Mat& a, const Mat& b) {
 }
 
 Mat strfind(const Mat& s, const Mat& pattern) {
-  if (s.box_) return strfind(zl::unboxed(s), pattern);
-  if (s.box_) return zl::boxed(strfind(zl::unboxed(s), pattern));  // a cell held in a matrix value
+  if (zl::held_cell(s)) return zl::boxed(strfind(zl::unboxed(s), pattern));  // a cell held in a matrix value
   if (!zl::row_text(s)) zl::rt_error("strfind: STR must be a string or cell array of strings");
   if (!zl::row_text(pattern)) zl::rt_error("strfind: PATTERN must be a string or cell array of strings");
   std::vector<double> at = zl::matches(zl::text_of(s), zl::text_of(pattern));

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/structs.h"
 #include "fns/util.h"
 
 namespace zl {
@@ -40,8 +41,15 @@ std::string size_text(const std::vector<double>& v, bool free_as_n) {
   return out;
 }
 
-const char* class_of(const Mat& a) {
-  return a.box_ ? "cell" : a.isstr() ? "char" : a.islogical() ? "logical" : "double";
+std::string class_of(const Mat& a) { return text_of(class_(a)); }
+
+// The rows and columns of a value, of the cell or structure it holds.
+void shape_of(const Mat& a, int& r, int& c) {
+  by_shape(a, [&](const auto& v) {
+    r = v.rows();
+    c = v.cols();
+    return 0;
+  });
 }
 
 // The classes a validation accepts, with the groups spelled out, sorted and unique.
@@ -97,7 +105,8 @@ bool value_problem(const std::string& attr, const Mat& a, bool& known) {
 
 // Whether the shape breaks an attribute that tests it ("scalar", ...).
 bool shape_problem(const std::string& attr, const Mat& a, bool& known) {
-  int r = a.box_ ? unboxed(a).rows() : a.rows(), c = a.box_ ? unboxed(a).cols() : a.cols();
+  int r, c;
+  shape_of(a, r, c);
   known = true;
   if (attr == "2d" || attr == "3d" || attr == "nonsparse") return false;
   if (attr == "column") return c != 1;
@@ -113,7 +122,8 @@ bool shape_problem(const std::string& attr, const Mat& a, bool& known) {
 
 // The attributes that take a value: size, numel, ncols, nrows, ndims and the comparisons.
 void check_with_value(const std::string& attr, const Mat& a, const Mat& value, const std::string& who) {
-  int r = a.box_ ? unboxed(a).rows() : a.rows(), c = a.box_ ? unboxed(a).cols() : a.cols();
+  int r, c;
+  shape_of(a, r, c);
   if (attr == "size") {
     std::vector<double> want = values_of(value), have = {double(r), double(c)};
     bool same = want.size() == 2;

@@ -94,8 +94,9 @@ TEST(command_form, cd_extends_the_search_path) {
   EXPECT_EQ(u.project.dirs, (std::vector<std::string>{"lib", "my dir"}));
 }
 
-// Cell literals declare the assigned name a cell, brace indexing the
-// indexed one; the inserted tokens have the kinds the later steps expect.
+// Brace indexing declares the indexed name a cell (the statement translator
+// types names assigned whole); the inserted tokens have the kinds the later
+// steps expect.
 TEST(literal_pass, declarations_and_token_kinds) {
   expr_unit u;
   const char* sources[] = {"z = {}\n", "d{3} = v\n", "w = {1, 2}\n", "y = c{2}\n"};
@@ -103,7 +104,8 @@ TEST(literal_pass, declarations_and_token_kinds) {
     u.read(m);
     u.translate();
   }
-  for (const char* name : {"z", "d", "w", "c"}) {
+  for (const char* name : {"z", "w"}) EXPECT_LT(u.table.lookup(name, SYM_ANY), 0) << name;
+  for (const char* name : {"d", "c"}) {
     int e = u.table.lookup(name, SYM_LOCAL);
     ASSERT_GE(e, 0) << name;
     EXPECT_EQ(u.table.entry_info(e).type_code, test_default_type | CELL_BIT) << name;

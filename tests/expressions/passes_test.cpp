@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(literals, rewrite, ::testing::Values(
     rewrite_case{"y = c{2}", "y=c.br(2.0)"},
     rewrite_case{"y = c{2}(3)", "y=c.br(2.0)(3.0)"},
     rewrite_case{"c{3} = v", "c.br(3.0)=v"},
-    rewrite_case{"y = q{2}", "y=q(CL(2.0))"},
+    rewrite_case{"y = q{2}", "y=q(Cell(CL(2.0)))"},
     rewrite_case{"z = {[1 2], 'ab'}", "z=CL(BRN(1,2,{1.0,2.0}),\"ab\")"},
     rewrite_case{"y = c{1:2:5}", "y=c.br(colon(1.0,2.0,5.0))"},
     rewrite_case{"y = c{:}", "y=c.br(c_p)"}));

@@ -37,7 +37,6 @@ struct dispatch_test : scratch_dir_test {
     table.add("five", SYM_FEVAL, record(fn, 2, 5));
     table.add("noin", SYM_FEVAL, record(fn, 0, 1));
     table.add("sum", SYM_FEVAL, record(fn, 2, 1));
-    table.add("pkg.fn", SYM_FEVAL, record(fn, 1, 1));
     // Reached only through feval: a case of feval.m although the walk never translates it.
     table.add("only_fevald", SYM_FEVAL, record(fn, 1, 2));
   }

@@ -180,11 +180,7 @@ TEST_F(reader, reports_of_statements_that_are_not_m) {
       {"y = (* 2);\n", "'*' has no operand before it", 1},
       {"x = 5 printf (\"a\");\n", "'5.0' and 'printf' stand side by side: an operator is missing", 1},
       {"y = x > ...\n\n", "the expression ends with '>'", 1},
-      {"s.a = 1;\nx = s.(\"a\");\n", "dynamic field names s.(name) are not supported", 2},
-      {"x = s(1).(f);\n", "dynamic field names s.(name) are not supported", 1},
       {"c = {1, {2}};\nx = c{2}{1};\n", "chained brace indexing c{i}{j} is not supported", 2},
-      {"c = {1, 2};\nc{2}.f = 7;\n", "structures inside cells (c{i}.f) are not supported", 2},
-      {"s(2).f = 1;\n", "struct arrays and fields of indexed values (s(i).f) are not supported", 1},
       {"try\n", "try/catch is not supported", 1},
       {"classdef Foo\n", "classdef (classes) is not supported", 1},
   };

@@ -106,8 +106,10 @@ TEST_F(translator, declarations_fix_types) {
   EXPECT_TRUE(table.entry_info(table.lookup("k", SYM_LOCAL)).type_code & SCALAR_BIT);
   EXPECT_EQ(table.entry_info(table.lookup("g2", SYM_GLOBAL)).type_code, datatypes.find("float"));
   EXPECT_EQ(p.global_count, 2);
-  for (const char* v : {"x", "a", "b", "s.f"}) EXPECT_EQ(kind(v), SYM_LOCAL) << v;
-  EXPECT_TRUE(datatypes.is_struct(table.entry_info(table.lookup("s", SYM_LOCAL)).type_code));
+  for (const char* v : {"x", "a", "b", "s"}) EXPECT_EQ(kind(v), SYM_LOCAL) << v;
+  // a structure is a value of the file's type, its fields no entries of their own
+  EXPECT_EQ(table.entry_info(table.lookup("s", SYM_LOCAL)).type_code, datatypes.default_type());
+  EXPECT_EQ(table.lookup("s.f", SYM_ANY), -1);
 }
 
 TEST_F(translator, a_loop_over_a_cell_visits_cells) {

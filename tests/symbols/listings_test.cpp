@@ -1,4 +1,4 @@
-// Symbol listings: every format as golden text, lists with junk fillers, structure declarations.
+// Symbol listings: every format as golden text, lists with junk fillers.
 #include <sstream>
 #include <string>
 
@@ -18,8 +18,8 @@ symbol_info record(int code, int n_in = 0, int n_out = 0) {
   return r;
 }
 
-// A unit with plain, scalar and cell variables, outputs, a structure s (s.a, s.b, s.b.c),
-// a variable named like a reserved function, one named like a C++ keyword, and functions.
+// A unit with plain, scalar and cell variables, outputs, a variable named like a
+// reserved function, one named like a C++ keyword, and functions.
 struct listing_fixture : ::testing::Test {
   symbol_type t;
   void SetUp() override {
@@ -32,8 +32,6 @@ struct listing_fixture : ::testing::Test {
     t.add("sum", SYM_RESERVED_FUNCTION, record(fn));
     t.add("sum", SYM_LOCAL, record(0));
     t.add("new", SYM_LOCAL, record(0));
-    t.add("s.a", SYM_LOCAL, record(0));
-    t.add("s.b.c", SYM_LOCAL, record(0));
     t.add("f", SYM_CALLED, record(fn, 2, 3));
     t.add("g", SYM_CALLED, record(fn, 0, 1));
     t.add("h", SYM_CALLED, record(fn, 1, 1));
@@ -54,55 +52,40 @@ struct listing_fixture : ::testing::Test {
   }
 };
 
-const char* const s_declaration =
-    "#ifndef D_a_b__c\n#define D_a_b__c\nstruct  C_a_b__c {\nM<double> a;\nstruct {\n"
-    "M<double> c;\n} b;\n} ;\n#endif\n\n";
-
 TEST_F(listing_fixture, variable_formats) {
-  const std::string structure(std::string("s") + std::string(19 + 26, ' ') + "Structure.");
   struct { const char* name; int format; int first; const char* p; const char* x; std::string out; } cases[] = {
       {"x", 1, 1, none, none, "M<double> x(\"x\",0,0); "},
       {"n", 1, 1, none, none, "double n; "},
       {"c", 1, 1, none, none, "M< M<double> > c(\"c\",0,0); "},
       {"sum", 1, 1, none, none, "M<double> sum_(\"sum\",0,0); "},
       {"new", 1, 1, none, none, "M<double> new_(\"new\",0,0); "},
-      {"s", 1, 1, none, none, "C_a_b__c s; "},
       {"x", 2, 1, "&", "[0]", "&x[0]"},
       {"sum", 2, 1, none, none, "sum_"},
       {"x", 3, 1, none, none, "M<double> x"},
       {"x", 3, 0, "p", "=0", ", M<double> px=0"},
-      {"s", 3, 0, none, none, ", C_a_b__c s"},
       {"y", 4, 1, none, none, "Mr<double> y__o"},
       {"c", 4, 0, none, none, ", M< M<double> >& c__o"},
       {"n", 4, 1, none, none, "Mr<double> n__o"},
-      {"s", 4, 0, none, none, ", C_a_b__c& s__o"},
       {"y", 5, 1, none, none, "y__o=y; "},
       {"sum", 5, 1, none, none, "sum__o=sum_; "},
       {"x", 6, 1, none, none, "x double 0 0 0 0 0 0 0\n"},
       {"sum", 6, 1, none, none, "sum_ double 0 0 0 0 0 0 0\n"},
       {"new", 6, 1, none, none, "new double 0 0 0 0 0 0 0\n"},
-      {"s.b", 6, 1, none, none, "s.b struct 0 0 0 0 0 0 0\n"},
       {"x", 7, 1, none, none, "x"},
       {"x", 7, 0, none, none, "; x"},
       {"new", 8, 0, none, none, ", new_"},
       {"y", 9, 0, none, none, ", y__o"},
       {"y", 10, 1, none, none, "M<double> y__o(\"y\",0,0); "},
-      {"s", 10, 1, none, none, "C_a_b__c s__o;"},
       {"x", 13, 1, none, none, "whos_line(x.getname(),x.isc(),x.rows(),x.cols(),\"double\");\n"},
       {"c", 13, 1, none, none,
        "whos_line(c.getname(),c.isc(),c.rows(),c.cols(),\"cell_of_double\");\n"},
-      {"s", 13, 1, none, none, "cout<<\"" + structure + "\"<<endl;\n"},
       {"y", 15, 1, none, none, "return(y);\n"},
       {"c", 16, 1, none, none, "M< M<double> >"},
-      {"s", 16, 1, none, none, "C_a_b__c"},
       {"x", 17, 1, none, none, "extern M<double> x; "},
       {"n", 17, 1, none, none, "extern double n; "},
-      {"s", 17, 1, none, none, "extern C_a_b__c s; "},
       {"x", 20, 1, "d/", none, "save(\"d/x\",&x);\n"},
       {"sum", 20, 1, none, none, "save(\"sum_\",&sum_);\n"},
       {"x", 21, 1, none, none, "loadif(\"x.mat\",&x);\n"},
-      {"s", 22, 1, none, none, s_declaration},
-      {"x", 22, 1, none, none, ""},
       {"x", 26, 1, "toM", "prhs", "toM(prhs[1],x);\n"},
       {"y", 27, 1, "fromM", "plhs", "fromM(y,plhs[1]);\n"}};
   for (auto& c : cases) {
@@ -132,17 +115,15 @@ TEST_F(listing_fixture, function_formats) {
   EXPECT_EQ(name("x", 24), "");  // only functions have dispatcher arms
 }
 
-TEST_F(listing_fixture, list_skips_members_except_in_summaries) {
+TEST_F(listing_fixture, lists_in_each_format) {
   int count = 0;
-  EXPECT_EQ(list(SYM_LOCAL, 8, -1, false, &count), "x, n, c, y, sum_, new_, s");
-  EXPECT_EQ(count, 7);
+  EXPECT_EQ(list(SYM_LOCAL, 8, -1, false, &count), "x, n, c, y, sum_, new_");
+  EXPECT_EQ(count, 6);
   EXPECT_EQ(list(SYM_LOCAL, 6),
             "x double 0 0 0 0 0 0 0\nn scalar_of_double 0 0 0 0 0 0 0\n"
             "c cell_of_double 0 0 0 0 0 0 0\ny double 0 0 0 0 0 0 0\n"
-            "sum_ double 0 0 0 0 0 0 0\nnew double 0 0 0 0 0 0 0\n"
-            "s.a double 0 0 0 0 0 0 0\ns struct 0 0 0 0 0 0 0\n"
-            "s.b.c double 0 0 0 0 0 0 0\ns.b struct 0 0 0 0 0 0 0\n");
-  EXPECT_EQ(list(SYM_LOCAL, 7), "x; n; c; y; sum_; new_; s");
+            "sum_ double 0 0 0 0 0 0 0\nnew double 0 0 0 0 0 0 0\n");
+  EXPECT_EQ(list(SYM_LOCAL, 7), "x; n; c; y; sum_; new_");
   EXPECT_EQ(list(SYM_CALLED, 14), "#include \"f.h\"\n#include \"g.h\"\n#include \"h.h\"\n");
 }
 
@@ -165,54 +146,10 @@ TEST_F(listing_fixture, list_past_the_limit_writes_junk_fillers) {
   EXPECT_EQ(out.str(), "");
 }
 
-TEST_F(listing_fixture, structure_type_name_declaration_and_display) {
-  int s = entry("s");
-  std::ostringstream type_name, declaration, display;
-  print_struct(t, type_name, s, 0);
-  print_struct(t, declaration, s, 1);
-  print_struct(t, display, s, 2);
-  EXPECT_EQ(type_name.str(), "_a_b__c");
-  EXPECT_EQ(declaration.str(), s_declaration);
-  EXPECT_EQ(display.str(), "zorlibout<<SD(\"s\")(\"a\",s.a)(\"b.c\",s.b.c);");
-}
-
-TEST_F(listing_fixture, structure_members_named_like_cpp_keywords) {
-  symbol_type u;
-  u.add("r.new", SYM_LOCAL, record(0));
-  std::ostringstream declaration, display;
-  print_struct(u, declaration, u.lookup("r", SYM_LOCAL), 1);
-  print_display(u, display, "r");
-  EXPECT_EQ(declaration.str(),
-            "#ifndef D_new\n#define D_new\nstruct  C_new {\nM<double> new_;\n} ;\n#endif\n\n");
-  EXPECT_EQ(display.str(),
-            "zorlibout<<SD(\"r\")(\"new\",r.new_);");
-}
-
-// 31 nested levels below the variable fit the name stack; a 32nd is fatal.
-TEST_F(listing_fixture, structure_nesting_limit) {
-  auto nested = [](int levels) {
-    std::string n = "v";
-    for (int i = 1; i <= levels; i++) n += ".m" + std::to_string(i);
-    return n + ".leaf";
-  };
-  symbol_type deep;
-  deep.add(nested(31).c_str(), SYM_LOCAL, record(0));
-  std::ostringstream out;
-  print_struct(deep, out, deep.lookup("v", SYM_LOCAL), 1);
-  std::string text = out.str();
-  EXPECT_NE(text.find("} m31;\n} m30;\n"), std::string::npos);
-  EXPECT_NE(text.find("} m1;\n} ;\n#endif\n\n"), std::string::npos);
-  symbol_type deeper;
-  deeper.add(nested(32).c_str(), SYM_LOCAL, record(0));
-  std::string r = expect_fatal([&] { print_struct(deeper, out, deeper.lookup("v", SYM_LOCAL), 1); });
-  EXPECT_EQ(fatal_message(r), "print_struct: more than 31 nested structure levels in v");
-}
-
-TEST_F(listing_fixture, display_of_variables_functions_and_structures) {
+TEST_F(listing_fixture, display_of_variables_and_functions) {
   struct { const char* name; std::string out; } cases[] = {
       {"x", "zorlibout<<x;"}, {"sum", "zorlibout<<sum_;"}, {"new", "zorlibout<<new_;"},
-      {"g", "zorlibout<<g();"}, {"unknown", "zorlibout<<unknown;"},
-      {"s.b", "zorlibout<<SD(\"s.b\")(\"c\",s.b.c);"}};
+      {"g", "zorlibout<<g();"}, {"unknown", "zorlibout<<unknown;"}};
   for (auto& c : cases) {
     std::ostringstream out;
     print_display(t, out, c.name);
@@ -221,7 +158,7 @@ TEST_F(listing_fixture, display_of_variables_functions_and_structures) {
 }
 
 TEST_F(listing_fixture, unknown_formats_and_suffix_where_none_is_taken) {
-  for (int format : {0, 11, 12, 18, 19, 28}) {
+  for (int format : {0, 11, 12, 18, 19, 22, 28}) {
     std::string r = expect_fatal([&] { name("x", format); });
     EXPECT_EQ(fatal_message(r), "print_name: unknown format") << format;
   }

@@ -46,26 +46,6 @@ TEST_F(symbol_fixture, empty_table_finds_nothing) {
             "symbol_type: index out of range");
 }
 
-TEST_F(symbol_fixture, member_name_creates_its_structure_parents) {
-  EXPECT_EQ(add("a.b.c", SYM_LOCAL), 0);
-  EXPECT_STREQ(t.entry_name(1), "a.b");
-  EXPECT_STREQ(t.entry_name(2), "a");
-  EXPECT_EQ(t.entry_info(0).type_code, 0);
-  EXPECT_EQ(t.entry_info(1).type_code, datatypes.struct_type());
-  EXPECT_EQ(t.entry_info(2).type_code, datatypes.struct_type());
-  EXPECT_EQ(t.entry_kind(2), SYM_LOCAL);
-  EXPECT_EQ(order(), "a a.b a.b.c");
-  // an existing plain variable becomes a structure; no second parent entry
-  EXPECT_EQ(add("s", SYM_LOCAL), 3);
-  EXPECT_EQ(add("s.x", SYM_LOCAL), 4);
-  EXPECT_EQ(t.last_entry(), 4);
-  EXPECT_EQ(t.entry_info(3).type_code, datatypes.struct_type());
-  // "." sorts before every name character, so members follow their structure
-  add("a_b", SYM_LOCAL);
-  add("a1", SYM_LOCAL);
-  EXPECT_EQ(order(), "a a.b a.b.c a1 a_b s s.x");
-}
-
 // One entry per name and kind group: variables, functions, and each other kind on its own.
 TEST_F(symbol_fixture, duplicate_detection_by_kind_group) {
   struct { int first, second; bool always; bool same; } cases[] = {
@@ -265,19 +245,19 @@ TEST_F(symbol_fixture, save_and_load_types_round_trip) {
   add("x", SYM_LOCAL, 64);
   add("g", SYM_GLOBAL, 129);
   add("f", SYM_CALLED, datatypes.function_type());
-  add("s.a", SYM_DECLARED, 0);
+  add("s", SYM_DECLARED, 1);
   add("arg", SYM_INPUT, 0);
   std::string path = ::testing::TempDir() + "unit.sym";
   t.save_types(path.c_str(), 30);
   std::ifstream f(path);
   std::string text((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(text, "x 2 64\ng 8 129\ns.a 4 0\ns 4 2\n");
+  EXPECT_EQ(text, "x 2 64\ng 8 129\ns 4 1\n");
   symbol_type back;
   back.load_types(path.c_str());
-  EXPECT_EQ(back.last_entry(), 3);
+  EXPECT_EQ(back.last_entry(), 2);
   EXPECT_EQ(back.entry_info(back.lookup("x", SYM_LOCAL)).type_code, 64);
   EXPECT_EQ(back.entry_info(back.lookup("g", SYM_GLOBAL)).type_code, 129);
-  EXPECT_EQ(back.entry_info(back.lookup("s", SYM_DECLARED)).type_code, 2);
+  EXPECT_EQ(back.entry_info(back.lookup("s", SYM_DECLARED)).type_code, 1);
   std::string missing = ::testing::TempDir() + "none/unit.sym";
   EXPECT_EQ(fatal_message(expect_fatal([&] { back.load_types(missing.c_str()); })),
             "could not read " + missing);

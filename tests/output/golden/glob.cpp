@@ -7,16 +7,16 @@
 extern M<double> counter; extern M<double> total; 
 
 M<double> glob(M<double> n) {
-  M<double> r("r",0,0); C_name_size s; 
+  M<double> r("r",0,0); M<double> s("s",0,0); 
   double old_nargin=nargin_val; if (!nargin_set) nargin_val=1.0;
   double old_nargout=nargout_val; if (!nargout_set) nargout_val=1.0;
   nargin_set=0; nargout_set=0;
   stack_check();
   argname(n,"n");
   counter=counter+n;
-  s.name=TM("abc");
-  s.size=n;
-  r=s.size+total;
+  FW(s,"name")=TM("abc");
+  FW(s,"size")=n;
+  r=FR(s,"size")+total;
   output_check(r,1,"'r' undefined near line 1, column 10");
   nargin_val=old_nargin; nargout_val=old_nargout;
   return(r);

@@ -8,6 +8,4 @@ total double 0 0 0 0 0 0 0
 [declare]
 n double 0 0 0 0 0 0 0
 r double 0 0 0 0 0 0 0
-s.name double 0 0 0 0 0 0 0
-s struct 0 0 0 0 0 0 0
-s.size double 0 0 0 0 0 0 0
+s double 0 0 0 0 0 0 0

@@ -37,7 +37,7 @@ static std::string chars(const Mat& x) {
 }
 
 std::string show(const Mat& x) {
-  if (x.box_) return show(zl::unboxed(x));
+  if (zl::held_cell(x)) return show(zl::unboxed(x));
   std::string cls = x.isc() ? "complex" : x.isstr() ? "char" : x.islogical() ? "logical" : "double";
   std::string t = cls + " " + std::to_string(x.rows()) + "x" + std::to_string(x.cols()) + ":";
   if (x.isstr()) return t + " '" + chars(x) + "'";

@@ -50,16 +50,16 @@ M<double> feval(M<double> fun, M< M<double> > varargin, i_o_t, Mr<double> \
   mswitch (fun) {
     beginmswitch
     mcase (TM("feval")) {
-      /*[y1,y2,y3,y4]=*/feval(varargin[1],varargin(ramp(2,varargin.size(\
+      /*[y1,y2,y3,y4]=*/feval(varargin.br(1),varargin(ramp(2,varargin.size(\
         ))),i_o,y1,y2,y3,y4);
       break;
     }
     mcase (TM("faraway")) {
-      y1=faraway(varargin[1]);
+      y1=faraway(varargin.br(1));
       break;
     }
     mcase (TM("helper")) {
-      y1=helper(varargin[1]);
+      y1=helper(varargin.br(1));
       break;
     }
     otherwise {
