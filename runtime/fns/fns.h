@@ -285,9 +285,9 @@ Cell num2cell(const Mat& x);
 // ---- regular expressions (fns/regex.cpp), on PCRE2 ----
 // [o1, o2, ...] = regexp(s, pat, options...): the outputs come in M's order
 // (start, end, token extents, match, tokens, names, split) or in the order of
-// the selector options ('match', 'tokens', ...); cells come back held by the
-// matrices. A cell of texts gives a cell of answers. The names output (a
-// structure) is refused at run time. regexpi ignores case.
+// the selector options ('match', 'tokens', ...); cells and the names output
+// (a structure array, an element for each match) come back held by the
+// matrices. A cell of texts gives a cell of answers. regexpi ignores case.
 namespace zl {
 std::vector<Mat> regexp_outputs(const Mat& s, const Mat& pattern, const Cell& options, int nout,
                                 bool icase, const char* who);

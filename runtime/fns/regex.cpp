@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/structs.h"
 #include "display/display.h"
 #include "fns/util.h"
 
@@ -29,7 +30,40 @@ struct rx_options {
 struct rx_match {
   long start, end;
   std::vector<std::pair<long, long>> tokens;
+  std::vector<std::string> named;  // the text of each named token ('' when it took no part)
 };
+
+// The names of a pattern's named tokens in the order they first appear, and
+// for each the numbers of the groups that carry it ((?<v>a)|(?<v>b) has two).
+struct rx_names {
+  std::vector<std::string> names;
+  std::vector<std::vector<int>> groups;
+};
+
+rx_names names_of(const pcre2_code* re) {
+  uint32_t count = 0, entry = 0;
+  PCRE2_SPTR table = nullptr;
+  pcre2_pattern_info(re, PCRE2_INFO_NAMECOUNT, &count);
+  pcre2_pattern_info(re, PCRE2_INFO_NAMEENTRYSIZE, &entry);
+  pcre2_pattern_info(re, PCRE2_INFO_NAMETABLE, &table);
+  std::vector<std::pair<int, std::string>> by_group;  // the table is sorted by name
+  for (uint32_t k = 0; k < count; ++k) {
+    PCRE2_SPTR e = table + std::size_t(k) * entry;
+    by_group.push_back({(e[0] << 8) | e[1], reinterpret_cast<const char*>(e + 2)});
+  }
+  std::sort(by_group.begin(), by_group.end());
+  rx_names out;
+  for (const auto& g : by_group) {
+    auto at = std::find(out.names.begin(), out.names.end(), g.second);
+    if (at == out.names.end()) {
+      out.names.push_back(g.second);
+      out.groups.push_back({g.first});
+    } else {
+      out.groups[std::size_t(at - out.names.begin())].push_back(g.first);
+    }
+  }
+  return out;
+}
 
 bool starts_with(const std::string& s, const char* word) {
   return s.compare(0, std::char_traits<char>::length(word), word) == 0;
@@ -191,8 +225,10 @@ code_ptr compiled(const std::string& pattern, const rx_options& o, const char* w
 // asked for; a token is a group that took part in the match, ends past the
 // text's start and spans other text than the group before it, as in M.
 std::vector<rx_match> matches(const std::string& text, const std::string& pattern, const rx_options& o,
-                              const char* who) {
+                              const char* who, std::vector<std::string>* names = nullptr) {
   code_ptr re = compiled(pattern, o, who);
+  rx_names named = names_of(re.get());
+  if (names) *names = named.names;
   std::unique_ptr<pcre2_match_data, data_free> md(pcre2_match_data_create_from_pattern(re.get(), nullptr));
   std::vector<rx_match> out;
   auto subject = reinterpret_cast<PCRE2_SPTR>(text.data());
@@ -209,7 +245,16 @@ std::vector<rx_match> matches(const std::string& text, const std::string& patter
       if (idx < len) continue;
       break;
     }
-    rx_match m{at(0) + 1, at(1), {}};
+    rx_match m{at(0) + 1, at(1), {}, {}};
+    for (const std::vector<int>& groups : named.groups) {
+      std::string value;
+      for (int g : groups)
+        if (g < rc && at(2 * g) >= 0) {
+          value = text.substr(std::size_t(at(2 * g)), std::size_t(at(2 * g + 1) - at(2 * g)));
+          break;
+        }
+      m.named.push_back(value);
+    }
     for (int i = 1; i < rc; ++i)
       if (at(2 * i) >= 0 && at(2 * i + 1) > 0 &&
           (i == 1 || at(2 * i) != at(2 * i - 2) || at(2 * i - 1) != at(2 * i + 1)))
@@ -245,9 +290,26 @@ std::vector<Mat> token_texts(const std::string& t, const rx_match& m) {
   return v;
 }
 
-// All seven outputs of regexp for one text (the names output left empty).
-std::vector<Mat> all_outputs(const std::string& t, const std::vector<rx_match>& ms, bool once) {
+// The names output: a structure array with a field for each named token
+// and an element for each match (0x0 when nothing matched).
+Mat names_output(const std::vector<std::string>& names, const std::vector<rx_match>& ms) {
+  struct_array a;
+  a.rows = ms.empty() ? 0 : 1;
+  a.cols = int(ms.size());
+  for (std::size_t f = 0; f < names.size(); ++f) {
+    std::vector<Mat> v;
+    for (const rx_match& m : ms) v.push_back(TM(m.named[f]));
+    a.names.push_back(names[f]);
+    a.values.push_back(cell_of(a.rows, a.cols, v));
+  }
+  return boxed(a);
+}
+
+// All seven outputs of regexp for one text.
+std::vector<Mat> all_outputs(const std::string& t, const std::vector<rx_match>& ms, bool once,
+                             const std::vector<std::string>& names) {
   std::vector<Mat> r(O_COUNT);
+  r[O_NAMES] = names_output(names, ms);
   if (once) {
     if (ms.empty()) {
       r[O_MATCH] = TM("");
@@ -328,12 +390,12 @@ std::vector<Mat> regexp_outputs(const Mat& s, const Mat& pattern, const Cell& op
   if (int(order.size()) < nout)
     rt_error(std::string(who) + ": element number " + std::to_string(order.size() + 1) +
              " undefined in return list");
-  for (int k : order)
-    if (k == O_NAMES) rt_error(std::string(who) + ": the names output (a structure) is not supported");
   std::string p = string_arg(pattern, who);
   auto one = [&](const Mat& text) {
     std::string t = text_of(text);
-    std::vector<Mat> all = all_outputs(t, matches(t, p, o, who), o.once);
+    std::vector<std::string> names;
+    std::vector<rx_match> ms = matches(t, p, o, who, &names);
+    std::vector<Mat> all = all_outputs(t, ms, o.once, names);
     std::vector<Mat> picked;
     for (int k : order) picked.push_back(all[std::size_t(k)]);
     return picked;

@@ -61,4 +61,11 @@ function main
     held = held + ~isempty(pairs{k});
   end
   fprintf('%d of %d lines hold a value\n', held, numel(pairs));
+  kv = regexp('unit=C status=ok gain=2.5', '(?<key>\w+)=(?<val>\S+)', 'names');
+  for k = 1:numel(kv)
+    fprintf('%s -> %s\n', kv(k).key, kv(k).val);
+  end
+  first = regexp('x1 y2', '(?<name>[a-z])(?<digit>\d)', 'names', 'once')
+  none = regexp('abc', '(?<d>\d)', 'names');
+  fprintf('no match: %dx%d\n', size(none));
 end
