@@ -1,5 +1,6 @@
 // assert: a condition, or an observed value against the expected one within a
 // tolerance, with M's report of every element that differs.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -139,6 +140,7 @@ void compare_numbers(report_t& rep, const Mat& a, const Mat& b, const Mat& tol) 
 }
 
 std::string report_text(const std::string& args, const report_t& rep);
+void compare_structs(report_t& rep, std::string& nested, const Mat& cond, const Mat& expected, const Mat& tol);
 
 // The observed value against the expected one; a failing element of a cell
 // adds its own report to the others, as M's nested calls do.
@@ -173,6 +175,10 @@ void compare(report_t& rep, std::string& nested, const Mat& cond, const Mat& exp
     }
     return;
   }
+  if (held_struct(expected)) {
+    compare_structs(rep, nested, cond, expected, tol);
+    return;
+  }
   int r = 0, c = 0;
   by_shape(cond, [&](const auto& v) {
     r = v.rows();
@@ -194,6 +200,37 @@ void compare(report_t& rep, std::string& nested, const Mat& cond, const Mat& exp
     }
   }
   compare_numbers(rep, cond, expected, tol);
+}
+
+// Structures agree in shape and field names, then field by field as cells
+// of the elements' values (a failing element reports as in a cell).
+void compare_structs(report_t& rep, std::string& nested, const Mat& cond, const Mat& expected, const Mat& tol) {
+  const struct_array& e = unboxed_struct(expected);
+  if (!held_struct(cond)) {
+    rep.push_back({".", "O", "E", "Expected struct, but observed " + class_of(cond)});
+    return;
+  }
+  const struct_array& c = unboxed_struct(cond);
+  if (c.rows != e.rows || c.cols != e.cols || c.names.size() != e.names.size()) {
+    rep.push_back({".", size_text("O", c.rows, c.cols), size_text("E", e.rows, e.cols), "Structure sizes don't match"});
+    return;
+  }
+  std::vector<std::string> cn = c.names, en = e.names;
+  std::sort(cn.begin(), cn.end());
+  std::sort(en.begin(), en.end());
+  if (cn != en) {
+    rep.push_back({".", "O", "E", "Structure fieldname mismatch"});
+    return;
+  }
+  for (std::size_t f = 0; f < c.names.size(); ++f) {
+    const Cell& ce = c.values[f];
+    const Cell& ee = e.values[std::size_t(e.find(c.names[f]))];
+    for (std::size_t k = 0; k < ce.numel(); ++k) {
+      report_t inner;
+      compare(inner, nested, ce.re()[k], ee.re()[k], tol, true);
+      if (!inner.empty()) nested += (nested.empty() ? "" : "\n") + report_text("(cond {i},expected {i},tol)", inner);
+    }
+  }
 }
 
 // M's table: each column centred on its entry, padded to 12 places.

@@ -8,6 +8,11 @@ function main
   assert(m, 18);
   assert([m s], [18 12.3153], 1e-4);
   assert(iscolumn(data') && isrow(data), 'shape check failed for %s', 'data');
+  cfg.kind = 'population';
+  cfg.scale = [1 2];
+  expected_cfg = struct('kind', 'population', 'scale', [1 2]);
+  assert(cfg, expected_cfg);
+  assert({data, 'x'}, {data, 'x'});
   kind = validatestring('SAMP', {'sample', 'population'});
   [m2, s2] = summary(data', kind);
   fprintf('%s: std %.4f\n', kind, s2);
