@@ -16,6 +16,9 @@ int precedence(parser_t& p, int pos);
 // operator at `pos`.
 int operand_boundary(parser_t& p, int pos, int dir);
 
+// The position of the bracket that closes the one at `open`, -1 when none does.
+int closing_bracket(const tokens_t& t, int open);
+
 // The first ",", ")", "]" or "}" at bracket depth 0 from `start` on.
 int next_separator(parser_t& p, int start);
 

@@ -1,7 +1,7 @@
 // Structure fields: s.a, s(i).a, c{i}.a and s.(name) as calls of the
 // runtime's field functions, reads and assignments alike.
 #include <cstring>
-#include <set>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,14 +26,7 @@ bool dynamic_field(const tokens_t& t, int k) {
 }
 
 // The position after the bracket group that opens at `open`.
-int after_group(const tokens_t& t, int open) {
-  int depth = 0;
-  for (int k = open; k <= t.gettop(); k++) {
-    if (t.istype(k, '(') || t.istype(k, '[') || t.istype(k, '{')) depth++;
-    if ((t.istype(k, ')') || t.istype(k, ']') || t.istype(k, '}')) && --depth == 0) return k + 1;
-  }
-  return t.gettop();
-}
+int after_group(const tokens_t& t, int open) { return closing_bracket(t, open) + 1; }
 
 // The end (exclusive) of the chain of indexes and fields after the value at
 // k, and whether the chain holds a field.
@@ -76,7 +69,8 @@ token_list wrap(const char* function, const token_list& value, const token_list&
 // (the target of an assignment) reaches every step for writing: s(i).a is
 // FW(SW(s,i),"a"); a read one for reading: FR(s(i),"a"). The last field of a
 // chain that is an element of a matrix or cell literal joins the fields of
-// every element of a struct array: [s.a] is FH(s,"a"), {s.a} FC(s,"a").
+// every element of a struct array: [s.a] is FH(s,"a"), {s.a} FC(s,"a"), and
+// the output of [s.a] = deal(...) is FL(s,"a").
 token_list chain_tokens(const tokens_t& t, int k, int end, bool write, const char* last_field) {
   const char* field_fn = write ? "FW" : "FR";
   token_list value;
@@ -130,21 +124,31 @@ token_list chain_tokens(const tokens_t& t, int k, int end, bool write, const cha
 
 // The chains that the statement assigns: the one before "=" of `s.a = v`,
 // and the outputs that a multiple assignment passes after i_o (f(x,i_o,s.a,b)).
-std::set<int> written_starts(const tokens_t& t) {
-  std::set<int> starts;
+// The lone output of deal takes the field of every element: [s.f] = deal(...).
+std::map<int, const char*> written_starts(const tokens_t& t) {
+  std::map<int, const char*> starts;
   if (t.istype(0, T_NAME)) {
     bool has_field;
     int end = chain_end(t, 0, has_field);
-    if (t.is(end, "=")) starts.insert(0);
+    if (t.is(end, "=")) starts[0] = nullptr;
   }
   for (int io = 0; io <= t.gettop(); io++) {
     if (!t.is(io, "i_o")) continue;
+    std::vector<int> outputs;
     int depth = 0;
     for (int k = io + 1; k < t.gettop() && depth >= 0; k++) {
       if (t.istype(k, '(') || t.istype(k, '[') || t.istype(k, '{')) depth++;
       if (t.istype(k, ')') || t.istype(k, ']') || t.istype(k, '}')) depth--;
-      if (depth == 0 && t.is(k, ",")) starts.insert(k + 1);
+      if (depth == 0 && t.is(k, ",")) outputs.push_back(k + 1);
     }
+    int depth_to_call = 0, call = -1;
+    for (int k = io - 1; k >= 0 && call < 0; k--) {
+      if (t.istype(k, ')') || t.istype(k, ']') || t.istype(k, '}')) depth_to_call++;
+      if ((t.istype(k, '(') || t.istype(k, '[') || t.istype(k, '{')) && depth_to_call-- == 0)
+        call = k - 1;
+    }
+    bool list = outputs.size() == 1 && t.is(call, "deal");
+    for (int k : outputs) starts[k] = list ? "FL" : nullptr;
   }
   return starts;
 }
@@ -197,14 +201,16 @@ void field_tokens(parser_t& p) {
 
 void field_access_pass(parser_t& p) {
   tokens_t& t = p.statement;
-  std::set<int> written = written_starts(t);
+  std::map<int, const char*> written = written_starts(t);
   for (int k = t.gettop() - 1; k >= 0; k--) {
     if (!t.istype(k, T_NAME) || t.gettext(k)[0] == '.') continue;
     bool has_field;
     int end = chain_end(t, k, has_field);
     if (!has_field) continue;
-    bool write = written.count(k) > 0;
-    token_list chain = chain_tokens(t, k, end, write, write ? nullptr : literal_join(t, k, end));
+    auto w = written.find(k);
+    bool write = w != written.end();
+    const char* last = write ? w->second : literal_join(t, k, end);
+    token_list chain = chain_tokens(t, k, end, write, last);
     t.del(k, end - k);
     for (std::size_t i = 0; i < chain.size(); i++)
       t.ins(k + int(i), chain[i].text.c_str(), chain[i].type);

@@ -11,8 +11,7 @@ static void declare_cell(parser_t& p, const char* name) {
   p.table->entry_info(e).type_code |= CELL_BIT;
 }
 
-// The position of the bracket that closes the one at `open`.
-static int closing_bracket(const tokens_t& t, int open) {
+int closing_bracket(const tokens_t& t, int open) {
   int depth = 0;
   for (int k = open; k < t.gettop(); k++) {
     int type = t.gettype(k);
@@ -78,15 +77,8 @@ static void matrix_brackets(parser_t& p, int assignment) {
 }
 
 // The brace at `open` holds one element: no separator at its own level.
-static bool single_element(const tokens_t& t, int open) {
-  int depth = 0;
-  for (int k = open; k < t.gettop(); k++) {
-    int type = t.gettype(k);
-    if (type == '[' || type == '(' || type == '{') depth++;
-    if ((type == ']' || type == ')' || type == '}') && --depth == 0) return true;
-    if (depth == 1 && (t.is(k, ",") || t.is(k, ";") || t.is(k, "semi"))) return false;
-  }
-  return false;
+static bool single_element(parser_t& p, int open) {
+  return next_separator(p, open + 1) == closing_bracket(p.statement, open);
 }
 
 // A name before the brace indexes a cell when it is a known variable, or
@@ -124,7 +116,7 @@ static void cell_braces(parser_t& p) {
       // A literal of one element is a cell of its own, Cell(CL(x)), so that
       // it converts to a matrix parameter as a cell does; CL(x) alone starts
       // the builder that longer lists and packed varargin chain onto.
-      if (single_element(t, i)) {
+      if (single_element(p, i)) {
         t.ins(closing_bracket(t, i) + 1, ")", ')');
         t.ins(i++, "Cell", T_OTHER);
         t.ins(i++, "(", '(');

@@ -62,12 +62,12 @@ Mat nargout();
 // Ends a function: an output that the caller asks for (the k-th of nargout)
 // and that holds no value is M's error, with the message given.
 template <class T> inline void output_check(const M<T>& y, int k, const char* message) {
-  if ((y.fl_ & zl::F_UNSET) && nargout_val >= k) zl::rt_error(message);
+  if ((y.fl_ & zl::F_UNSET) && nargout_val >= k) zl::rt_error_id("Octave:undefined-function", message);
 }
 inline void output_check(m_type, int, const char*) {}  // a %#scalar output always holds a value
 // A read of a variable that may hold no value: M's error when it holds none.
 template <class T> inline const M<T>& rd(const M<T>& x, const char* message) {
-  if (x.fl_ & zl::F_UNSET) zl::rt_error(message);
+  if (x.fl_ & zl::F_UNSET) zl::rt_error_id("Octave:undefined-function", message);
   return x;
 }
 namespace zl {
@@ -79,6 +79,20 @@ struct no_output_t {
   ~no_output_t() { nargout_val = saved; }
   no_output_t(const no_output_t&) = delete;
   no_output_t& operator=(const no_output_t&) = delete;
+};
+
+// M: try ... catch err ... end
+//   { zl::try_frame tc_0; if (!setjmp(tc_0.env)) { body } tc_0.cleanup();
+//     if (tc_0.caught()) { err=tc_0.exception(); handler } }
+// An error in the body jumps back to the frame; caught() then brings back the
+// call state of the function at `try` (the counts of arguments, the list of
+// live variables) that the calls left by the jump did not restore.
+struct try_frame : unwind_frame {
+  double nargin_at = nargin_val, nargout_at = nargout_val;
+  int nargin_set_at = nargin_set, nargout_set_at = nargout_set;
+  std::size_t named_at = named_list.n;
+  bool caught();
+  Mat exception() const;  // the error as a structure: message, identifier, stack
 };
 }  // namespace zl
 

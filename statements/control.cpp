@@ -1,5 +1,5 @@
 // Control statements: if, elseif, else, while, for, do-until, switch, case, otherwise,
-// unwind_protect, end, break, continue, return, par_run, par_sync.
+// unwind_protect, try, end, break, continue, return, par_run, par_sync.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -218,14 +218,25 @@ void translate_do(parser_t& p) {
   end_flags(p, true);
 }
 
+namespace {
+
+// Opens a block whose body runs under an error frame of the runtime:
+// "{ zl::TYPE NAME; if (!setjmp(NAME.env)) {", the frame named by its label.
+void open_frame(parser_t& p, parser_t::block_kind kind, const char* word, const char* type,
+                const char* prefix) {
+  open_block(p, kind, word);
+  p.blocks.back().label = p.label_counter++;
+  std::string frame = label_name(prefix, p.blocks.back().label);
+  keyword(p, 0, ("{ zl::" + std::string(type) + " " + frame + "; if (!setjmp(" + frame + ".env)) {").c_str());
+  end_flags(p, true);
+}
+
+}  // namespace
+
 // M: unwind_protect  ->  { zl::unwind_frame uw_0; if (!setjmp(uw_0.env)) {
 // An error in the body jumps back to the frame; the cleanup runs either way.
 void translate_unwind_protect(parser_t& p) {
-  open_block(p, parser_t::BLOCK_UNWIND, "unwind_protect");
-  p.blocks.back().label = p.label_counter++;
-  std::string frame = label_name("uw_", p.blocks.back().label);
-  keyword(p, 0, ("{ zl::unwind_frame " + frame + "; if (!setjmp(" + frame + ".env)) {").c_str());
-  end_flags(p, true);
+  open_frame(p, parser_t::BLOCK_UNWIND, "unwind_protect", "unwind_frame", "uw_");
 }
 
 namespace {
@@ -271,6 +282,40 @@ void translate_unwind_cleanup(parser_t& p) {
   end_flags(p, true);
 }
 
+// M: try  ->  { zl::try_frame tc_0; if (!setjmp(tc_0.env)) {
+// An error in the body jumps back to the frame. Leaving the body by break,
+// continue or return ends the frame's block, whose destructor unregisters it.
+void translate_try(parser_t& p) { open_frame(p, parser_t::BLOCK_TRY, "try", "try_frame", "tc_"); }
+
+namespace {
+
+// The body is over: "} tc_0.cleanup(); if (tc_0.caught()) {", the handler
+// running only after an error.
+void begin_catch(parser_t& p, parser_t::block_t& b) {
+  b.cleanup = 1;
+  std::string frame = label_name("tc_", b.label);
+  put_text(p, ("} " + frame + ".cleanup(); if (" + frame + ".caught()) {").c_str());
+}
+
+}  // namespace
+
+// M: catch err  ->  } tc_0.cleanup(); if (tc_0.caught()) { err=tc_0.exception();
+void translate_catch(parser_t& p) {
+  tokens_t& t = p.statement;
+  if (p.blocks.empty() || p.blocks.back().kind != parser_t::BLOCK_TRY || p.blocks.back().cleanup)
+    fatal_error_at(t.getline(0), "catch without try");
+  parser_t::block_t& b = p.blocks.back();
+  std::string err = t.istype(1, T_NAME) ? t.gettext(1) : "";
+  t.del(0, t.gettop());
+  begin_catch(p, b);
+  if (!err.empty()) {
+    note_kind(p, declare_variable(p, err.c_str()), false);
+    p.statement.ins_before_last(err.c_str(), T_NAME);
+    put_text(p, ("=" + label_name("tc_", b.label) + ".exception();").c_str());
+  }
+  end_flags(p, true);
+}
+
 // M: until x>3  ->  } while (!istrue((x>3)));    (the condition is in parentheses)
 void translate_until(parser_t& p) {
   tokens_t& t = p.statement;
@@ -309,6 +354,11 @@ void translate_end(parser_t& p) {
   if (b.kind == parser_t::BLOCK_SWITCH) {
     if (b.case_open) close_case(p);
     put_text(p, "} endmswitch;");
+    return;
+  }
+  if (b.kind == parser_t::BLOCK_TRY) {
+    if (!b.cleanup) begin_catch(p, b);
+    put_text(p, "} }");
     return;
   }
   if (b.kind == parser_t::BLOCK_UNWIND) {

@@ -87,15 +87,15 @@ struct parser_t {
   // The open C++ blocks, innermost last. A switch keeps its own case-open
   // flag, and a loop the labels that a break or continue inside a case block
   // jumps to (a C++ break there would only leave the case). An
-  // unwind_protect block numbers its frame with a label number.
-  enum block_kind { BLOCK_IF, BLOCK_LOOP, BLOCK_SWITCH, BLOCK_UNWIND };
+  // unwind_protect or try block numbers its frame with a label number.
+  enum block_kind { BLOCK_IF, BLOCK_LOOP, BLOCK_SWITCH, BLOCK_UNWIND, BLOCK_TRY };
   struct block_t {
     block_kind kind;
     const char* word = "";  // the M keyword that opened it, for reports
     int line = 0;           // its source line
     int case_open = 0;    // switch: a case or otherwise block is open
     int do_loop = 0;      // loop: a do loop, closed by until
-    int cleanup = 0;      // unwind_protect: its cleanup part has begun
+    int cleanup = 0;      // unwind_protect, try: its cleanup or catch part has begun
     int label = -1;       // loop: number of its jump labels, -1 until needed
     int break_used = 0;   // loop: a jump to its break label was written
     int continue_used = 0;

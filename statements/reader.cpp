@@ -40,15 +40,18 @@ bool is_word(const tokens_t& t, int k, const char* const* words) {
 }
 
 const char* const block_openers[] = {"for", "if", "while", "switch", "do", "unwind_protect",
-                                     nullptr};
+                                     "try", nullptr};
 const char* const for_words[] = {"for", "parfor", nullptr};
+const char* const lone_catch[] = {"catch", nullptr};
 const char* const block_ends[] = {"elseif", "else", "end", nullptr};
 // Keywords that make a statement of their own when they begin one: in
 // "do x++" the loop body begins after do.
-const char* const lone_keywords[] = {"do", "unwind_protect", "unwind_protect_cleanup", nullptr};
+const char* const lone_keywords[] = {"do", "unwind_protect", "unwind_protect_cleanup", "try",
+                                     nullptr};
 const char* const end_synonyms[] = {"enddo",       "endfor",      "endif",
                                     "endwhile",    "endswitch",   "endfunction",
-                                    "endparfor",   "end_unwind_protect", nullptr};
+                                    "endparfor",   "end_unwind_protect", "end_try_catch",
+                                    nullptr};
 
 }  // namespace
 
@@ -101,6 +104,20 @@ static int separate_elements(parser_t& p, int k, int previous) {
 
 static bool row_bracket(int c) { return c == '[' || c == '{'; }
 
+// M: catch err      the variable that takes the error stays with catch
+// M: catch disp(e)  ->  (catch) (disp(e)): the handler's first statement
+// Returns whether the statement ended at catch, the tokens after it opening
+// the next statement.
+static bool split_catch(parser_t& p, int k) {
+  tokens_t& t = p.statement;
+  if (k < 1 || k > 2 || !is_word(t, 0, lone_catch) || t.is(k, "\n")) return false;
+  if (k == 1 && t.istype(1, T_NAME)) return false;  // a lone name, if the line ends next
+  for (int j = 1; j <= k; j++) p.pending.append(t.gettext(j), t.gettype(j));
+  t.del(1, k);
+  t.append("\n", T_OTHER);
+  return true;
+}
+
 // Reads one token into the statement and shapes it; returns whether the
 // statement ends with it. An operator token at depth 0 that follows another
 // without a blank between them (the second of + =, + +) gets its index into
@@ -123,6 +140,7 @@ static bool read_token(parser_t& p, int& previous, std::vector<int>& glued) {
     previous = k > 0 ? t.gettype(k - 1) : T_OTHER;
   }
   if (is_word(t, k, end_synonyms)) t.settext(k, "end", T_NAME);
+  if (split_catch(p, k)) return true;
   count_echo_blocks(p, k);
   bool in_row = row_bracket(lx.bracket_before) &&
                 (row_bracket(lx.brackets.innermost()) || lx.type == '(');

@@ -23,6 +23,8 @@ void translate_do(parser_t& p);
 void translate_until(parser_t& p);
 void translate_unwind_protect(parser_t& p);
 void translate_unwind_cleanup(parser_t& p);
+void translate_try(parser_t& p);
+void translate_catch(parser_t& p);
 void translate_return(parser_t& p);
 void translate_break(parser_t& p);
 void translate_par_run(parser_t& p);

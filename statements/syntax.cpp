@@ -29,9 +29,6 @@ struct unsupported_keyword {
   const char* message;
 };
 const unsupported_keyword unsupported_keywords[] = {
-    {"try", "try/catch is not supported"},
-    {"catch", "try/catch is not supported"},
-    {"end_try_catch", "try/catch is not supported"},
     {"classdef", "classdef (classes) is not supported"},
     {"spmd", "spmd is not supported"},
 };

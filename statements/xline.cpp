@@ -178,6 +178,8 @@ void dispatch(parser_t& p, bool assignment) {
   else if (is_name(t, 0, "until")) translate_until(p);
   else if (is_name(t, 0, "unwind_protect")) translate_unwind_protect(p);
   else if (is_name(t, 0, "unwind_protect_cleanup")) translate_unwind_cleanup(p);
+  else if (is_name(t, 0, "try")) translate_try(p);
+  else if (is_name(t, 0, "catch")) translate_catch(p);
   else if (t.istype(0, T_COMMENT)) translate_comment(p);
   else if (t.istype(0, T_SHELL)) translate_shell(p);
   else if (is_name(t, 0, "return")) translate_return(p);

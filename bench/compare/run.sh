@@ -9,7 +9,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "${1:-$here/../../build}" && pwd) || exit 2
 runs=${RUNS:-5}
 octave_runs=${OCTAVE_RUNS:-3}
-workloads="loop loop_scalar fib fib_scalar product solve"
+workloads="loop loop_scalar loop_field fib fib_scalar product solve"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 [ -x "$root/zorvex" ] || { echo "no zorvex in $root"; exit 2; }
@@ -31,11 +31,12 @@ best_of() {
   echo "$best $sum"
 }
 
-# The C++ equivalent of a workload: its own main.cpp, or that of the workload it varies.
+# The C++ equivalent of a workload: its own main.cpp, or that of the workload it
+# varies (loop_scalar and loop_field vary loop).
 cpp_source() {
   local w=$1
   [ -f "$here/$w/main.cpp" ] && { echo "$here/$w/main.cpp"; return; }
-  echo "$here/${w%_scalar}/main.cpp"
+  echo "$here/${w%_*}/main.cpp"
 }
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "-" || b == "-" || b == 0) print "-"; else printf "%.1f", a / b }'; }

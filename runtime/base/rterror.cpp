@@ -21,14 +21,17 @@ void unwind_frame::cleanup() {
 }
 
 void unwind_frame::finish() {
-  if (failed) rt_error(error);
+  if (failed) rt_error_id(identifier, error);
 }
 
-void rt_error(const std::string& msg) {
+void rt_error(const std::string& msg) { rt_error_id("", msg); }
+
+void rt_error_id(const std::string& id, const std::string& msg) {
   if (unwind_frame* frame = innermost_frame) {
     frame->cleanup();
     frame->failed = true;
     frame->error = msg;
+    frame->identifier = id;
     std::longjmp(frame->env, 1);
   }
   std::fflush(stdout);

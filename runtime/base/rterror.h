@@ -11,6 +11,9 @@ void zv_set_error_handler(zv_error_handler_t handler);
 
 namespace zl {
 [[noreturn]] void rt_error(const std::string& msg);
+// An error with M's identifier ("Octave:index-out-of-bounds", "pkg:id"),
+// which a catch sees in err.identifier.
+[[noreturn]] void rt_error_id(const std::string& id, const std::string& msg);
 
 // The protected body of M's unwind_protect. While a frame is registered, a
 // run-time error does not end the program: it jumps back to the frame's
@@ -30,6 +33,6 @@ struct unwind_frame {
   bool registered = true;
   bool failed = false;
   int leaving = 0;  // a return left the body: the function returns after the cleanup
-  std::string error;
+  std::string error, identifier;
 };
 }  // namespace zl

@@ -41,8 +41,17 @@ mvalue to_mvalue(const Cell& x) {
 }
 
 Mat from_mvalue(const mvalue& v) {
-  if (v.cls == vclass::cell || v.cls == vclass::strct)
-    rt_error("a cell or struct value cannot be stored in a matrix variable");
+  if (v.cls == vclass::cell) return boxed(cell_from_mvalue(v));
+  if (v.cls == vclass::strct) {
+    struct_array s;
+    s.rows = v.rows;
+    s.cols = v.cols;
+    for (const std::string& n : v.fields) s.add(n);
+    std::size_t nf = v.fields.size();
+    for (std::size_t k = 0; k < s.numel(); ++k)
+      for (std::size_t f = 0; f < nf; ++f) s.values[f].re_w()[k] = from_mvalue(v.elems[k * nf + f]);
+    return boxed(s);
+  }
   Mat x;
   x.alloc(v.rows, v.cols, v.is_complex());
   m_type* d = x.re_w();
@@ -64,9 +73,7 @@ Cell cell_from_mvalue(const mvalue& v) {
   Cell c;
   c.alloc(v.rows, v.cols);
   Mat* d = c.re_w();
-  for (std::size_t k = 0; k < c.numel() && k < v.elems.size(); ++k)
-    d[k] = v.elems[k].cls == vclass::cell ? boxed(cell_from_mvalue(v.elems[k]))
-                                           : from_mvalue(v.elems[k]);
+  for (std::size_t k = 0; k < c.numel() && k < v.elems.size(); ++k) d[k] = from_mvalue(v.elems[k]);
   return c;
 }
 

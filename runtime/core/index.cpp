@@ -40,8 +40,8 @@ void index_error(const char* name, double v, int pos, double bound, int rows, in
     rt_error(who + place(v, pos) + ": subscripts must be either integers 1 to (2^63)-1 or logicals");
   char b[32];
   std::snprintf(b, sizeof b, "%.0f", bound);
-  rt_error(who + place(v, pos) + ": out of bound " + b + " (dimensions are " + dims(rows, cols) +
-           ")");
+  rt_error_id("Octave:index-out-of-bounds", who + place(v, pos) + ": out of bound " + b +
+                                               " (dimensions are " + dims(rows, cols) + ")");
 }
 
 // The positions (0-based) that one subscript selects along an extent.

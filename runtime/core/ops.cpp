@@ -10,8 +10,8 @@ typedef std::complex<double> cplx;
 namespace zl {
 
 void nonconformant(const char* op, const Mat& a, const Mat& b) {
-  rt_error(std::string(op) + ": nonconformant arguments (op1 is " + dims(a) + ", op2 is " +
-           dims(b) + ")");
+  rt_error_id("Octave:nonconformant-args", std::string(op) + ": nonconformant arguments (op1 is " +
+                                               dims(a) + ", op2 is " + dims(b) + ")");
 }
 
 static const char* op_name(binop_t op) {

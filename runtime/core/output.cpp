@@ -216,8 +216,17 @@ void load_vars(const Mat& file, const std::vector<var_ref>& vars, bool ascii, bo
 Mat load(const Mat& file) {
   std::string path = zl::load_path(file);
   if (!std::ifstream(path)) zl::rt_error("load: unable to find file " + text_of(file));
-  std::vector<zl::named_value> got = zl::mat_read(path);
-  if (got.size() != 1 || got[0].name != zl::ascii_varname(path))
-    zl::rt_error("load: the variables of " + path + " as one value (a structure) are not supported");
-  return zl::from_mvalue(got[0].value);
+  bool numeric_text;
+  std::vector<zl::named_value> got = zl::mat_read(path, &numeric_text);
+  // A text file of numbers is its matrix; any other file a structure of its
+  // variables.
+  if (numeric_text) return zl::from_mvalue(got[0].value);
+  zl::mvalue all;
+  all.cls = zl::vclass::strct;
+  all.rows = all.cols = 1;
+  for (const zl::named_value& v : got) {
+    all.fields.push_back(v.name);
+    all.elems.push_back(v.value);
+  }
+  return zl::from_mvalue(all);
 }

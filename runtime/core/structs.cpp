@@ -6,13 +6,21 @@
 
 namespace zl {
 
-int struct_array::find(const std::string& name) const {
+// Field access runs in loops: the names, short as a rule, are compared
+// inline, character by character, without building a string for the name
+// asked for (a library call costs more than the comparison itself).
+static bool same_name(const char* a, const char* b) {
+  while (*a && *a == *b) ++a, ++b;
+  return *a == *b;
+}
+
+int struct_array::find(const char* name) const {
   for (std::size_t f = 0; f < names.size(); ++f)
-    if (names[f] == name) return int(f);
+    if (same_name(names[f].c_str(), name)) return int(f);
   return -1;
 }
 
-int struct_array::add(const std::string& name) {
+int struct_array::add(const char* name) {
   int f = find(name);
   if (f >= 0) return f;
   names.push_back(name);

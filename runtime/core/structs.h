@@ -22,9 +22,11 @@ struct struct_array {
   std::deque<Cell> values;
 
   std::size_t numel() const { return std::size_t(rows) * std::size_t(cols); }
-  int find(const std::string& name) const;  // the field's position, or -1
+  int find(const char* name) const;  // the field's position, or -1
+  int find(const std::string& name) const { return find(name.c_str()); }
   // The field's position; a new field holds [] in every element.
-  int add(const std::string& name);
+  int add(const char* name);
+  int add(const std::string& name) { return add(name.c_str()); }
   // Gives every field the array's shape, new elements holding [].
   void reshape_fields();
   // The value of field f in element k (0-based).

@@ -67,10 +67,7 @@ static bool warnings_on = true;
 // error(id, fmt, ...) and warning(id, fmt, ...): a first argument of several
 // that is one word with a colon is a message identifier, not the message.
 static void drop_identifier(std::vector<Mat>& args) {
-  std::string first = text_of(args[0]);
-  if (args.size() > 1 && first.find(':') != std::string::npos &&
-      first.find_first_of(" \t\n%") == std::string::npos)
-    args.erase(args.begin());
+  if (args.size() > 1 && is_identifier(text_of(args[0]))) args.erase(args.begin());
 }
 
 // warning('off', ...) and warning('on', ...) switch the messages off and on;
@@ -168,18 +165,6 @@ Mat fflush(const Mat& fid) {
 
 Mat fgetl(const Mat& fid) { return zl::read_line(fid, false, "fgetl"); }
 Mat fgets(const Mat& fid) { return zl::read_line(fid, true, "fgets"); }
-
-// error(msg) shows the message as it stands; error(fmt, ...) formats it.
-// error('') raises nothing: M ignores an empty message.
-void error(const Cell& args) {
-  std::vector<Mat> all = zl::elements_of(args);
-  if (all.empty()) zl::rt_error("Invalid call to error");
-  zl::drop_identifier(all);
-  Mat fmt = all[0];
-  if (all.size() == 1 && fmt.isempty()) return;
-  if (all.size() == 1) error(fmt);
-  error(fmt, std::vector<Mat>(all.begin() + 1, all.end()));
-}
 
 void warning(const Cell& args) {
   std::vector<Mat> all = zl::elements_of(args);

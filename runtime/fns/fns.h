@@ -438,3 +438,27 @@ Cell struct2cell(const Mat& s);
 Mat cell2struct(const Cell& c, const Mat& fields); Mat cell2struct(const Cell& c, const Cell& fields);
 Mat cell2struct(const Cell& c, const Mat& fields, const Mat& dim);
 Mat cell2struct(const Cell& c, const Cell& fields, const Mat& dim);
+
+// ---- deal (fns/deal.cpp) ----
+// [a, b] = deal(x, y) gives each output its input, [a, b] = deal(x) every
+// output x; [s.f] = deal(x, y) gives the field of each element of s its
+// value: deal((CL(x),y),i_o,FL(s,"f")).
+namespace zl {
+void deal_count(std::size_t in, std::size_t out);  // M's error unless in is 1 or out
+struct field_list {
+  Mat* s;
+  const char* name;
+};
+}  // namespace zl
+Mat deal(const Cell& args);
+template <class... O> void deal(const Cell& args, i_o_t, O&... outs) {
+  zl::deal_count(args.numel(), sizeof...(outs));
+  std::size_t k = 0;
+  ((outs = args.re()[args.numel() == 1 ? 0 : k++]), ...);
+}
+void deal(const Cell& args, i_o_t, zl::field_list out);
+inline zl::field_list FL(Mat& s, const char* name) { return {&s, name}; }
+
+// ---- errors (fns/errors.cpp; error and try_frame are declared with the core) ----
+Mat lasterr();                 // the message of the last error caught
+void rethrow(const Mat& err);  // raises the error of a structure as catch err gave it

@@ -17,6 +17,10 @@ Mat filled_with(int rows, int cols, m_type v);
 Mat row_of(const std::vector<double>& v);
 Mat col_of(const std::vector<double>& v);
 
+// A message identifier ("pkg:id"): a ':' inside, neither first nor last,
+// and no blank or '%'.
+bool is_identifier(const std::string& text);
+
 // The characters of a string (a char matrix read row by row).
 std::string text_of(const Mat& s);
 // The value of a scalar argument; who names the function in the error.

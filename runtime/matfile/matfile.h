@@ -39,7 +39,8 @@ struct named_value {
 };
 
 void mat_write(const std::string& path, const std::vector<named_value>& vars);
-std::vector<named_value> mat_read(const std::string& path);
+// numeric_text, when given, tells whether the file was a text matrix of numbers.
+std::vector<named_value> mat_read(const std::string& path, bool* numeric_text = nullptr);
 
 // Options of `save -ascii`: -double writes " %.16e", -tabs separates with tabs.
 struct ascii_options {

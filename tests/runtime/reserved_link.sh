@@ -26,6 +26,8 @@ special() {
     save|load|loadif|saveascii|loadascii) echo "$1(a, &o1); $1(\"f\", &o1, &o2);" ;;
     clear) echo 'clear(o1, o2); clear(TM("a")); clear(nop_M); clear(nop_M, o1, o2);' ;;
     size) echo 'use(size(a, a)); size(a, i_o, o1, o2); size(a, i_o, o1, o2, o3);' ;;
+    # Any number of outputs, and the fields of a struct array: [s.f] = deal(...).
+    deal) echo 'use(deal(Cell(CL(a)))); deal((CL(a),a), i_o, o1, o2); deal(Cell(CL(a)), i_o, FL(o1, "f"));' ;;
     # The translator writes feval's dispatcher into each program.
     feval) echo '' ;;
     *) return 1 ;;

@@ -181,7 +181,6 @@ TEST_F(reader, reports_of_statements_that_are_not_m) {
       {"x = 5 printf (\"a\");\n", "'5.0' and 'printf' stand side by side: an operator is missing", 1},
       {"y = x > ...\n\n", "the expression ends with '>'", 1},
       {"c = {1, {2}};\nx = c{2}{1};\n", "chained brace indexing c{i}{j} is not supported", 2},
-      {"try\n", "try/catch is not supported", 1},
       {"classdef Foo\n", "classdef (classes) is not supported", 1},
   };
   for (auto& r : rows) {

@@ -38,6 +38,16 @@ static std::string chars(const Mat& x) {
 
 std::string show(const Mat& x) {
   if (zl::held_cell(x)) return show(zl::unboxed(x));
+  if (zl::held_struct(x)) {
+    Cell names = fieldnames(x);
+    std::string t = "struct " + std::to_string(int(x.size(1))) + "x" + std::to_string(int(x.size(2))) + ": ";
+    for (std::size_t j = 0; j < names.numel(); ++j) t += (j ? "," : "") + chars(names.re()[j]);
+    t += " {";
+    for (std::size_t k = 1; k <= std::size_t(x.size()); ++k)
+      for (std::size_t j = 0; j < names.numel(); ++j)
+        t += (k > 1 || j ? "; " : "") + show(FR(x.get(double(k)), names.re()[j]));
+    return t + "}";
+  }
   std::string cls = x.isc() ? "complex" : x.isstr() ? "char" : x.islogical() ? "logical" : "double";
   std::string t = cls + " " + std::to_string(x.rows()) + "x" + std::to_string(x.cols()) + ":";
   if (x.isstr()) return t + " '" + chars(x) + "'";

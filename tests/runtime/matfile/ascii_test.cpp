@@ -76,7 +76,8 @@ TEST(AsciiRead, ReadsAsOctaveDoes) {
 
 // Without -ascii, Octave's load takes a numeric text file when it is no MAT-file.
 TEST(AsciiRead, MatReadDetectsText) {
-  EXPECT_EQ(load_each("load_detect.dump", zl::mat_read), zt::read_text(zt::fixture("load_detect.dump")));
+  auto read = [](const std::string& path) { return zl::mat_read(path); };
+  EXPECT_EQ(load_each("load_detect.dump", read), zt::read_text(zt::fixture("load_detect.dump")));
 }
 
 }  // namespace
