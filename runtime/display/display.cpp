@@ -27,7 +27,8 @@ std::string char_row(const mvalue& v, int r) {
 std::string scalar_text(const mvalue& v) {
   if (v.cls == vclass::logical) return v.re[0] != 0 ? "1" : "0";
   if (v.is_complex()) return format_complex(v.re[0], v.im[0], complex_format(&v.re[0], &v.im[0], 1));
-  return format_number(v.re[0], scalar_format(v.re[0]), 0);
+  // NA takes the width of NaN, right-aligned: "x =  NA".
+  return format_number(v.re[0], scalar_format(v.re[0]), is_na(v.re[0]) ? 3 : 0);
 }
 
 // The text after "name = " for a value Octave prints on the name's line;

@@ -268,7 +268,13 @@ Mat linspace(const Mat& a, const Mat& b, const Mat& n) {
 }
 
 Mat logspace(const Mat& a, const Mat& b) { return logspace(a, b, Mat(50.0)); }
-Mat logspace(const Mat& a, const Mat& b, const Mat& n) { return power(Mat(10.0), linspace(a, b, n)); }
+// An upper limit of pi means pi itself, not 10^pi, as in M.
+Mat logspace(const Mat& a, const Mat& b, const Mat& n) {
+  if (a.numel() != 1 || b.numel() != 1 || n.numel() != 1)
+    zl::rt_error("logspace: arguments A, B, and N must be scalars");
+  Mat top = double(b.re()[0]) == M_PI ? log10(b) : b;
+  return power(Mat(10.0), linspace(a, top, fix(n)));
+}
 
 Mat repmat(const Mat& x, const Mat& m) {
   int r, c;

@@ -1,4 +1,4 @@
-// Further element-wise functions (erf, erfc, log1p, expm1, nextpow2, degree conversions) and sortrows.
+// Further element-wise functions (erf, erfc, erfinv, log1p, expm1, nextpow2, degree conversions) and sortrows.
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -21,6 +21,38 @@ static double next_power(double v) { return v == 0 ? 0 : std::ceil(std::log2(std
 static Mat angle_units(const Mat& x, double factor, const char* message) {
   if (x.isstr() || x.islogical()) rt_error(message);
   return x * factor;
+}
+
+// The inverse of erf: a rational first guess (centre and tails), then one
+// step of Halley's method, which gives full precision.
+static double inverse_erf(double x) {
+  static const double a[] = {-2.806989788730439e+01, 1.562324844726888e+02, -1.951109208597547e+02,
+                             9.783370457507161e+01, -2.168328665628878e+01, 1.772453850905516e+00};
+  static const double b[] = {-5.447609879822406e+01, 1.615858368580409e+02, -1.556989798598866e+02,
+                             6.680131188771972e+01, -1.328068155288572e+01};
+  static const double c[] = {-5.504751339936943e-03, -2.279687217114118e-01, -1.697592457770869e+00,
+                             -1.802933168781950e+00, 3.093354679843505e+00, 2.077595676404383e+00};
+  static const double d[] = {7.784695709041462e-03, 3.224671290700398e-01, 2.445134137142996e+00,
+                             3.754408661907416e+00};
+  const double half_sqrt_pi = 8.862269254527579e-01;
+  double ax = std::fabs(x), y;
+  if (ax <= 0.95150) {
+    double q = 0.5 * x, r = q * q;
+    double yn = (((((a[0] * r + a[1]) * r + a[2]) * r + a[3]) * r + a[4]) * r + a[5]) * q;
+    double yd = ((((b[0] * r + b[1]) * r + b[2]) * r + b[3]) * r + b[4]) * r + 1.0;
+    y = yn / yd;
+  } else if (ax < 1.0) {
+    double q = std::sqrt(-2 * std::log(0.5 * (1 - ax)));
+    double yn = ((((c[0] * q + c[1]) * q + c[2]) * q + c[3]) * q + c[4]) * q + c[5];
+    double yd = (((d[0] * q + d[1]) * q + d[2]) * q + d[3]) * q + 1.0;
+    y = yn / yd * (x < 0 ? 1 : -1);
+  } else if (ax == 1.0) {
+    return std::copysign(INFINITY, x);
+  } else {
+    return NAN;
+  }
+  double u = (std::erf(y) - x) * half_sqrt_pi * std::exp(y * y);
+  return y - u / (1 + y * u);
 }
 
 // NaN sorts after every number, in either direction, as in sort.
@@ -71,6 +103,7 @@ static void sorted_rows(const Mat& a, const Mat* spec, Mat& s, Mat& k) {
 }  // namespace zl
 
 Mat erf(const Mat& x) { return zl::each_real(x, "erf", [](double v) { return std::erf(v); }); }
+Mat erfinv(const Mat& x) { return zl::each_real(x, "erfinv", zl::inverse_erf); }
 Mat erfc(const Mat& x) { return zl::each_real(x, "erfc", [](double v) { return std::erfc(v); }); }
 Mat expm1(const Mat& x) { return zl::each_real(x, "expm1", [](double v) { return std::expm1(v); }); }
 // Below -1 the logarithm is complex, as log gives it.

@@ -101,6 +101,15 @@ Mat factorial(const Mat& n);
 Mat nchoosek(const Mat& n, const Mat& k);
 Mat gcd(const Mat& a, const Mat& b);
 Mat lcm(const Mat& a, const Mat& b);
+// gcd(a, b, c, ...) and lcm(a, b, c, ...): of the first two, then with each next one.
+template <class A, class B, class C, class... R>
+Mat gcd(const A& a, const B& b, const C& c, const R&... rest) {
+  return gcd(gcd(Mat(a), Mat(b)), Mat(c), rest...);
+}
+template <class A, class B, class C, class... R>
+Mat lcm(const A& a, const B& b, const C& c, const R&... rest) {
+  return lcm(lcm(Mat(a), Mat(b)), Mat(c), rest...);
+}
 Mat primes(const Mat& n);
 Mat isprime(const Mat& x);
 Mat nthroot(const Mat& x, const Mat& n);
@@ -121,6 +130,8 @@ void sortrows(const Mat& a, const Mat& cols, i_o_t, Mat& s, Mat& k);
 // ---- statistics, sorting, searching and rearranging (fns/sorting.cpp, fns/rearrange.cpp) ----
 Mat median(const Mat& x); Mat median(const Mat& x, const Mat& dim);
 Mat mode(const Mat& x); Mat mode(const Mat& x, const Mat& dim);
+void mode(const Mat& x, i_o_t, Mat& m, Mat& f);  // f: how often m occurs
+void mode(const Mat& x, const Mat& dim, i_o_t, Mat& m, Mat& f);
 Mat std_(const Mat& x); Mat std_(const Mat& x, const Mat& opt); Mat std_(const Mat& x, const Mat& opt, const Mat& dim);
 Mat var(const Mat& x); Mat var(const Mat& x, const Mat& opt); Mat var(const Mat& x, const Mat& opt, const Mat& dim);
 Mat sort(const Mat& x); Mat sort(const Mat& x, const Mat& mode);
@@ -183,8 +194,8 @@ ZL_SET_FORMS(Cell)
 
 // ---- linear algebra (fns/linalg.cpp, over the linalg family) ----
 Mat norm(const Mat& x); Mat norm(const Mat& x, const Mat& p);
-Mat dot(const Mat& a, const Mat& b);
-Mat cross(const Mat& a, const Mat& b);
+Mat dot(const Mat& a, const Mat& b); Mat dot(const Mat& a, const Mat& b, const Mat& dim);
+Mat cross(const Mat& a, const Mat& b); Mat cross(const Mat& a, const Mat& b, const Mat& dim);
 Mat trace(const Mat& x);
 Mat rank(const Mat& x);
 Mat det(const Mat& x);
@@ -205,13 +216,11 @@ void svd(const Mat& x, i_o_t, Mat& U, Mat& S, Mat& V);
 void svd(const Mat& x, const Mat& econ, i_o_t, Mat& U, Mat& S);
 void svd(const Mat& x, const Mat& econ, i_o_t, Mat& U, Mat& S, Mat& V);
 
-// ---- polynomials and signals (fns/poly.cpp) ----
+// ---- polynomials (fns/poly.cpp) ----
 Mat polyfit(const Mat& x, const Mat& y, const Mat& n);
 Mat polyval(const Mat& p, const Mat& x);
 Mat roots(const Mat& p);
-Mat conv(const Mat& a, const Mat& b);
-Mat filter(const Mat& b, const Mat& a, const Mat& x);
-Mat trapz(const Mat& y); Mat trapz(const Mat& x, const Mat& y);
+Mat trapz(const Mat& y); Mat trapz(const Mat& x, const Mat& y); Mat trapz(const Mat& x, const Mat& y, const Mat& dim);
 
 // ---- interpolation (fns/interp.cpp) ----
 // interp1(y, xi) and interp1(x, y, xi), then the method ("linear", "nearest",
@@ -462,3 +471,6 @@ inline zl::field_list FL(Mat& s, const char* name) { return {&s, name}; }
 // ---- errors (fns/errors.cpp; error and try_frame are declared with the core) ----
 Mat lasterr();                 // the message of the last error caught
 void rethrow(const Mat& err);  // raises the error of a structure as catch err gave it
+
+// ---- the numeric builtins of signals, grids, special matrices and more ----
+#include "fns/numeric.h"

@@ -110,7 +110,8 @@ static double pchip_end(double h1, double h2, double del1, double del2) {
 
 // pchip's slopes: zero where the data turn, else the weighted harmonic mean
 // of the neighbouring secants (Fritsch and Butland, with Brodlie's weights).
-static vec pchip_slopes(const vec& x, const vec& y) {
+// interp2's pchip method takes them too.
+vec pchip_slopes(const vec& x, const vec& y) {
   std::size_t n = x.size();
   vec h(n - 1), del(n - 1), d(n, 0.0);
   for (std::size_t k = 0; k + 1 < n; ++k) {
@@ -298,3 +299,8 @@ Mat interp1(const Mat& x, const Mat& y, const Mat& xi, const Mat& a) { return zl
 Mat interp1(const Mat& x, const Mat& y, const Mat& xi, const Mat& a, const Mat& b) {
   return zl::interp1_of({&x, &y, &xi, &a, &b});
 }
+
+// spline(x, y, xi) and pchip(x, y, xi): the piecewise cubic through the
+// table, continued beyond it.
+Mat spline(const Mat& x, const Mat& y, const Mat& xi) { return interp1(x, y, xi, TM("spline"), TM("extrap")); }
+Mat pchip(const Mat& x, const Mat& y, const Mat& xi) { return interp1(x, y, xi, TM("pchip"), TM("extrap")); }

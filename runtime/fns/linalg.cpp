@@ -1,8 +1,10 @@
 // Linear algebra builtins: the M front-ends of the linalg family, several-output forms included.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "fns/util.h"
+#include "linalg/lapack.h"
 #include "linalg/linalg.h"
 
 namespace zl {
@@ -46,24 +48,77 @@ Mat norm(const Mat& x, const Mat& p) {
 }
 
 // The sum of conj(a).*b, over the vectors or over each column.
+// The dot products of `lines` runs of n consecutive elements of a and b,
+// line_step apart: BLAS ddot on real values, as M reduces a leading dimension.
+static Mat line_dots(const Mat& a, const Mat& b, int n, int lines, int line_step) {
+  Mat out = zl::real_mat(1, lines);
+  std::vector<double> x(n), y(n);
+  int one = 1;
+  for (int t = 0; t < lines; ++t) {
+    for (int k = 0; k < n; ++k) {
+      x[k] = a.re()[std::size_t(t) * line_step + k];
+      y[k] = b.re()[std::size_t(t) * line_step + k];
+    }
+    out.re_w()[t] = m_type(ddot_(&n, x.data(), &one, y.data(), &one));
+  }
+  return out;
+}
+
 Mat dot(const Mat& a, const Mat& b) {
   if (a.numel() != b.numel() || (!zl::is_vector(a) && (a.rows() != b.rows() || a.cols() != b.cols())))
     zl::rt_error("dot: sizes of X and Y must match");
-  if (zl::is_vector(a) && zl::is_vector(b))
-    return sum(times(conj(reshape(a, Mat(double(a.numel())), Mat(1.0))),
-                     reshape(b, Mat(double(b.numel())), Mat(1.0))));
+  bool vectors = zl::is_vector(a) && zl::is_vector(b);
+  if (!a.isc() && !b.isc())
+    return vectors ? line_dots(a, b, int(a.numel()), 1, 0) : line_dots(a, b, a.rows(), a.cols(), a.rows());
+  if (vectors)
+    return sum(times(conj(reshape(a, Mat(double(a.numel())), Mat(1.0))), reshape(b, Mat(double(b.numel())), Mat(1.0))));
   return sum(times(conj(a), b));
 }
 
-Mat cross(const Mat& a, const Mat& b) {
-  if (a.numel() != 3 || b.numel() != 3 || !zl::is_vector(a) || !zl::is_vector(b))
-    zl::rt_error("cross: must have at least one dimension with 3 elements");
+// Along the first dimension (or along a row) M takes BLAS dot products, else a
+// plain running sum of the products.
+Mat dot(const Mat& a, const Mat& b, const Mat& dim) {
+  if (a.rows() != b.rows() || a.cols() != b.cols()) zl::rt_error("dot: sizes of X and Y must match");
+  double d = zl::scalar_of(dim, "dot");
+  if (!a.isc() && !b.isc() && d == 1) return line_dots(a, b, a.rows(), a.cols(), a.rows());
+  if (!a.isc() && !b.isc() && d == 2 && a.rows() == 1) return line_dots(a, b, a.cols(), 1, 0);
+  return sum(times(conj(a), b), dim);
+}
+
+// The cross products of the 3-element vectors of a and b along dim (the first
+// dimension of length 3 when not given).
+static Mat cross_of(const Mat& a, const Mat& b, const Mat* dim) {
   zl::no_complex(a, "cross");
   zl::no_complex(b, "cross");
-  const m_type *x = a.re(), *y = b.re();
-  std::vector<double> c = {x[1] * y[2] - x[2] * y[1], x[2] * y[0] - x[0] * y[2], x[0] * y[1] - x[1] * y[0]};
-  return a.rows() == 1 && b.rows() == 1 ? zl::row_of(c) : zl::col_of(c);
+  if (!dim && zl::is_vector(a) && zl::is_vector(b)) {
+    if (a.numel() != 3 || b.numel() != 3) zl::rt_error("cross: must have at least one dimension with 3 elements");
+    const m_type *x = a.re(), *y = b.re();
+    std::vector<double> c = {x[1] * y[2] - x[2] * y[1], x[2] * y[0] - x[0] * y[2], x[0] * y[1] - x[1] * y[0]};
+    return a.rows() == 1 && b.rows() == 1 ? zl::row_of(c) : zl::col_of(c);
+  }
+  if (a.rows() != b.rows() || a.cols() != b.cols()) zl::rt_error("cross: X and Y must have the same dimensions");
+  int d;
+  if (dim) {
+    d = int(zl::scalar_of(*dim, "cross"));
+    if (a.size(d) != 3) zl::rt_error("cross: dimension DIM must have 3 elements");
+  } else {
+    d = a.rows() == 3 ? 1 : a.cols() == 3 ? 2 : 0;
+    if (!d) zl::rt_error("cross: must have at least one dimension with 3 elements");
+  }
+  Mat out = zl::real_mat(a.rows(), a.cols());
+  int lines = d == 1 ? a.cols() : a.rows();
+  std::size_t step = d == 1 ? 1 : std::size_t(a.rows());
+  for (int t = 0; t < lines; ++t) {
+    std::size_t s0 = d == 1 ? std::size_t(t) * 3 : std::size_t(t), s1 = s0 + step, s2 = s1 + step;
+    const m_type *x = a.re(), *y = b.re();
+    out.re_w()[s0] = x[s1] * y[s2] - x[s2] * y[s1];
+    out.re_w()[s1] = x[s2] * y[s0] - x[s0] * y[s2];
+    out.re_w()[s2] = x[s0] * y[s1] - x[s1] * y[s0];
+  }
+  return out;
 }
+Mat cross(const Mat& a, const Mat& b) { return cross_of(a, b, nullptr); }
+Mat cross(const Mat& a, const Mat& b, const Mat& dim) { return cross_of(a, b, &dim); }
 
 // M takes the first element of a vector as its trace.
 Mat trace(const Mat& x) {
@@ -154,7 +209,9 @@ void svd(const Mat& x, const Mat& econ, i_o_t, Mat& U, Mat& S) {
 }
 void svd(const Mat& x, const Mat& econ, i_o_t, Mat& U, Mat& S, Mat& V) {
   zl::no_complex(x, "svd");
-  zl::svd_result r = zl::svd_vectors(to_lmat(x), zl::scalar_of(econ, "svd") == 0);
+  // "econ" always drops the unneeded columns; 0 only those of U, for a tall x.
+  bool economy = econ.isstr() || (zl::scalar_of(econ, "svd") == 0 && x.rows() > x.cols());
+  zl::svd_result r = zl::svd_vectors(to_lmat(x), economy);
   U = from_lmat(r.U);
   S = from_lmat(r.S);
   V = from_lmat(r.V);

@@ -173,3 +173,54 @@ Mat isprime(const Mat& x) {
   }
   return out;
 }
+
+// The prime factors of q in ascending order; with counts, each prime once.
+static std::vector<double> prime_factors(const Mat& q) {
+  double v = q.numel() == 1 && !q.isc() ? double(q.re()[0]) : -1;
+  if (!(v >= 0) || v != std::floor(v)) zl::rt_error("factor: Q must be a real non-negative integer");
+  if (v > 9007199254740992.0) zl::rt_error("factor: Q too large to factor (> flintmax)");
+  if (v < 4) return {v};
+  std::vector<double> pf;
+  for (double p = 2; p * p <= v; p += p == 2 ? 1 : 2)
+    while (std::fmod(v, p) == 0) pf.push_back(p), v /= p;
+  if (v > 1) pf.push_back(v);
+  return pf;
+}
+
+Mat factor(const Mat& q) { return zl::row_of(prime_factors(q)); }
+void factor(const Mat& q, i_o_t, Mat& pf, Mat& n) {
+  std::vector<double> all = prime_factors(q), primes, counts;
+  for (double p : all) {
+    if (primes.empty() || primes.back() != p) primes.push_back(p), counts.push_back(0);
+    ++counts.back();
+  }
+  pf = zl::row_of(primes);
+  n = zl::row_of(counts);
+}
+
+// log(gamma(x)); where gamma is negative the logarithm is complex, with
+// imaginary part pi, as in M.
+Mat gammaln(const Mat& x) {
+  if (x.isc()) zl::rt_error("lgamma: wrong type argument 'complex matrix'");
+  Mat out;
+  out.alloc(x.rows(), x.cols(), true);
+  for (std::size_t k = 0; k < x.numel(); ++k) {
+    double v = x.re()[k];
+    bool negative = v < 0 && !zl::is_int(v) && std::isfinite(v) && std::tgamma(v) < 0;
+    out.re_w()[k] = m_type((v <= 0 && zl::is_int(v)) || std::isinf(v) ? INFINITY : std::lgamma(v));
+    out.im_w()[k] = m_type(negative ? M_PI : 0);
+  }
+  out.narrow();
+  return out;
+}
+
+// betaln(a, b) = gammaln(a) + gammaln(b) - gammaln(a+b), and beta its
+// exponential (the real part where the logarithms are complex).
+static Mat log_beta(const char* who, const Mat& a, const Mat& b) {
+  if (a.isc() || b.isc()) zl::rt_error(std::string(who) + ": A and B must be real");
+  if ((a.rows() != b.rows() || a.cols() != b.cols()) && a.numel() != 1 && b.numel() != 1)
+    zl::rt_error(std::string(who) + ": A and B must have consistent sizes");
+  return gammaln(a) + gammaln(b) - gammaln(a + b);
+}
+Mat betaln(const Mat& a, const Mat& b) { return log_beta("betaln", a, b); }
+Mat beta(const Mat& a, const Mat& b) { return real(exp(log_beta("beta", a, b))); }

@@ -1,4 +1,4 @@
-// Polynomials and signals: polyfit, polyval, roots, conv, filter and trapz.
+// Polynomials and integrals: polyfit, polyval, roots, trapz and cumtrapz.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -19,50 +19,61 @@ static void real_vector(const Mat& x, const char* who, const char* what) {
     rt_error(std::string(who) + ": " + what + " must be a vector");
 }
 
-// Direct form II transposed over one signal, coefficients already divided by
-// a(1), with the operations in M's order so that results agree to the last bit;
-// without feedback (a of length 1) the a terms are left out altogether.
-static vec filtered(const vec& b, const vec& a, const vec& x) {
-  std::size_t n = std::max(a.size(), b.size());
-  bool feedback = a.size() > 1;
-  vec bb(b), aa(a), z(n, 0.0), y(x.size());
-  bb.resize(n, 0.0);
-  aa.resize(n, 0.0);
-  for (std::size_t k = 0; k < x.size(); ++k) {
-    y[k] = z[0] + bb[0] * x[k];
-    for (std::size_t t = 1; t + 1 < n; ++t)
-      z[t - 1] = feedback ? z[t] - aa[t] * y[k] + bb[t] * x[k] : z[t] + bb[t] * x[k];
-    if (n > 1) z[n - 2] = feedback ? bb[n - 1] * x[k] - aa[n - 1] * y[k] : bb[n - 1] * x[k];
+// cumtrapz: the running areas along dim (0: the first dimension that is not
+// 1), zero first; x null (unit steps), one number (the step) or a vector or
+// matrix of abscissae. Each pair sum is scaled by its step, the sums are
+// accumulated, then halved, as M computes it; trapz is the last of them.
+static Mat cumtrapz_of(const Mat* x, const Mat& y, int dim, const char* who = "cumtrapz") {
+  if (dim == 0) dim = y.rows() > 1 || y.cols() <= 1 ? 1 : 2;  // the first dimension longer than 1
+  int n = dim == 1 ? y.rows() : dim == 2 ? y.cols() : 1;
+  if (n == 0) return real_mat(dim == 1 ? 1 : y.rows(), dim == 2 ? 1 : y.cols());
+  bool scalar_x = x && x->numel() == 1;
+  if (x && !scalar_x) {
+    bool vector_x = x->rows() == 1 || x->cols() == 1;
+    if (vector_x && int(x->numel()) != n)
+      rt_error(std::string(who) + ": length of X and length of Y along DIM must match");
+    if (!vector_x && (x->rows() != y.rows() || x->cols() != y.cols()))
+      rt_error(std::string(who) + ": X and Y must have same shape");
   }
-  return y;
+  Mat z = real_mat(y.rows(), y.cols());
+  int lines = n ? int(y.numel()) / n : 0;
+  std::size_t stride = dim == 2 ? std::size_t(y.rows()) : 1;
+  double scale = scalar_x ? double(x->re()[0]) * 0.5 : 0.5;
+  for (int t = 0; t < lines; ++t) {
+    std::size_t start = dim == 1 ? std::size_t(t) * y.rows() : std::size_t(t);
+    double acc = 0;
+    for (int k = 1; k < n; ++k) {
+      std::size_t at = start + std::size_t(k) * stride, before = at - stride;
+      double term = double(y.re()[at]) + double(y.re()[before]);
+      if (x && !scalar_x) {
+        bool vector_x = x->rows() == 1 || x->cols() == 1;
+        term *= vector_x ? double(x->re()[k]) - double(x->re()[k - 1])
+                         : double(x->re()[at]) - double(x->re()[before]);
+      }
+      acc += term;
+      z.re_w()[at] = m_type(scale * acc);
+    }
+  }
+  return z;
 }
 
-// The area under y over x by trapezoids: half the sum of dx times the pair sums.
-static double trapezoids(const vec& x, const vec& y) {
-  double s = 0;
-  for (std::size_t k = 1; k < y.size(); ++k) s += (x[k] - x[k - 1]) * (y[k] + y[k - 1]);
-  return 0.5 * s;
-}
-
-static Mat trapz_of(const Mat* xs, const Mat& y) {
-  bool by_rows = y.rows() == 1;
-  int len = by_rows ? y.cols() : y.rows(), count = by_rows ? 1 : y.cols();
-  if (xs && int(xs->numel()) != len) rt_error("trapz: length of X and length of Y along DIM must match");
-  vec x(len);
-  for (int k = 0; k < len; ++k) x[k] = xs ? xs->re()[k] : k + 1;
-  vec out;
-  for (int c = 0; c < count; ++c) {
-    vec v(y.re() + std::size_t(c) * len, y.re() + std::size_t(c + 1) * len);
-    out.push_back(trapezoids(x, v));
-  }
-  if (y.isempty() && y.rows() == 0 && y.cols() == 0) return Mat(0.0);
-  return row_of(out);
+static Mat trapz_of(const Mat* x, const Mat& y, int dim) {
+  if (dim == 0) dim = y.rows() > 1 || y.cols() <= 1 ? 1 : 2;
+  Mat z = cumtrapz_of(x, y, dim, "trapz");
+  int n = dim == 1 ? y.rows() : dim == 2 ? y.cols() : 1, other = dim == 1 ? y.cols() : y.rows();
+  // M sums no pairs of a 0x0 part as 0.
+  if (n <= 1 && other == 0) return Mat(m_type(0));
+  if (n == 0) return z;
+  if (dim > 2) return z;
+  double last = n;
+  return dim == 1 ? z.get(idx_t(last), idx_t(c_p_t())) : z.get(idx_t(c_p_t()), idx_t(last));
 }
 
 // Least squares A*p = y (A is m x n, m >= n) as M's polyfit solves it: QR with
 // column pivoting, p = R \ (Q'*y), then the pivoting undone; the same LAPACK
 // and BLAS routines in the same order, so that the bits agree.
-static vec pivoted_least_squares(vec a, int m, int n, const vec& y) {
+static vec pivoted_least_squares(vec a, int m, int n, const vec& y, vec* r_out = nullptr,
+                                  std::vector<int>* pivots = nullptr) {
   std::vector<int> jpvt(n, 0);
   vec tau(n), work(1);
   int lwork = -1, info = 0, one = 1;
@@ -83,7 +94,69 @@ static vec pivoted_least_squares(vec a, int m, int n, const vec& y) {
   dgemv_("T", &m, &n, &alpha, a.data(), &m, y.data(), &one, &beta, p.data(), &one, 1);
   dtrtrs_("U", "N", "N", &n, &one, r.data(), &n, p.data(), &n, &info, 1, 1, 1);
   for (int j = 0; j < n; ++j) out[jpvt[j] - 1] = p[j];
+  if (r_out) *r_out = r;
+  if (pivots) *pivots = jpvt;
   return out;
+}
+
+// The results of a fit: the coefficients, the centring, and the statistics
+// of M's structure output S.
+struct poly_fit {
+  Mat p, mu, yf, X, R, C, df, normr;
+};
+
+// Least squares on the Vandermonde matrix of x (powers by repeated products),
+// of x centred and scaled by its mean and standard deviation for `centre`.
+// With fewer points than coefficients M warns and fits the lowest powers
+// only. The statistics are those of M's structure output S.
+static poly_fit polyfit_all(const Mat& x, const Mat& y, const Mat& n, bool centre) {
+  double deg = scalar_of(n, "polyfit");
+  if (n.numel() != 1 || deg < 0 || std::isinf(deg) || deg != std::floor(deg))
+    rt_error("polyfit: N must be a non-negative integer");
+  if (x.numel() != y.numel()) rt_error("polyfit: X and Y must have the same number of points");
+  poly_fit f;
+  Mat xc = reshape(x, Mat(m_type(x.numel())), Mat(m_type(1)));
+  if (centre) {
+    Mat mean_x = mean(xc), std_x = std_(xc);
+    f.mu = (BR(mean_x), std_x);
+    double shift = scalar_of(mean_x, "polyfit"), scale = scalar_of(std_x, "polyfit");
+    for (std::size_t k = 0; k < xc.numel(); ++k) xc.re_w()[k] = m_type((double(xc.re()[k]) - shift) / scale);
+  }
+  int m = int(x.numel()), d = int(deg), cols = d + 1;
+  if (d >= m) {
+    warning(
+        Cell(CL(TM("polyfit: degree of polynomial N is >= number of data points; solution is not unique"))));
+    cols = m;
+  }
+  f.X = real_mat(m, d + 1);
+  for (int i = 0; i < m; ++i) {
+    double v = 1;
+    for (int j = d; j >= 0; --j, v *= xc.re()[i]) f.X.re_w()[std::size_t(j) * m + i] = m_type(v);
+  }
+  vec a(f.X.re() + std::size_t(d + 1 - cols) * m, f.X.re() + f.X.numel()), r;
+  std::vector<int> pivots;
+  vec yv = values_of(y), p = pivoted_least_squares(a, m, cols, yv, &r, &pivots);
+  // yf = v*p, the residual's norm, R and C = inv(R'*R)(k,k).
+  Mat v = real_mat(m, cols), pc = col_of(p), yc = col_of(yv), R = real_mat(cols, cols);
+  for (std::size_t k = 0; k < a.size(); ++k) v.re_w()[k] = m_type(a[k]);
+  for (std::size_t k = 0; k < r.size(); ++k) R.re_w()[k] = m_type(r[k]);
+  Mat yf = mtimes(v, pc);
+  f.yf = y.rows() == 1 ? transpose(yf) : yf;
+  f.normr = norm(minus(yf, yc));
+  f.R = R;
+  bool singular = false;
+  for (int j = 0; j < cols; ++j) singular = singular || r[std::size_t(j) * cols + j] == 0;
+  if (singular) {
+    f.C = filled_with(d, d, NAN);
+  } else {
+    Mat inverse = inv(mtimes(transpose(R), R)), k = real_mat(1, cols);
+    for (int j = 0; j < cols; ++j) k.re_w()[j] = m_type(pivots[j]);
+    f.C = inverse.get(idx_t(k), idx_t(k));
+  }
+  f.df = Mat(m_type(std::max(0, m - d - 1)));
+  p.insert(p.begin(), std::size_t(d + 1 - cols), 0.0);
+  f.p = row_of(p);
+  return f;
 }
 
 }  // namespace zl
@@ -101,27 +174,36 @@ Mat polyval(const Mat& p, const Mat& x) {
   }
   return out;
 }
+Mat polyval(const Mat& p, const Mat& x, const Mat&, const Mat& mu) {
+  if (mu.numel() < 2) zl::rt_error("polyval: MU must be a 2-element vector");
+  return polyval(p, rdivide(minus(x, Mat(mu.re()[0])), Mat(mu.re()[1])));
+}
 
-// Least squares on the Vandermonde matrix of x (powers by repeated products).
-// With fewer points than coefficients M warns and fits the lowest powers only.
-Mat polyfit(const Mat& x, const Mat& y, const Mat& n) {
-  double deg = zl::scalar_of(n, "polyfit");
-  if (n.numel() != 1 || deg < 0 || std::isinf(deg) || deg != std::floor(deg))
-    zl::rt_error("polyfit: N must be a non-negative integer");
-  if (x.numel() != y.numel()) zl::rt_error("polyfit: X and Y must have the same number of points");
-  int m = int(x.numel()), d = int(deg), cols = d + 1;
-  if (d >= m) {
-    warning(Cell(CL(TM("polyfit: degree of polynomial N is >= number of data points; solution is not unique"))));
-    cols = m;
-  }
-  std::vector<double> a(std::size_t(m) * cols);
-  for (int i = 0; i < m; ++i) {
-    double v = 1;
-    for (int j = cols - 1; j >= 0; --j, v *= x.re()[i]) a[std::size_t(j) * m + i] = v;
-  }
-  std::vector<double> p = zl::pivoted_least_squares(a, m, cols, values_of(y));
-  p.insert(p.begin(), std::size_t(d + 1 - cols), 0.0);
-  return zl::row_of(p);
+Mat polyfit(const Mat& x, const Mat& y, const Mat& n) { return zl::polyfit_all(x, y, n, false).p; }
+
+// S, in M's order of its fields.
+static Mat fit_structure(const zl::poly_fit& f) {
+  Mat s;
+  FW(s, "yf") = f.yf;
+  FW(s, "X") = f.X;
+  FW(s, "R") = f.R;
+  FW(s, "C") = f.C;
+  FW(s, "df") = f.df;
+  FW(s, "normr") = f.normr;
+  return s;
+}
+
+void polyfit(const Mat& x, const Mat& y, const Mat& n, i_o_t, Mat& p, Mat& s) {
+  zl::poly_fit f = zl::polyfit_all(x, y, n, false);
+  p = f.p;
+  s = fit_structure(f);
+}
+
+void polyfit(const Mat& x, const Mat& y, const Mat& n, i_o_t, Mat& p, Mat& s, Mat& mu) {
+  zl::poly_fit f = zl::polyfit_all(x, y, n, true);
+  p = f.p;
+  s = fit_structure(f);
+  mu = f.mu;
 }
 
 // The eigenvalues of the companion matrix, with a zero root for each trailing zero.
@@ -144,35 +226,24 @@ Mat roots(const Mat& p) {
   return r;
 }
 
-// The full convolution, shaped as the longer argument (the second on a tie).
-Mat conv(const Mat& a, const Mat& b) {
-  zl::real_vector(a, "conv", "both arguments A and B");
-  zl::real_vector(b, "conv", "both arguments A and B");
-  if (a.isempty() || b.isempty()) zl::rt_error("conv: both arguments A and B must be vectors");
-  // M filters the longer vector, padded to the full length, by the shorter one.
-  const Mat& longer = a.numel() > b.numel() ? a : b;
-  const Mat& shorter = a.numel() > b.numel() ? b : a;
-  std::vector<double> x = values_of(longer);
-  x.resize(a.numel() + b.numel() - 1, 0.0);
-  std::vector<double> c = zl::filtered(values_of(shorter), {1.0}, x);
-  return longer.cols() == 1 && longer.numel() > 1 ? zl::col_of(c) : zl::row_of(c);
+Mat trapz(const Mat& y) { return zl::trapz_of(nullptr, y, 0); }
+// trapz(x, y), or trapz(y, dim) when the second argument is one number and the first is not.
+Mat trapz(const Mat& x, const Mat& y) {
+  if (y.numel() == 1 && x.numel() != 1)
+    return zl::trapz_of(nullptr, x, zl::positive_dim(y, "trapz: DIM must be an integer and a valid dimension"));
+  return zl::trapz_of(&x, y, 0);
 }
-
-Mat filter(const Mat& b, const Mat& a, const Mat& x) {
-  std::vector<double> bv = values_of(b), av = values_of(a);
-  if (av.empty() || av[0] == 0) zl::rt_error("filter: the first element of A must be nonzero");
-  for (double& e : bv) e /= av[0];
-  for (std::size_t k = av.size(); k-- > 0;) av[k] /= av[0];
-  bool by_rows = x.rows() == 1;
-  int len = by_rows ? x.cols() : x.rows(), count = by_rows ? 1 : x.cols();
-  Mat out = zl::real_mat(x.rows(), x.cols());
-  for (int c = 0; c < count; ++c) {
-    std::vector<double> sig(x.re() + std::size_t(c) * len, x.re() + std::size_t(c + 1) * len);
-    std::vector<double> y = zl::filtered(bv, av, sig);
-    for (int k = 0; k < len; ++k) out.re_w()[std::size_t(c) * len + k] = m_type(y[k]);
-  }
-  return out;
+Mat trapz(const Mat& x, const Mat& y, const Mat& dim) {
+  return zl::trapz_of(&x, y, zl::positive_dim(dim, "trapz: DIM must be an integer and a valid dimension"));
 }
-
-Mat trapz(const Mat& y) { return zl::trapz_of(nullptr, y); }
-Mat trapz(const Mat& x, const Mat& y) { return zl::trapz_of(&x, y); }
+Mat cumtrapz(const Mat& y) { return zl::cumtrapz_of(nullptr, y, 0); }
+// cumtrapz(x, y), or cumtrapz(y, dim) when the second argument is one number and the first is not.
+Mat cumtrapz(const Mat& x, const Mat& y) {
+  if (y.numel() == 1 && x.numel() != 1)
+    return zl::cumtrapz_of(nullptr, x,
+                           zl::positive_dim(y, "trapz: DIM must be an integer and a valid dimension"));
+  return zl::cumtrapz_of(&x, y, 0);
+}
+Mat cumtrapz(const Mat& x, const Mat& y, const Mat& dim) {
+  return zl::cumtrapz_of(&x, y, zl::positive_dim(dim, "trapz: DIM must be an integer and a valid dimension"));
+}

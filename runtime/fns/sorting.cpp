@@ -1,4 +1,5 @@
-// Statistics and ordering along a dimension: median, mode, std, var, sort, diff, find.
+// Statistics and ordering along a dimension: median, mode, std, var, cummax,
+// cummin, sort, diff, find.
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -48,9 +49,10 @@ static vec median_of(vec v) {
   return {n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2};
 }
 
-// The most frequent value, the smallest of equally frequent ones; NaN for none.
-static vec mode_of(vec v) {
-  if (v.empty()) return {NAN};
+// The most frequent value, the smallest of equally frequent ones, and how
+// often it occurs; NaN and 0 for none.
+static std::pair<double, double> mode_count(vec v) {
+  if (v.empty()) return {NAN, 0};
   std::sort(v.begin(), v.end());
   double best = v[0];
   std::size_t best_run = 0;
@@ -60,8 +62,10 @@ static vec mode_of(vec v) {
     if (e - k > best_run) best = v[k], best_run = e - k;
     k = e > k ? e : k + 1;
   }
-  return {best};
+  return {best, double(best_run)};
 }
+static vec mode_of(const vec& v) { return {mode_count(v).first}; }
+static vec mode_frequency(const vec& v) { return {mode_count(v).second}; }
 
 static vec var_of(const vec& v, int opt) {
   std::size_t n = v.size();
@@ -72,12 +76,35 @@ static vec var_of(const vec& v, int opt) {
   return {s / (opt == 1 ? n : n - 1)};
 }
 
+// The weighted variance: sum(w .* (v - mu).^2) / sum(w), mu the weighted mean.
+static vec weighted_var_of(const vec& v, const vec& w) {
+  double den = 0, mu = 0, s = 0;
+  for (std::size_t k = 0; k < v.size(); ++k) den += w[k], mu += w[k] * v[k];
+  mu /= den;
+  for (std::size_t k = 0; k < v.size(); ++k) s += w[k] * ((v[k] - mu) * (v[k] - mu));
+  return {s / den};
+}
+
+// var(x, opt, dim): opt 0 or 1 (normalise by n-1 or n), or a vector of weights
+// as long as the dimension; std reaches var, whose messages it shows.
 static Mat variance(const Mat& x, const Mat& opt, const Mat* dim, const char* who) {
-  double o = opt.isempty() ? 0 : scalar_of(opt, who);
-  // std reaches var, whose message it shows.
-  if (o != 0 && o != 1) rt_error("var: W must be 0, 1, or a vector of positive integers");
+  int d = dim ? dim_of(*dim, who) : default_dim(x);
+  int n = d == 1 ? x.rows() : x.cols();
+  bool weights = opt.numel() > 1 || (opt.numel() == 1 && n == 1 && double(opt.re()[0]) != 0);
+  double o = opt.isempty() || weights ? 0 : double(opt.re()[0]);
+  bool bad = (opt.rows() != 1 && opt.cols() != 1 && !opt.isempty()) || opt.isstr() || (o != 0 && o != 1);
+  for (std::size_t k = 0; k < opt.numel(); ++k) bad = bad || opt.re()[k] < 0;
+  if (bad) rt_error("var: W must be 0, 1, or a vector of positive integers");
   if (x.rows() == 0 && x.cols() == 0 && !dim) return Mat(m_type(NAN));
-  return along(x, dim ? dim_of(*dim, who) : default_dim(x), [o](const vec& v) { return var_of(v, int(o)); });
+  if (weights && !x.isempty() && (n == 1 ? opt.numel() > 1 : int(opt.numel()) != n))
+    rt_error(
+        "var: the length of W must be equal to the size of X in the dimension along which variance is "
+        "calculated");
+  if (weights && !x.isempty() && n != 1) {
+    vec w = values_of(opt);
+    return along(x, d, [&w](const vec& v) { return weighted_var_of(v, w); });
+  }
+  return along(x, d, [o](const vec& v) { return var_of(v, int(o)); });
 }
 
 // The linear positions of x's elements, shaped like x: along() over it hands
@@ -189,6 +216,35 @@ static vec diff_of(const vec& v, int order_k) {
   return d;
 }
 
+// The running maximum (or minimum) of each vector along dim and where it was
+// reached: NaN until the first number, ties keep the earlier place.
+static void running_extreme(const Mat& x, const Mat* dim, bool largest, Mat& w, Mat* iw, const char* who) {
+  if (x.isc()) rt_error(std::string(who) + ": wrong type argument 'complex matrix'");
+  int d = dim ? dim_of(*dim, who) : default_dim(x);
+  w = real_mat(x.rows(), x.cols());
+  if (iw) *iw = real_mat(x.rows(), x.cols());
+  int count = d == 1 ? x.cols() : x.rows(), len = d == 1 ? x.rows() : x.cols();
+  std::size_t stride = d == 1 ? 1 : std::size_t(x.rows());
+  for (int t = 0; t < count; ++t) {
+    std::size_t start = d == 1 ? std::size_t(t) * x.rows() : std::size_t(t);
+    double best = NAN;
+    int at = 0;
+    for (int k = 0; k < len; ++k) {
+      double v = x.re()[start + k * stride];
+      if (std::isnan(best) ? !std::isnan(v) : (largest ? v > best : v < best)) best = v, at = k;
+      w.re_w()[start + k * stride] = m_type(best);
+      if (iw) iw->re_w()[start + k * stride] = m_type(at + 1);
+    }
+  }
+  w.setlogical(false);
+}
+
+static Mat running_value(const Mat& x, const Mat* dim, bool largest, const char* who) {
+  Mat w;
+  running_extreme(x, dim, largest, w, nullptr, who);
+  return w;
+}
+
 static Mat find_index(const Mat& x, long n, bool last) {
   std::vector<double> v;
   for (std::size_t k : nonzeros(x, n, last)) v.push_back(double(k) + 1);
@@ -211,6 +267,14 @@ Mat mode(const Mat& x) {
   return zl::along(x, zl::default_dim(x), zl::mode_of);
 }
 Mat mode(const Mat& x, const Mat& dim) { return zl::along(x, zl::dim_of(dim, "mode"), zl::mode_of); }
+void mode(const Mat& x, i_o_t, Mat& m, Mat& f) {
+  m = mode(x);
+  f = zl::along(x, zl::default_dim(x), zl::mode_frequency);
+}
+void mode(const Mat& x, const Mat& dim, i_o_t, Mat& m, Mat& f) {
+  m = mode(x, dim);
+  f = zl::along(x, zl::dim_of(dim, "mode"), zl::mode_frequency);
+}
 
 Mat var(const Mat& x) { return zl::variance(x, Mat(), nullptr, "var"); }
 Mat var(const Mat& x, const Mat& opt) { return zl::variance(x, opt, nullptr, "var"); }
@@ -218,6 +282,19 @@ Mat var(const Mat& x, const Mat& opt, const Mat& dim) { return zl::variance(x, o
 Mat std_(const Mat& x) { return sqrt(zl::variance(x, Mat(), nullptr, "std")); }
 Mat std_(const Mat& x, const Mat& opt) { return sqrt(zl::variance(x, opt, nullptr, "std")); }
 Mat std_(const Mat& x, const Mat& opt, const Mat& dim) { return sqrt(zl::variance(x, opt, &dim, "std")); }
+
+Mat cummax(const Mat& x) { return zl::running_value(x, nullptr, true, "cummax"); }
+Mat cummax(const Mat& x, const Mat& dim) { return zl::running_value(x, &dim, true, "cummax"); }
+void cummax(const Mat& x, i_o_t, Mat& w, Mat& iw) { zl::running_extreme(x, nullptr, true, w, &iw, "cummax"); }
+void cummax(const Mat& x, const Mat& dim, i_o_t, Mat& w, Mat& iw) {
+  zl::running_extreme(x, &dim, true, w, &iw, "cummax");
+}
+Mat cummin(const Mat& x) { return zl::running_value(x, nullptr, false, "cummin"); }
+Mat cummin(const Mat& x, const Mat& dim) { return zl::running_value(x, &dim, false, "cummin"); }
+void cummin(const Mat& x, i_o_t, Mat& w, Mat& iw) { zl::running_extreme(x, nullptr, false, w, &iw, "cummin"); }
+void cummin(const Mat& x, const Mat& dim, i_o_t, Mat& w, Mat& iw) {
+  zl::running_extreme(x, &dim, false, w, &iw, "cummin");
+}
 
 Mat sort(const Mat& x) {
   Mat s, k;
@@ -235,7 +312,8 @@ void sort(const Mat& x, const Mat& mode, i_o_t, Mat& s, Mat& k) { zl::sorted(x, 
 // A cell of strings sorts by character codes, shorter first on a common prefix.
 Cell sort(const Cell& x) {
   std::vector<Mat> e = zl::elements_of(x);
-  std::stable_sort(e.begin(), e.end(), [](const Mat& a, const Mat& b) { return zl::text_of(a) < zl::text_of(b); });
+  std::stable_sort(e.begin(), e.end(),
+                   [](const Mat& a, const Mat& b) { return zl::text_of(a) < zl::text_of(b); });
   return zl::cell_of(x.rows(), x.cols(), e);
 }
 
@@ -245,7 +323,9 @@ Mat find(const Mat& x, const Mat& n, const Mat& direction) {
   return zl::find_index(x, zl::find_limit(n), zl::find_last(direction));
 }
 void find(const Mat& x, i_o_t, Mat& r, Mat& c) { zl::find_all(x, -1, r, c, nullptr); }
-void find(const Mat& x, const Mat& n, i_o_t, Mat& r, Mat& c) { zl::find_all(x, zl::find_limit(n), r, c, nullptr); }
+void find(const Mat& x, const Mat& n, i_o_t, Mat& r, Mat& c) {
+  zl::find_all(x, zl::find_limit(n), r, c, nullptr);
+}
 void find(const Mat& x, const Mat& n, const Mat& direction, i_o_t, Mat& r, Mat& c) {
   zl::find_all(x, zl::find_limit(n), r, c, nullptr, zl::find_last(direction));
 }

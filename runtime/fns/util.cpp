@@ -64,6 +64,12 @@ int count_of(const Mat& x, const char* who) {
   return v < 0 ? 0 : int(v);
 }
 
+int positive_dim(const Mat& d, const char* message) {
+  double v = d.numel() == 1 ? double(d.re()[0]) : 0;
+  if (!(v >= 1) || v != std::floor(v)) rt_error(message);
+  return int(v);
+}
+
 static std::string size_text(const Mat& x) {
   return std::to_string(x.rows()) + "x" + std::to_string(x.cols());
 }

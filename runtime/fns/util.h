@@ -28,6 +28,9 @@ double scalar_of(const Mat& x, const char* who);
 // A nonnegative integer count argument (sizes, lengths).
 int count_of(const Mat& x, const char* who);
 
+// A dimension argument: a positive integer, else the error message.
+int positive_dim(const Mat& d, const char* message);
+
 // The shape of an element-wise operation on a and b (equal sizes, or 1 on one
 // side); who names the function in the nonconformant error.
 void broadcast(const char* who, const Mat& a, const Mat& b, int& rows, int& cols);

@@ -38,6 +38,12 @@ template <class F> std::string two(F f) {
   f(a, b);
   return show(a) + " ; " + show(b);
 }
+// The same for the cases "2x|expression", each output with 17 digits.
+template <class F> std::string two_exact(F f) {
+  Mat a, b;
+  f(a, b);
+  return exact(a) + " ; " + exact(b);
+}
 template <class F> std::string three(F f) {
   Mat a, b, c;
   f(a, b, c);
