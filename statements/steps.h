@@ -40,6 +40,7 @@ void translate_shell(parser_t& p);
 void substitute_optimiser_call(parser_t& p);
 void complete_load_bwmorph(parser_t& p);
 void name_print_usage(parser_t& p);
+void quote_assert_arguments(parser_t& p);
 void show_bare_toc(parser_t& p);
 void name_mfilename(parser_t& p);
 void statement_only_forms(parser_t& p);

@@ -222,6 +222,7 @@ void translate_statement(parser_t& p) {
   detect_script(p);
   drop_single_output_brackets(t);
   substitute_defines(p);
+  quote_assert_arguments(p);
   if (is_name(t, 0, "if") || is_name(t, 0, "while") || is_name(t, 0, "until")) {
     t.ins(1, "(", '(');
     t.ins_before_last(")", ')');

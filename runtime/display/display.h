@@ -30,6 +30,13 @@ std::string display_disp(const mvalue& v);
 std::string format_printf(const std::string& fmt, const std::vector<mvalue>& args,
                           const char* who = "sprintf");
 
+// M's backslash escapes of a text (as printf templates and strsplit's
+// delimiters read them): \n and the other control letters, \NNN octal,
+// \xHH hex; any other escaped character stands for itself.
+std::string string_escapes(const std::string& s);
+// The control character of an escape letter (n gives a new line), or 0.
+char control_escape(char c);
+
 // num2str(v), num2str(v, precision-or-format), int2str(v), mat2str(v, precision):
 // char results; a matrix gives a char matrix with one row per row of v.
 mvalue num2str(const mvalue& v);

@@ -242,7 +242,7 @@ mvalue int2str(const mvalue& v) {
 }
 
 mvalue mat2str(const mvalue& v, int precision) {
-  if (v.cls != vclass::dbl && v.cls != vclass::logical) rt_error("Invalid call to mat2str");
+  if (v.cls != vclass::dbl && v.cls != vclass::logical) rt_error("Invalid call to mat2str.  Correct usage is:\n\n -- S = mat2str (X, N)\n -- S = mat2str (X, N, \"class\")");
   std::string p = std::to_string(precision);
   std::string fmt = v.is_complex() ? "%." + p + "g%+." + p + "gi" : "%." + p + "g";
   // Octave transposes a matrix before printing it, which drops an imaginary

@@ -31,39 +31,6 @@ int hex_digit(char c) {
   return -1;
 }
 
-// Escapes count in every template, single-quoted M strings included.
-std::string process_escapes(const std::string& s) {
-  std::string out;
-  for (size_t i = 0; i < s.size(); ++i) {
-    if (s[i] != '\\' || i + 1 == s.size()) {
-      out += s[i];
-      continue;
-    }
-    char c = s[++i];
-    if (octal_digit(c) >= 0) {
-      int v = 0;
-      for (int k = 0; k < 3 && i < s.size() && octal_digit(s[i]) >= 0; ++k, ++i) v = v * 8 + octal_digit(s[i]);
-      --i;
-      out += static_cast<char>(v);
-    } else if (c == 'x') {
-      int v = 0;  // "\x" without hex digits stands for NUL
-      for (int k = 0; k < 2 && i + 1 < s.size() && hex_digit(s[i + 1]) >= 0; ++k) v = v * 16 + hex_digit(s[++i]);
-      out += static_cast<char>(v);
-    } else {
-      switch (c) {
-        case 'a': out += '\a'; break;
-        case 'b': out += '\b'; break;
-        case 'f': out += '\f'; break;
-        case 'n': out += '\n'; break;
-        case 'r': out += '\r'; break;
-        case 't': out += '\t'; break;
-        case 'v': out += '\v'; break;
-        default: out += c; break;  // \\ \" \' and unknown escapes keep the character
-      }
-    }
-  }
-  return out;
-}
 
 // Digits of a width or precision, kept below INT_MAX.
 int read_number(const std::string& s, size_t& i) {
@@ -334,11 +301,50 @@ const char* type_name(const mvalue& v) {
 
 }  // namespace
 
+char control_escape(char c) {
+  switch (c) {
+    case 'a': return '\a';
+    case 'b': return '\b';
+    case 'f': return '\f';
+    case 'n': return '\n';
+    case 'r': return '\r';
+    case 't': return '\t';
+    case 'v': return '\v';
+    default: return 0;
+  }
+}
+
+// Escapes count in every template, single-quoted M strings included.
+std::string string_escapes(const std::string& s) {
+  std::string out;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] != '\\' || i + 1 == s.size()) {
+      out += s[i];
+      continue;
+    }
+    char c = s[++i];
+    if (octal_digit(c) >= 0) {
+      int v = 0;
+      for (int k = 0; k < 3 && i < s.size() && octal_digit(s[i]) >= 0; ++k, ++i) v = v * 8 + octal_digit(s[i]);
+      --i;
+      out += static_cast<char>(v);
+    } else if (c == 'x') {
+      int v = 0;  // "\x" without hex digits stands for NUL
+      for (int k = 0; k < 2 && i + 1 < s.size() && hex_digit(s[i + 1]) >= 0; ++k) v = v * 16 + hex_digit(s[++i]);
+      out += static_cast<char>(v);
+    } else {
+      char e = control_escape(c);
+      out += e ? e : c;  // \\ \" \' and unknown escapes keep the character
+    }
+  }
+  return out;
+}
+
 std::string format_printf(const std::string& fmt, const std::vector<mvalue>& args, const char* who) {
   for (const mvalue& a : args)
     if (a.cls == vclass::cell || a.cls == vclass::strct)
       rt_error(std::string(who) + ": wrong type argument '" + type_name(a) + "'");
-  std::vector<piece> list = parse_template(process_escapes(fmt), who);
+  std::vector<piece> list = parse_template(string_escapes(fmt), who);
   bool any_conv = list.size() > 1;
   value_feed feed(args);
   std::string out;

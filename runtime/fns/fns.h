@@ -17,6 +17,13 @@
 #include <cstdlib>
 #include <ctime>
 
+namespace zl {
+// An output of a call into a matrix or cell variable, for the functions whose
+// outputs come through templates; an ignored one (~) takes nothing.
+template <class O> void put_output(O& o, const Mat& v) { o = v; }
+inline void put_output(const junk_t&, const Mat&) {}
+}  // namespace zl
+
 // ---- constructors (fns/construct.cpp) ----
 Mat rand_(); Mat rand_(const Mat& n); Mat rand_(const Mat& r, const Mat& c);
 Mat randn(); Mat randn(const Mat& n); Mat randn(const Mat& r, const Mat& c);
@@ -68,6 +75,16 @@ Mat isequal(const A& a, const B& b, const C& c, const R&... rest) {
 }
 Mat exist(const Mat& name); Mat exist(const Mat& name, const Mat& type);
 Mat isa(const Mat& x, const Mat& cls); Mat isa(const Cell& x, const Mat& cls);
+Mat isa(const Mat& x, const Cell& classes); Mat isa(const Cell& x, const Cell& classes);
+Mat isfloat(const Mat& x); Mat isfloat(const Cell& x);
+Mat isinteger(const Mat& x); Mat isinteger(const Cell& x);
+Mat ismatrix(const Mat& x); Mat ismatrix(const Cell& x);
+Mat issquare(const Mat& x); Mat issquare(const Cell& x);
+Mat isdiag(const Mat& x); Mat isdiag(const Cell& x);
+Mat istriu(const Mat& x); Mat istriu(const Cell& x);
+Mat istril(const Mat& x); Mat istril(const Cell& x);
+Mat cast(const Mat& x, const Mat& type); Mat cast(const Cell& x, const Mat& type);  // 'double', 'logical', 'char'
+Mat isvarname(const Mat& name); Mat isvarname(const Cell& name);
 Mat iscellstr(const Mat& x); Mat iscellstr(const Cell& x);
 Mat rows(const Mat& x); Mat rows(const Cell& x);
 Mat columns(const Mat& x); Mat columns(const Cell& x);
@@ -222,7 +239,12 @@ Mat strcmp(const Mat& a, const Cell& b); Mat strcmp(const Cell& a, const Cell& b
 Mat strcmpi(const Mat& a, const Mat& b); Mat strcmpi(const Cell& a, const Mat& b);
 Mat strcmpi(const Mat& a, const Cell& b); Mat strcmpi(const Cell& a, const Cell& b);
 Mat strncmp(const Mat& a, const Mat& b, const Mat& n); Mat strncmp(const Cell& a, const Mat& b, const Mat& n);
+Mat strncmp(const Mat& a, const Cell& b, const Mat& n); Mat strncmp(const Cell& a, const Cell& b, const Mat& n);
 Mat strncmpi(const Mat& a, const Mat& b, const Mat& n); Mat strncmpi(const Cell& a, const Mat& b, const Mat& n);
+Mat strncmpi(const Mat& a, const Cell& b, const Mat& n); Mat strncmpi(const Cell& a, const Cell& b, const Mat& n);
+// strmatch(s, A, 'exact'): a column of the indices of the rows or texts of A that begin with s.
+Mat strmatch(const Mat& s, const Mat& a); Mat strmatch(const Mat& s, const Mat& a, const Mat& exact);
+Mat strmatch(const Mat& s, const Cell& a); Mat strmatch(const Mat& s, const Cell& a, const Mat& exact);
 Mat upper(const Mat& s); Cell upper(const Cell& s);
 Mat lower(const Mat& s); Cell lower(const Cell& s);
 Mat strrep(const Mat& s, const Mat& from, const Mat& to);
@@ -235,18 +257,63 @@ Mat strfind(const Mat& s, const Mat& pattern); Cell strfind(const Cell& s, const
 Mat strtok(const Mat& s); Mat strtok(const Mat& s, const Mat& delim);
 void strtok(const Mat& s, i_o_t, Mat& tok, Mat& rest);
 void strtok(const Mat& s, const Mat& delim, i_o_t, Mat& tok, Mat& rest);
+// strtok of each text of a cell: cells of the tokens and of the rests.
+namespace zl {
+void cell_tokens(const Cell& s, const Mat* delim, Cell& tok, Cell& rest);
+}
+Cell strtok(const Cell& s); Cell strtok(const Cell& s, const Mat& delim);
+template <class A, class B> void strtok(const Cell& s, i_o_t, A& tok, B& rest) {
+  Cell t, r;
+  zl::cell_tokens(s, nullptr, t, r);
+  zl::put_output(tok, t);
+  zl::put_output(rest, r);
+}
+template <class A, class B> void strtok(const Cell& s, const Mat& delim, i_o_t, A& tok, B& rest) {
+  Cell t, r;
+  zl::cell_tokens(s, &delim, t, r);
+  zl::put_output(tok, t);
+  zl::put_output(rest, r);
+}
 // The double overloads keep isspace(32.0) away from the C library's isspace(int).
 Mat isspace(const Mat& s); Mat isspace(double c);
 Mat isletter(const Mat& s);
 Mat isdigit(const Mat& s); Mat isdigit(double c);
 
 // ---- cells of strings and numbers (fns/cellstr.cpp) ----
+// strsplit(s, delims, 'CollapseDelimiters', false); strjoin with a delimiter
+// for each gap; cellstr of the rows of a char matrix.
 Cell strsplit(const Mat& s); Cell strsplit(const Mat& s, const Mat& delim);
 Cell strsplit(const Mat& s, const Cell& delims);
+Cell strsplit(const Mat& s, const Mat& delim, const Mat& name, const Mat& value);
+Cell strsplit(const Mat& s, const Cell& delims, const Mat& name, const Mat& value);
 Mat strjoin(const Cell& c); Mat strjoin(const Cell& c, const Mat& delim);
+Mat strjoin(const Cell& c, const Cell& delims);
+Cell cellstr(const Mat& s); Cell cellstr(const Cell& c);
 Cell num2cell(const Mat& x);
 
-// ---- regular expressions (fns/regex.cpp): regexprep(s, pat, rep, options...) ----
+// ---- regular expressions (fns/regex.cpp), on PCRE2 ----
+// [o1, o2, ...] = regexp(s, pat, options...): the outputs come in M's order
+// (start, end, token extents, match, tokens, names, split) or in the order of
+// the selector options ('match', 'tokens', ...); cells and the names output
+// (a structure array, an element for each match) come back held by the
+// matrices. A cell of texts gives a cell of answers. regexpi ignores case.
+namespace zl {
+std::vector<Mat> regexp_outputs(const Mat& s, const Mat& pattern, const Cell& options, int nout,
+                                bool icase, const char* who);
+}
+Mat regexp(const Mat& s, const Mat& pattern, const Cell& options);
+Mat regexpi(const Mat& s, const Mat& pattern, const Cell& options);
+template <class... O> void regexp(const Mat& s, const Mat& pattern, const Cell& options, i_o_t, O&... outs) {
+  std::vector<Mat> v = zl::regexp_outputs(s, pattern, options, int(sizeof...(O)), false, "regexp");
+  std::size_t k = 0;
+  (zl::put_output(outs, v[k++]), ...);
+}
+template <class... O> void regexpi(const Mat& s, const Mat& pattern, const Cell& options, i_o_t, O&... outs) {
+  std::vector<Mat> v = zl::regexp_outputs(s, pattern, options, int(sizeof...(O)), true, "regexpi");
+  std::size_t k = 0;
+  (zl::put_output(outs, v[k++]), ...);
+}
+// regexprep(s, pat, rep, options...): pat and rep may be cells of texts.
 Mat regexprep(const Mat& s, const Mat& pattern, const Mat& rep);
 Mat regexprep(const Mat& s, const Mat& pattern, const Mat& rep, const Cell& options);
 Cell regexprep(const Cell& s, const Mat& pattern, const Mat& rep);
@@ -261,9 +328,12 @@ void str2num(const Mat& s, i_o_t, Mat& x, Mat& ok);  // ok: whether the text rea
 Mat str2double(const Mat& s); Mat str2double(const Cell& s);
 Mat sprintf(const Cell& args);  // sprintf(fmt, ...)
 Mat dec2bin(const Mat& x); Mat dec2bin(const Mat& x, const Mat& len);
-Mat bin2dec(const Mat& s);
+Mat bin2dec(const Mat& s); Mat bin2dec(const Cell& s);
 Mat dec2hex(const Mat& x); Mat dec2hex(const Mat& x, const Mat& len);
-Mat hex2dec(const Mat& s);
+Mat hex2dec(const Mat& s); Mat hex2dec(const Cell& s);
+// dec2base(x, base, len): base 2 to 36, or the text of the digit symbols.
+Mat dec2base(const Mat& x, const Mat& base); Mat dec2base(const Mat& x, const Mat& base, const Mat& len);
+Mat base2dec(const Mat& s, const Mat& base); Mat base2dec(const Cell& s, const Mat& base);
 
 // ---- files, messages and time (fns/files.cpp, fns/time.cpp) ----
 // fprintf(fmt, ...) writes to standard output, fprintf(fid, fmt, ...) to a file
@@ -411,6 +481,15 @@ void weekday(const Mat& d, i_o_t, Mat& n, Mat& name);
 void weekday(const Mat& d, const Mat& form, i_o_t, Mat& n, Mat& name);
 Mat now();
 Mat date();
+// ---- checks of values (fns/assert.cpp, fns/validate.cpp) ----
+// assert(...) is written assertM((CL(text),...)): the translator puts the text
+// of the arguments first, for the message that names them.
+void assertM(const Cell& args);
+// validatestring(str, strarray, funcname, varname, position) and
+// validateattributes(A, classes, attributes, funcname, varname, argidx): the
+// arguments after the third come as one cell.
+Mat validatestring(const Mat& str, const Cell& strarray, const Cell& rest);
+void validateattributes(const Mat& a, const Cell& classes, const Cell& attributes, const Cell& rest);
 
 // ---- argument checks of the running function (fns/argcheck.cpp) ----
 void narginchk(const Mat& lo, const Mat& hi);

@@ -1,5 +1,10 @@
-// Predicates on kinds and shapes, isequal, class, isa, exist, rows, columns, nnz and size with three outputs.
+// Predicates on kinds and shapes, isequal, class, isa, cast, isvarname, exist, rows, columns,
+// nnz and size with three outputs.
 #include <sys/stat.h>
+
+#include <cctype>
+#include <cmath>
+#include <string>
 
 #include "fns/util.h"
 #include "core/structs.h"
@@ -58,11 +63,10 @@ Mat isscalar(const Cell& x) { return bool_scalar(x.numel() == 1); }
 Mat isscalar(const Mat& x) {
   return zl::by_shape(x, [](const auto& v) { return bool_scalar(v.numel() == 1); });
 }
-Mat isvector(const Cell& x) { return bool_scalar((x.rows() == 1 || x.cols() == 1) && x.numel() >= 1); }
+// A vector has one row or one column, also when it is empty (1x0).
+Mat isvector(const Cell& x) { return bool_scalar(x.rows() == 1 || x.cols() == 1); }
 Mat isvector(const Mat& x) {
-  return zl::by_shape(x, [](const auto& v) {
-    return bool_scalar((v.rows() == 1 || v.cols() == 1) && v.numel() >= 1);
-  });
+  return zl::by_shape(x, [](const auto& v) { return bool_scalar(v.rows() == 1 || v.cols() == 1); });
 }
 Mat isrow(const Cell& x) { return bool_scalar(x.rows() == 1); }
 Mat isrow(const Mat& x) {
@@ -101,6 +105,14 @@ Mat isa(const Mat& x, const Mat& cls) {
   return bool_scalar(c == zl::class_name(x));
 }
 Mat isa(const Cell&, const Mat& cls) { return bool_scalar(zl::text_of(cls) == "cell"); }
+// isa(x, {'double', 'char'}): the answer for each class name, in the cell's shape.
+template <class X> static Mat isa_each(const X& x, const Cell& classes) {
+  Mat out = zl::bool_mat(classes.rows(), classes.cols());
+  for (std::size_t k = 0; k < classes.numel(); ++k) out.re_w()[k] = istrue(isa(x, classes.re()[k]));
+  return out;
+}
+Mat isa(const Mat& x, const Cell& classes) { return isa_each(x, classes); }
+Mat isa(const Cell& x, const Cell& classes) { return isa_each(x, classes); }
 
 Mat iscellstr(const Mat& x) { return zl::held_cell(x) ? iscellstr(zl::unboxed(x)) : bool_scalar(false); }
 Mat iscellstr(const Cell& x) {
@@ -151,6 +163,10 @@ const char* const library_m_files[] = {
     "beep", "copyfile", "csvread", "csvwrite", "date", "datenum", "datestr", "datevec", "dir",
     "dlmwrite", "fileparts", "fullfile", "importdata", "isdir", "isfile", "isfolder", "ls", "mkdir",
     "movefile", "now", "tempdir", "unix", "weekday",
+    "assert", "base2dec", "cast", "dec2base", "isdiag", "istril", "istriu", "strmatch",
+    "validateattributes", "validatestring",
+    // structures and errors
+    "deal", "fieldnames", "getfield", "orderfields", "setfield",
 };
 const char* const library_builtins[] = {
     "Inf", "NaN", "abs", "acos", "all", "and", "angle", "any", "asin", "atan", "atan2",
@@ -175,6 +191,10 @@ const char* const library_builtins[] = {
     // files and the system
     "dlmread", "feof", "fread", "frewind", "fscanf", "fseek", "ftell", "fwrite", "getenv", "input",
     "mfilename", "rmdir", "setenv", "sscanf", "tempname", "textscan",
+    "cellstr", "isfloat", "isinteger", "ismatrix", "issquare", "isvarname", "regexp", "regexpi",
+    "tolower", "toupper",
+    "cell2struct", "isfield", "isstruct", "lasterr", "numfields", "rethrow", "rmfield", "struct",
+    "struct2cell",
 };
 
 double exist_library(const std::string& n) {
@@ -213,3 +233,73 @@ Mat exist(const Mat& name, const Mat& type) {
   if (t == "builtin") return Mat(exist_library(n) == 5 ? 5.0 : 0.0);
   zl::rt_error("exist: unrecognized type argument \"" + t + "\"");
 }
+
+// Kinds of value: the only floating class is double, and no value is of an integer class.
+Mat isfloat(const Mat& x) { return bool_scalar(!x.isstr() && !x.islogical() && !x.box_); }
+Mat isfloat(const Cell&) { return bool_scalar(false); }
+Mat isinteger(const Mat&) { return bool_scalar(false); }
+Mat isinteger(const Cell&) { return bool_scalar(false); }
+Mat ismatrix(const Mat&) { return bool_scalar(true); }  // every value has two dimensions
+Mat ismatrix(const Cell&) { return bool_scalar(true); }
+Mat issquare(const Cell& x) { return bool_scalar(x.rows() == x.cols()); }
+Mat issquare(const Mat& x) {
+  return zl::by_shape(x, [](const auto& v) { return bool_scalar(v.rows() == v.cols()); });
+}
+
+namespace zl {
+
+// Whether the numeric or logical x has no nonzero element where keep(i, j) is false.
+template <class F> static Mat zero_outside(const Mat& x, F keep) {
+  if (x.isstr() || x.box_) return bool_scalar(false);
+  for (int j = 0; j < x.cols(); ++j)
+    for (int i = 0; i < x.rows(); ++i) {
+      std::size_t k = std::size_t(j) * x.rows() + i;
+      if (!keep(i, j) && (x.re()[k] != 0 || (x.isc() && x.im()[k] != 0))) return bool_scalar(false);
+    }
+  return bool_scalar(true);
+}
+
+}  // namespace zl
+
+Mat isdiag(const Mat& x) { return zl::zero_outside(x, [](int i, int j) { return i == j; }); }
+Mat isdiag(const Cell&) { return bool_scalar(false); }
+Mat istriu(const Mat& x) { return zl::zero_outside(x, [](int i, int j) { return i <= j; }); }
+Mat istriu(const Cell&) { return bool_scalar(false); }
+Mat istril(const Mat& x) { return zl::zero_outside(x, [](int i, int j) { return i >= j; }); }
+Mat istril(const Cell&) { return bool_scalar(false); }
+
+// cast(x, 'double' | 'logical' | 'char'): the classes that values here can have.
+Mat cast(const Mat& x, const Mat& type) {
+  std::string t = zl::text_of(type);
+  if (x.box_) zl::rt_error(std::string("cast: type conversion from '") + zl::class_name(x) + "' is not supported");
+  if (t == "double") return double_(x);
+  if (t == "char") return char_(x);
+  if (t == "logical") {
+    for (std::size_t k = 0; k < x.numel(); ++k)
+      if (std::isnan(x.re()[k])) zl::rt_error("invalid conversion from NaN to logical");
+    return logical(x);
+  }
+  zl::rt_error("cast: type conversion to '" + t + "' is not supported");
+}
+Mat cast(const Cell&, const Mat&) { zl::rt_error("cast: type conversion from 'cell' is not supported"); }
+
+// A name M could give a variable: a letter or underscore, then letters,
+// digits and underscores, and no keyword.
+Mat isvarname(const Mat& name) {
+  static const char* const keywords[] = {
+      "__FILE__", "__LINE__", "break", "case", "catch", "classdef", "continue", "do", "else",
+      "elseif", "end", "end_try_catch", "end_unwind_protect", "endarguments", "endclassdef",
+      "endenumeration", "endevents", "endfor", "endfunction", "endif", "endmethods", "endparfor",
+      "endproperties", "endspmd", "endswitch", "endwhile", "for", "function", "global", "if",
+      "otherwise", "parfor", "persistent", "return", "spmd", "switch", "try", "until",
+      "unwind_protect", "unwind_protect_cleanup", "while"};
+  if (!name.isstr() || name.rows() != 1) return bool_scalar(false);
+  std::string n = zl::text_of(name);
+  if (n.empty() || std::isdigit((unsigned char)n[0])) return bool_scalar(false);
+  for (char c : n)
+    if (!std::isalnum((unsigned char)c) && c != '_') return bool_scalar(false);
+  for (const char* k : keywords)
+    if (n == k) return bool_scalar(false);
+  return bool_scalar(true);
+}
+Mat isvarname(const Cell&) { return bool_scalar(false); }

@@ -110,7 +110,7 @@ static void token(const Mat& s, const std::string& delim, Mat& tok, Mat& rest) {
   while (e < t.size() && !is_delim(t[e])) ++e;
   tok = TM(t.substr(b, e - b));
   rest = TM(t.substr(e));
-  if (e - b == 0) tok = real_mat(1, 0), tok.setstr(1);
+  if (e - b == 0 && !t.empty()) tok = real_mat(1, 0), tok.setstr(1);  // '' gives '' (0x0)
 }
 
 // Numbers are taken as character codes.
@@ -180,13 +180,14 @@ Mat strcat(const Cell& args) {
 Mat strvcat(const Cell& args) { return zl::char_rows(zl::stacked(args, false)); }
 Mat char_(const Cell& args) { return zl::char_rows(zl::stacked(args, true)); }
 
-Mat upper(const Mat& s) { return zl::mapped_case(s, ::toupper); }
+Mat upper(const Mat& s) { return zl::held_cell(s) ? Mat(upper(zl::unboxed(s))) : zl::mapped_case(s, ::toupper); }
 Cell upper(const Cell& s) { return zl::each_text(s, [](const Mat& t) { return upper(t); }); }
-Mat lower(const Mat& s) { return zl::mapped_case(s, ::tolower); }
+Mat lower(const Mat& s) { return zl::held_cell(s) ? Mat(lower(zl::unboxed(s))) : zl::mapped_case(s, ::tolower); }
 Cell lower(const Cell& s) { return zl::each_text(s, [](const Mat& t) { return lower(t); }); }
 
 // Every match is replaced, overlapping ones too: strrep('aaa', 'aa', 'b') is 'bb'.
 Mat strrep(const Mat& s, const Mat& from, const Mat& to) {
+  if (zl::held_cell(s)) return strrep(zl::unboxed(s), from, to);
   if (!zl::row_text(s)) zl::rt_error("strrep: S must be a string or cell array of strings");
   if (!zl::row_text(from) || !zl::row_text(to))
     zl::rt_error("strrep: PTN and REP arguments must be strings or cell arrays of strings");
@@ -208,9 +209,10 @@ Cell strrep(const Cell& s, const Mat& from, const Mat& to) {
   return zl::each_text(s, [&](const Mat& t) { return strrep(t, from, to); });
 }
 
-Mat strtrim(const Mat& s) { return zl::trimmed(s, "strtrim", true); }
+Mat strtrim(const Mat& s) { return zl::held_cell(s) ? Mat(strtrim(zl::unboxed(s))) : zl::trimmed(s, "strtrim", true); }
 Cell strtrim(const Cell& s) { return zl::each_text(s, [](const Mat& t) { return strtrim(t); }); }
 Mat deblank(const Mat& s) {
+  if (zl::held_cell(s)) return deblank(zl::unboxed(s));
   if (!s.isstr() && !s.isempty()) zl::rt_error("deblank: S argument must be a string or cellstring");
   if (s.isempty()) return s;
   Mat out = zl::trimmed(s, "deblank", false);
@@ -260,6 +262,22 @@ Mat strtok(const Mat& s, const Mat& delim) {
 void strtok(const Mat& s, i_o_t, Mat& tok, Mat& rest) { zl::token(s, default_delims, tok, rest); }
 void strtok(const Mat& s, const Mat& delim, i_o_t, Mat& tok, Mat& rest) {
   zl::token(s, zl::text_of(delim), tok, rest);
+}
+void zl::cell_tokens(const Cell& s, const Mat* delim, Cell& tok, Cell& rest) {
+  std::vector<Mat> t = elements_of(s), r(t.size());
+  for (std::size_t k = 0; k < t.size(); ++k) token(t[k], delim ? text_of(*delim) : default_delims, t[k], r[k]);
+  tok = cell_of(s.rows(), s.cols(), t);
+  rest = cell_of(s.rows(), s.cols(), r);
+}
+Cell strtok(const Cell& s) {
+  Cell tok, rest;
+  zl::cell_tokens(s, nullptr, tok, rest);
+  return tok;
+}
+Cell strtok(const Cell& s, const Mat& delim) {
+  Cell tok, rest;
+  zl::cell_tokens(s, &delim, tok, rest);
+  return tok;
 }
 
 Mat isspace(const Mat& s) { return zl::char_class(s, ::isspace); }

@@ -113,7 +113,7 @@ TEST_F(config_test, compiler_search_order_and_rejected_paths) {
   EXPECT_NE(output.str().find("Compiler found at " + path("tools/bin/gcc") + ".\nAccept ?"),
             std::string::npos);
   EXPECT_EQ(ini.PATH, path("tools/bin"));
-  EXPECT_EQ(ini.LDFLAGS, " -s -lzrlib%d -lstdc++ -lfftw3 -lm");
+  EXPECT_EQ(ini.LDFLAGS, " -s -lzrlib%d -lstdc++ -lpcre2-8 -lfftw3 -lm");
 }
 
 TEST_F(config_test, input_ending_at_the_directory_prompt_stops_the_setup) {
@@ -184,9 +184,9 @@ TEST_F(config_test, recipes) {
        " libzrlib%d.lib"},
       {CC_CXX, OS_UNKNOWN, "y\n", OS_UNIX, " -L./ -I./ -o ", "", "", " -lzrlib%d -ldxml -lm"},
       {CC_GNU, OS_UNKNOWN, "n\nn\ny\ny\n", OS_UNIX, " -O2 -std=c++17 -fno-exceptions -fno-tree-pta -L./ -I./ -dalign -IM77 -IF77  -o ",
-       "", "", " -s -lzrlib%d -lstdc++ -lsunperf -lsunmath -lfftw3 -lm -lthread"},
+       "", "", " -s -lzrlib%d -lstdc++ -lpcre2-8 -lsunperf -lsunmath -lfftw3 -lm -lthread"},
       {CC_GNU, OS_UNKNOWN, "n\ny\nn\n", OS_UNIX, " -O2 -std=c++17 -fno-exceptions -fno-tree-pta -L./ -I./ -o ", "", "",
-       " -s -lzrlib%d -lstdc++ -lessl -lfftw3 -lm"},
+       " -s -lzrlib%d -lstdc++ -lpcre2-8 -lessl -lfftw3 -lm"},
       {CC_SGI_SUN, OS_UNKNOWN, "n\ny\ny\n", OS_UNIX, " -L./ -I./ -o ", "", "",
        " -lzrlib%d -llapack -lblas -lftn -lm"},
       {CC_ACC, OS_UNKNOWN, "y\nn\ny\n", OS_UNIX, " -L./ -I./ -o ", "", "",

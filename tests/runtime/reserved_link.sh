@@ -56,7 +56,7 @@ replaced=$(awk '/^\[replace\]/{f=1; n=0; next} f && $1 !~ /^%/ && NF {if (n++ % 
 {
   echo '#include "zorlib.h"'
   echo 'template <class T> void use(const T&) {}'
-  echo 'void all_calls(Mat a, Mat o1, Mat o2, Mat o3, Mat o4, Mat o5, Mat o6) {'
+  echo 'void all_calls(Mat a, Mat o1, Mat o2, Mat o3, Mat o4, Mat o5, Mat o6, Mat o7) {'
   awk '/^\[reserved functions\]/{f=1; next} /^\[/{f=0} f && $1 !~ /^%/ && NF >= 6 {print $1, $3, $4, $5}' \
       "$root/zorvex.rsv" |
   while read -r name n_in n_out var; do
@@ -71,7 +71,7 @@ replaced=$(awk '/^\[replace\]/{f=1; n=0; next} f && $1 !~ /^%/ && NF {if (n++ % 
 count=$(grep -c '^  // ' "$work/calls.cpp")
 [ "$count" -gt 250 ] || { echo "only $count names read from $root/zorvex.rsv"; exit 1; }
 g++ -std=c++17 -fno-exceptions -Wall -Wno-unused-but-set-variable -I"$root" -o "$work/calls" \
-    "$work/calls.cpp" -L"$root" -lzrlib0 -llapack -lblas -lfftw3 -lm 2> "$work/errors.txt" || {
+    "$work/calls.cpp" -L"$root" -lzrlib0 -lpcre2-8 -llapack -lblas -lfftw3 -lm 2> "$work/errors.txt" || {
   grep -E 'error|undefined reference' "$work/errors.txt" | head -40
   exit 1
 }

@@ -66,6 +66,15 @@ const golden_case cases[] = {
      "while (istrue(1.0)) {\nmswitch (x) {\nbeginmswitch\nmcase (1.0) {\ngoto loop_exit_0;\nbreak;\n}\notherwise {\ngoto loop_next_0;\nbreak;\n}\n} endmswitch;\nloop_next_0:;\n} loop_exit_0:;\n"},
     {"break outside a loop", "break\n",
      "goto return_from_f;\nreturn_from_f: "},
+    {"assert gets the text of its arguments as M prints them",
+     "%#declare x\nassert(x>5 & ~isempty(x));\nassert (numel(x)==2, 'bad: %d', x(end));\n"
+     "assert([1 2;3 4], [0.5 2]', -0.001)\n",
+     "assertM((CL(TM(\"x > 5 & !isempty (x)\")),rd(x,\"'x' undefined near line 2, column 8\")>5.0&"
+     "!isempty(rd(x,\"'x' undefined near line 2, column 23\"))));\n"
+     "assertM((CL(TM(\"numel (x) == 2,'bad: %d',x (end)\")),numel(rd(x,\"'x' undefined near line 3, column 15\"))"
+     "==2.0,TM(\"bad: %d\"),x(x.size())));\n"
+     "assertM((CL(TM(\"[1, 2; 3, 4],[0.5, 2]',-0.001\")),BRN(2,2,{1.0,2.0,3.0,4.0}),"
+     "ctranspose(BRN(1,2,{0.5,2.0})),-0.001));\n"},
     {"print_usage names the running function", "print_usage();\nprint_usage\n",
      "print_usage(TM(\"f\"));\nprint_usage(TM(\"f\"));\n"},
     {"a toc nobody takes shows the time", "toc\ntoc;\nt = toc;\ntoc(t);\n",

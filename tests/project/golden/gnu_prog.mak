@@ -20,5 +20,5 @@ g_prog.o: g_prog.cxx
 	gcc -c -I/opt/zorvex/ -O2 -std=c++17 -fno-exceptions -fno-tree-pta -L./ -I./ -o g_prog.o g_prog.cxx
 
 prog: prog.o helper.o g_prog.o 
-	gcc -L/opt/zorvex/ -O2 -std=c++17 -fno-exceptions -fno-tree-pta -L./ -I./ -o prog prog.o helper.o g_prog.o  -s -lzrlib0 -lstdc++ -llapack -lblas -lfftw3 -lm
+	gcc -L/opt/zorvex/ -O2 -std=c++17 -fno-exceptions -fno-tree-pta -L./ -I./ -o prog prog.o helper.o g_prog.o  -s -lzrlib0 -lstdc++ -lpcre2-8 -llapack -lblas -lfftw3 -lm
 

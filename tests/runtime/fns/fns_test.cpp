@@ -97,7 +97,8 @@ void check_rows(const row_t* rows, std::size_t n) {
     try {
       got = rows[k].got();
     } catch (const rt_test::rt_failure& e) {
-      got = std::string("error: ") + e.what();
+      got = "error: ";
+      for (const char* c = e.what(); *c; ++c) got += *c == '\n' ? std::string("\\n") : std::string(1, *c);
     }
     EXPECT_EQ(got, recorded(rows[k].key)) << "case " << rows[k].key;
   }

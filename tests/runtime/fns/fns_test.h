@@ -26,7 +26,8 @@ struct row_t {
   std::string (*got)();
 };
 
-// Runs each row, turning a run-time error into "error: message", and
+// Runs each row, turning a run-time error into "error: message" (its new lines
+// written \\n, as the recorder writes them), and
 // compares it with the recorded result.
 void check_rows(const row_t* rows, std::size_t n);
 template <std::size_t N> void check_rows(const row_t (&rows)[N]) { check_rows(rows, N); }

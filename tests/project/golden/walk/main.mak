@@ -43,5 +43,5 @@ g_main.o: g_main.cxx
 	gcc -c -I<root>/ -O2 -std=c++17 -fno-exceptions -fno-tree-pta -L./ -I./ -o g_main.o g_main.cxx
 
 main: main.o helper.o other.o faraway.o secret.o nargin.o feval.o g_main.o 
-	gcc -L<root>/ -O2 -std=c++17 -fno-exceptions -fno-tree-pta -L./ -I./ -o main main.o helper.o other.o faraway.o secret.o nargin.o feval.o g_main.o  -s -lzrlib0 -lstdc++ -llapack -lblas -lfftw3 -lm
+	gcc -L<root>/ -O2 -std=c++17 -fno-exceptions -fno-tree-pta -L./ -I./ -o main main.o helper.o other.o faraway.o secret.o nargin.o feval.o g_main.o  -s -lzrlib0 -lstdc++ -lpcre2-8 -llapack -lblas -lfftw3 -lm
 
