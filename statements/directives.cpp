@@ -226,12 +226,11 @@ void name_mfilename(parser_t& p) {
   }
 }
 
-// M: mkdir d  rmdir d  copyfile a b  movefile a b  ls *.m  as whole statements
+// M: mkdir d  rmdir d  copyfile a b  movefile a b  ls *.m  dir  as whole statements
 // C++: mkdir_cmd("d") ... ls_cmd((CL("*.m"))): a call that nothing takes the result of
-// warns, stops or prints as M's does when asked for no output. dir is only
-// such a statement: its answer would be a structure array.
+// warns, stops or prints as M's does when asked for no output.
 void statement_only_forms(parser_t& p) {
-  static const char* const names[] = {"mkdir", "rmdir", "copyfile", "movefile", "ls"};
+  static const char* const names[] = {"mkdir", "rmdir", "copyfile", "movefile", "ls", "dir"};
   tokens_t& t = p.statement;
   if (p.scan_only) return;  // the scan knows no library names
   bool whole = whole_call(p) >= 0;
@@ -245,12 +244,6 @@ void statement_only_forms(parser_t& p) {
     p.lex.display = 0;
     return;
   }
-  // A dir on the left of an assignment is a variable being made.
-  int first = whole && is_name(t, 0, "dir") ? 1 : std::max(0, t.find("=") + 1);
-  for (int k = first; k < t.gettop(); k++)
-    if (is_name(t, k, "dir") && p.table->lookup("dir", SYM_ANY_VARIABLE) < 0 &&
-        p.table->lookup("dir", SYM_RESERVED_FUNCTION) >= 0)
-      fatal_error_at(t.getline(0), "dir with an output (a structure array) is not supported");
 }
 
 // M: load bwmorph  ->  load bwmorph lut

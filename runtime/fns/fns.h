@@ -410,7 +410,7 @@ Mat importdata(const Mat& file);
 // ---- files and folders (fns/folders.cpp) ----
 // The _cmd forms are the statements that take no result (mkdir d, ls *.m):
 // mkdir warns about an existing folder, the others stop at a failure, ls
-// prints; dir is only a statement, and prints. [status, msg, msgid] come back through i_o.
+// prints, as does dir. [status, msg, msgid] come back through i_o.
 Mat fullfile(const Cell& parts);
 Mat fileparts(const Mat& file);
 void fileparts(const Mat& file, i_o_t, Mat& dir, Mat& name);
@@ -443,7 +443,8 @@ Mat tempdir();
 Mat tempname(); Mat tempname(const Mat& dir); Mat tempname(const Mat& dir, const Mat& prefix);
 Mat ls(); Mat ls(const Cell& args);
 void ls_cmd(const Cell& args);
-void dir(); void dir(const Mat& target);
+Mat dir(); Mat dir(const Mat& target);  // a structure array, one element a name
+void dir_cmd(); void dir_cmd(const Mat& target);
 
 // ---- the program's surroundings (fns/system.cpp) ----
 // system(cmd) runs the text through the shell, its output shared;

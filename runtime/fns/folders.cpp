@@ -357,11 +357,67 @@ void ls_cmd(const Cell& args) {
   if (status != 0) zl::rt_error("ls: command exited abnormally with status " + std::to_string(status));
 }
 
-// dir, a statement only, lists the names in columns.
-void dir() { dir(TM(".")); }
-void dir(const Mat& target) {
+// dir as a statement lists the names in columns.
+void dir_cmd() { dir_cmd(TM(".")); }
+void dir_cmd(const Mat& target) {
   std::string t = zl::argument_text(target, "dir", "DIRECTORY");
   std::vector<std::string> names = zl::dir_names(t);
   if (names.empty()) warning((CL(TM("dir: nonexistent directory '%s'")), target));
   zl::list_in_columns(names);
+}
+
+namespace zl {
+
+// The local time of a file time as a date number.
+static Mat file_datenum(std::time_t when) {
+  std::tm t{};
+  localtime_r(&when, &t);
+  return datenum(Mat(t.tm_year + 1900.0), Mat(t.tm_mon + 1.0), Mat(double(t.tm_mday)),
+                 Mat(double(t.tm_hour)), Mat(double(t.tm_min)), Mat(double(t.tm_sec)));
+}
+
+// statinfo of one entry: the fields of stat, as M's lstat gives them.
+static Mat stat_info(const struct stat& st) {
+  Mat s;
+  FW(s, "dev") = Mat(double(st.st_dev));
+  FW(s, "ino") = Mat(double(st.st_ino));
+  FW(s, "mode") = Mat(double(st.st_mode));
+  FW(s, "nlink") = Mat(double(st.st_nlink));
+  FW(s, "uid") = Mat(double(st.st_uid));
+  FW(s, "gid") = Mat(double(st.st_gid));
+  FW(s, "size") = Mat(double(st.st_size));
+  FW(s, "atime") = Mat(double(st.st_atime));
+  FW(s, "mtime") = Mat(double(st.st_mtime));
+  FW(s, "ctime") = Mat(double(st.st_ctime));
+  return s;
+}
+
+}  // namespace zl
+
+// d = dir(target): for each name, a column element with name, folder, date,
+// bytes, isdir, datenum and statinfo.
+Mat dir() { return dir(TM(".")); }
+Mat dir(const Mat& target) {
+  std::string t = zl::argument_text(target, "dir", "DIRECTORY");
+  std::string folder = zl::is_folder(t) ? t : std::filesystem::path(t).parent_path().string();
+  folder = std::filesystem::absolute(folder.empty() ? "." : folder).lexically_normal().string();
+  if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  Cell none = cells(0.0, 1.0);  // an empty listing is 0x1
+  Mat list = struct_(Cell((CL(TM("name")), none, TM("folder"), none, TM("date"), none, TM("bytes"),
+                           none, TM("isdir"), none, TM("datenum"), none, TM("statinfo"), none)));
+  double k = 0;
+  for (const std::string& name : zl::dir_names(t)) {
+    struct stat st;
+    if (stat((folder + "/" + name).c_str(), &st) != 0) continue;
+    Mat when = zl::file_datenum(st.st_mtime);
+    FW(SW(list, k + 1, 1.0), "name") = TM(name);
+    FW(SW(list, k + 1, 1.0), "folder") = TM(folder);
+    FW(SW(list, k + 1, 1.0), "date") = datestr(when);
+    FW(SW(list, k + 1, 1.0), "bytes") = Mat(double(st.st_size));
+    FW(SW(list, k + 1, 1.0), "isdir") = zl::bool_scalar(S_ISDIR(st.st_mode));
+    FW(SW(list, k + 1, 1.0), "datenum") = when;
+    FW(SW(list, k + 1, 1.0), "statinfo") = zl::stat_info(st);
+    ++k;
+  }
+  return list;
 }
