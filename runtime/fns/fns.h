@@ -162,6 +162,8 @@ void ismember(const Mat& a, const Mat& s, i_o_t, Mat& tf, Mat& loc);
 Mat ismember(const Mat& a, const Cell& s); Mat ismember(const Cell& a, const Cell& s);
 void ismember(const Mat& a, const Cell& s, i_o_t, Mat& tf, Mat& loc);
 void ismember(const Cell& a, const Cell& s, i_o_t, Mat& tf, Mat& loc);
+Mat ismember(const Cell& a, const Mat& s);  // ismember({'a', 'b'}, 'a')
+void ismember(const Cell& a, const Mat& s, i_o_t, Mat& tf, Mat& loc);
 Mat ismember(const Mat& a, const Mat& s, const Mat& rows);  // ismember(a, s, 'rows')
 void ismember(const Mat& a, const Mat& s, const Mat& rows, i_o_t, Mat& tf, Mat& loc);
 // unique, intersect, union_ and setdiff of numbers (with "rows": of rows) and
@@ -207,7 +209,7 @@ void lu(const Mat& x, i_o_t, Mat& L, Mat& U, Mat& P);
 Mat qr(const Mat& x); Mat qr(const Mat& x, const Mat& econ);
 void qr(const Mat& x, i_o_t, Mat& Q, Mat& R);
 void qr(const Mat& x, const Mat& econ, i_o_t, Mat& Q, Mat& R);
-Mat chol(const Mat& x);
+Mat chol(const Mat& x); void chol(const Mat& x, i_o_t, Mat& r, Mat& p);
 Mat eig(const Mat& x);
 void eig(const Mat& x, i_o_t, Mat& V, Mat& D);
 Mat svd(const Mat& x); Mat svd(const Mat& x, const Mat& econ);

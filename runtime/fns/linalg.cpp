@@ -174,6 +174,13 @@ Mat chol(const Mat& x) {
   return from_lmat(zl::chol(to_lmat(x)));
 }
 
+void chol(const Mat& x, i_o_t, Mat& r, Mat& p) {
+  zl::no_complex(x, "chol");
+  int failed = 0;
+  r = from_lmat(zl::chol(to_lmat(x), &failed));
+  p = Mat(m_type(failed));
+}
+
 Mat eig(const Mat& x) {
   zl::no_complex(x, "eig");
   if (x.rows() != x.cols()) zl::rt_error("eig: A must be a square matrix");

@@ -60,6 +60,12 @@ void ismember(const Mat& a, const Cell& s, i_o_t, Mat& tf, Mat& loc) {
   if (zl::held_cell(a)) return ismember(zl::unboxed(a), s, i_o, tf, loc);
   zl::members(std::vector<Mat>{a}, zl::elements_of(s), zl::text, 1, 1, tf, loc);
 }
+// A cell against one value: the value held in a matrix variable (a cell or
+// a string, a set of one).
+Mat ismember(const Cell& a, const Mat& s) { return ismember(zl::boxed(a), s); }
+void ismember(const Cell& a, const Mat& s, i_o_t, Mat& tf, Mat& loc) {
+  ismember(zl::boxed(a), s, i_o, tf, loc);
+}
 Mat ismember(const Cell& a, const Cell& s) {
   Mat tf, loc;
   ismember(a, s, i_o, tf, loc);

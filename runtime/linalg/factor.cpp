@@ -152,15 +152,21 @@ lmat lu_factor_of(const lmat& a) {
   return result(m, n, f);
 }
 
+// With `failed`, a matrix that is not positive definite gives the factor of
+// its leading block that is, and *failed the column where it stops (0 when
+// none does), as M's [R, p] = chol(A); without, it is M's error.
 template <typename T>
-lmat chol_of(const lmat& a) {
+lmat chol_of(const lmat& a, int* failed) {
   int n = a.rows, info = 0;
   std::vector<T> r = values<T>(a);
   if (n > 0) potrf("U", n, r.data(), &info);
-  if (info > 0) rt_error("chol: input matrix must be positive definite");
-  for (int j = 0; j < n; ++j)
-    for (int i = j + 1; i < n; ++i) r[size_t(j) * n + i] = 0;
-  return result(n, n, r);
+  if (info > 0 && !failed) rt_error("chol: input matrix must be positive definite");
+  if (failed) *failed = info;
+  int k = info > 0 ? info - 1 : n;
+  std::vector<T> out(size_t(k) * k);
+  for (int j = 0; j < k; ++j)
+    for (int i = 0; i <= j; ++i) out[size_t(j) * k + i] = r[size_t(j) * n + i];
+  return result(k, k, out);
 }
 
 }  // namespace
@@ -210,9 +216,9 @@ lu_result lu_permuted(const lmat& a) {
   return {l, r.U, lmat()};
 }
 
-lmat chol(const lmat& a) {
+lmat chol(const lmat& a, int* failed) {
   if (!is_square(a)) rt_error("chol: requires square matrix");
-  return a.is_complex() ? chol_of<zdouble>(a) : chol_of<double>(a);
+  return a.is_complex() ? chol_of<zdouble>(a, failed) : chol_of<double>(a, failed);
 }
 
 }  // namespace zl

@@ -75,7 +75,8 @@ lu_result lu(const lmat& a);           // [L,U,P] = lu(A)
 lu_result lu_permuted(const lmat& a);  // [L,U] = lu(A): L = P'*L
 lmat lu_factor(const lmat& a);         // Y = lu(A): L-eye+U in one matrix
 
-lmat chol(const lmat& a);  // upper triangular R with R'*R = A
+// Upper triangular R with R'*R = A; with `failed`, see chol_of.
+lmat chol(const lmat& a, int* failed = nullptr);
 
 // Singular values above tol count; a negative tol stands for Octave's default
 // max(size(A)) * s(1) * eps.

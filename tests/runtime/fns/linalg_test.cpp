@@ -38,6 +38,10 @@ const fns_test::row_t linalg_rows[] = {
     R("1|pinv([1 2; 2 4])", show(pinv((BR(1.0), 2.0, semi, 2.0, 4.0)))),
     R("1|chol([4 12 -16; 12 37 -43; -16 -43 98])", show(chol(spd()))),
     R("1|chol([1 2; 2 1])", show(chol((BR(1.0), 2.0, semi, 2.0, 1.0)))),
+    R("2|chol([4 12 -16; 12 37 -43; -16 -43 98])", fns_test::two([](Mat& r, Mat& p) { chol(spd(), i_o, r, p); })),
+    R("2|chol([4 2 1; 2 1 3; 1 3 9])", fns_test::two([](Mat& r, Mat& p) {
+        chol((BR(4.0), 2.0, 1.0, semi, 2.0, 1.0, 3.0, semi, 1.0, 3.0, 9.0), i_o, r, p);
+      })),
     R("3|lu([1 2; 3 4])", three([](Mat& l, Mat& u, Mat& p) { lu((BR(1.0), 2.0, semi, 3.0, 4.0), i_o, l, u, p); })),
     R("2|lu([1 2; 3 4])", two([](Mat& l, Mat& u) { lu((BR(1.0), 2.0, semi, 3.0, 4.0), i_o, l, u); })),
     R("1|lu([1 2; 3 4])", show(lu((BR(1.0), 2.0, semi, 3.0, 4.0)))),

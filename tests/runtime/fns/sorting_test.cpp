@@ -93,6 +93,7 @@ const fns_test::row_t sorting_rows[] = {
     R("1|ismember([1 NaN], [1 NaN], 'rows')", show(ismember((BR(1.0), nan_()), (BR(1.0), nan_()), TM("rows")))),
     R("1|ismember('b', {'a', 'b'})", show(ismember(TM("b"), Cell((CL(TM("a")), TM("b")))))),
     R("2|ismember({'a', 'z', 'b'}, {'b', 'a'})", two([](Mat& t, Mat& l) { ismember(Cell((CL(TM("a")), TM("z"), TM("b"))), Cell((CL(TM("b")), TM("a"))), i_o, t, l); })),
+    R("2|ismember({'a', 'z', 'b'}, 'b')", two([](Mat& t, Mat& l) { ismember(Cell((CL(TM("a")), TM("z"), TM("b"))), TM("b"), i_o, t, l); })),
     R("1|union([3 1], [2 1])", show(union_((BR(3.0), 1.0), (BR(2.0), 1.0)))),
     R("1|union([3; 1], [2 1])", show(union_((BR(3.0), semi, 1.0), (BR(2.0), 1.0)))),
     R("1|union([], [2 1])", show(union_(nop_M, (BR(2.0), 1.0)))),
