@@ -87,6 +87,7 @@ static bool single_element(parser_t& p, int open) {
 static bool indexes_cell(parser_t& p, int i) {
   const tokens_t& t = p.statement;
   if (i > 0 && t.gettype(i - 1) == T_FIELD) return true;  // s.c{2}
+  if (i > 0 && t.is(i - 1, "}")) return true;             // c{2}{1}
   if (i == 0 || t.gettype(i - 1) != T_NAME) return false;
   return i == 1 || p.table->lookup(t.gettext(i - 1), SYM_ANY_VARIABLE) >= 0;
 }

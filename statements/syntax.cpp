@@ -185,8 +185,4 @@ void check_syntax(const tokens_t& t) {
     refuse(t, std::string("the expression ends with '") + text + "'");
   check_brackets(t);
   check_sequence(t);
-  for (int k = 0; k < last; k++) {
-    if (t.istype(k, '}') && t.istype(k + 1, '{'))
-      refuse(t, "chained brace indexing c{i}{j} is not supported");
-  }
 }

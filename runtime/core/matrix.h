@@ -520,6 +520,9 @@ template <class T> struct brace_ref {
   double size(int k) const { return value().size(k); }
   // The element for writing, the cell growing to hold it: c{3}.f = v.
   T& target() { return b ? m->elem_for_write(*a, *b) : m->elem_for_write(*a); }
+  // c{i}{j}: the existing element, itself a cell, indexed in turn.
+  auto br(const idx_t& i) { return element().br(i); }
+  auto br(const idx_t& i, const idx_t& j) { return element().br(i, j); }
 
  private:
   T& element() {

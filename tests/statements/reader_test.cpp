@@ -180,7 +180,6 @@ TEST_F(reader, reports_of_statements_that_are_not_m) {
       {"y = (* 2);\n", "'*' has no operand before it", 1},
       {"x = 5 printf (\"a\");\n", "'5.0' and 'printf' stand side by side: an operator is missing", 1},
       {"y = x > ...\n\n", "the expression ends with '>'", 1},
-      {"c = {1, {2}};\nx = c{2}{1};\n", "chained brace indexing c{i}{j} is not supported", 2},
       {"classdef Foo\n", "classdef (classes) is not supported", 1},
   };
   for (auto& r : rows) {
