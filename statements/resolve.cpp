@@ -267,7 +267,9 @@ void check_call_counts(parser_t& p) {
     int n = argument_list(p, k + 1, starts);
     if (is_variable(*p.table, e)) {
       if (n > 2)
-        fatal_error_at(t.getline(k), "arrays of more than two dimensions (%s indexed with %s subscripts) are not supported",
+        fatal_error_at(t.getline(k),
+                       "%s(...) with %s subscripts or arguments: arrays of more than two dimensions and "
+                       "calls of function handles are not supported",
                        t.gettext(k), std::to_string(n).c_str());
       continue;
     }

@@ -72,3 +72,7 @@ Mat lasterr() { return TM(zl::last_error); }
 void rethrow(const Mat& err) {
   zl::rt_error_id(zl::text_of(FR(err, "identifier")), zl::text_of(FR(err, "message")));
 }
+
+// MATLAB code raises a caught error again with throwAsCaller(err), which
+// Octave 7 lacks: it raises the error of the structure, as rethrow does.
+void throwAsCaller(const Mat& err) { rethrow(err); }

@@ -595,6 +595,7 @@ inline zl::field_list FL(Mat& s, const char* name) { return {&s, name}; }
 // ---- errors (fns/errors.cpp; error and try_frame are declared with the core) ----
 Mat lasterr();                 // the message of the last error caught
 void rethrow(const Mat& err);  // raises the error of a structure as catch err gave it
+void throwAsCaller(const Mat& err);  // the same, under MATLAB's name
 
 // ---- the numeric builtins of signals, grids, special matrices and more ----
 #include "fns/numeric.h"
