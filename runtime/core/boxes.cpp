@@ -122,6 +122,10 @@ struct_array& struct_for_write(Mat& x, bool scalar) {
   return struct_box(x)->value;
 }
 
+void empty_index_warning(const char* kind) {
+  if (*kind) warning(Cell(CL(TM(std::string("'") + kind + "' object indexed with empty index list"))));
+}
+
 }  // namespace zl
 
 namespace zl {

@@ -109,6 +109,9 @@ const Cell& cell_to_read(const Mat& x);
 Cell& cell_for_write(Mat& x);
 template <class T> struct sub_ref;
 template <class T> struct brace_ref;
+// "warning: 'matrix' object indexed with empty index list" for x(); none for
+// an empty kind.
+void empty_index_warning(const char* kind);
 
 // The real part of a matrix as the member r: k.r reads and updates the first
 // element (loop counters: k.r<=9.0, k.r+=2.0); r(i), r(i,j) and r() are the
@@ -293,6 +296,12 @@ template <class T> class M {
   M operator()(const zl::idx_t& a, const zl::idx_t& b) const;
   zl::sub_ref<T> operator()(const zl::idx_t& a);
   zl::sub_ref<T> operator()(const zl::idx_t& a, const zl::idx_t& b);
+  // x() is the value itself, with M's warning about the empty index list.
+  M operator()() const {
+    zl::empty_index_warning(std::is_arithmetic<T>::value ? fl_ & zl::F_STR ? "" : box_ ? "cell array" : "matrix"
+                                                        : "cell array");
+    return *this;
+  }
   // Brace indexing of a cell: c{i} is written c.br(i). On a matrix value it
   // reaches the cell that the value holds (a field, a general variable).
   zl::brace_ref<M<m_type> > br(const zl::idx_t& a);
