@@ -9,7 +9,7 @@ namespace zl {
 static std::string last_error;  // the message of the last error a try caught
 
 bool is_identifier(const std::string& text) {
-  return text.find_first_of("% \f\n\r\t\v") == std::string::npos && text.size() > 2 &&
+  return text.find_first_of("% \f\n\r\t\v") == std::string::npos &&
          text.find(':') != std::string::npos && text.front() != ':' && text.back() != ':';
 }
 
