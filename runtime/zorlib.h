@@ -233,6 +233,7 @@ Mat& FW(zl::struct_elem e, const char* name);
 Mat& FW(zl::struct_elem e, const Mat& name);
 inline Mat& FW(zl::brace_ref<Mat> c, const char* name) { return FW(c.target(), name); }
 inline Mat& FW(zl::brace_ref<Mat> c, const Mat& name) { return FW(c.target(), name); }
+[[noreturn]] zl::struct_elem SW(Mat& s);  // s().a = v is M's error
 inline zl::struct_elem SW(Mat& s, const zl::idx_t& a) { return {&s, &a, nullptr}; }
 inline zl::struct_elem SW(Mat& s, const zl::idx_t& a, const zl::idx_t& b) { return {&s, &a, &b}; }
 inline zl::struct_elem SW(zl::brace_ref<Mat> c, const zl::idx_t& a) { return SW(c.target(), a); }

@@ -154,6 +154,8 @@ const Mat FR(const Mat& s, const char* name) {
 
 const Mat FR(const Mat& s, const Mat& name) { return FR(s, zl::field_text(name)); }
 
+zl::struct_elem SW(Mat&) { zl::rt_error("invalid empty index list"); }
+
 Mat& FW(Mat& s, const char* name) { return zl::element_field(s, nullptr, nullptr, name); }
 Mat& FW(Mat& s, const Mat& name) { return FW(s, zl::field_text(name)); }
 Mat& FW(zl::struct_elem e, const char* name) { return zl::element_field(*e.s, e.a, e.b, name); }

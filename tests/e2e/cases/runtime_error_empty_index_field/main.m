@@ -1,0 +1,3 @@
+cfg.name = 'a';
+fprintf('%s\n', cfg.name);
+cfg().name = 'b';
