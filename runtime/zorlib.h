@@ -477,6 +477,8 @@ Mat from_mvalue(const mvalue& v);        // numbers, strings, logicals
 Cell cell_from_mvalue(const mvalue& v);  // a cell of such values
 }  // namespace zl
 
+#include "core/handles.h"
+
 // ---- the builtin functions beyond the core ----
 #include "fns/fns.h"
 #include "graphics/graphics.h"

@@ -45,7 +45,8 @@ void box_hold(box_t* b) { ++b->refs; }
 void box_drop(box_t* b) {
   if (--b->refs != 0) return;
   if (b->kind == box_kind::cell) delete static_cast<cellbox_t*>(b);
-  else delete static_cast<structbox_t*>(b);
+  else if (b->kind == box_kind::strct) delete static_cast<structbox_t*>(b);
+  else drop_handle_box(b);
 }
 
 Mat boxed(const Cell& c) {
@@ -64,11 +65,11 @@ const Cell& unboxed(const Mat& x) { return cell_box(x)->value; }
 const struct_array& unboxed_struct(const Mat& x) { return struct_box(x)->value; }
 
 double box_extent(const Mat& x, int k) {
-  int rows, cols;
+  int rows = 1, cols = 1;
   if (held_cell(x)) {
     rows = unboxed(x).rows();
     cols = unboxed(x).cols();
-  } else {
+  } else if (held_struct(x)) {
     rows = unboxed_struct(x).rows;
     cols = unboxed_struct(x).cols;
   }
@@ -78,6 +79,7 @@ double box_extent(const Mat& x, int k) {
 
 std::string type_name(const Mat& x) {
   if (held_cell(x)) return "cell";
+  if (held_handle(x)) return "function handle";
   if (held_struct(x)) return unboxed_struct(x).numel() == 1 ? "scalar struct" : "struct";
   if (x.isstr()) return "sq_string";
   bool one = x.numel() == 1;
@@ -132,6 +134,7 @@ namespace zl {
 
 Mat box_get(const Mat& x, const idx_t& a, const idx_t* b) {
   if (held_struct(x)) return struct_get(x, a, b);
+  if (held_handle(x)) return call_indexed(x, a, b);
   const Cell& c = unboxed(x);
   return boxed(b ? c.get(a, *b) : c.get(a));
 }

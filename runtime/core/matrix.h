@@ -90,7 +90,7 @@ struct idx_t;
 // becomes an element of another cell ({1, {2}}) and how a variable holds a
 // value of any kind. Reference counted; the matrix itself stays 0x0, so
 // numeric code that is handed such a value sees an empty matrix.
-enum class box_kind : unsigned char { cell, strct };
+enum class box_kind : unsigned char { cell, strct, handle };
 struct box_t {
   int refs = 1;
   box_kind kind;
@@ -112,6 +112,8 @@ template <class T> struct brace_ref;
 // "warning: 'matrix' object indexed with empty index list" for x(); none for
 // an empty kind.
 void empty_index_warning(const char* kind);
+// f() of a value that holds a function handle: the call without inputs.
+Mat call_without_inputs(const Mat& f);
 
 // The real part of a matrix as the member r: k.r reads and updates the first
 // element (loop counters: k.r<=9.0, k.r+=2.0); r(i), r(i,j) and r() are the
@@ -298,6 +300,7 @@ template <class T> class M {
   zl::sub_ref<T> operator()(const zl::idx_t& a, const zl::idx_t& b);
   // x() is the value itself, with M's warning about the empty index list.
   M operator()() const {
+    if (box_ && box_->kind == zl::box_kind::handle) return zl::call_without_inputs(*this);
     zl::empty_index_warning(std::is_arithmetic<T>::value ? fl_ & zl::F_STR ? "" : box_ ? "cell array" : "matrix"
                                                         : "cell array");
     return *this;
@@ -402,6 +405,7 @@ struct idx_t {
   // A 1x1 number (a loop counter) indexes like a plain number; a 1x1 logical
   // stays a mask.
   idx_t(const Mat& x) : kind(x.is_real_scalar() && !x.islogical() ? num : mat) {
+    if (kind == num && x.isstr()) kind = mat;  // f('a') of a handle keeps the text
     if (kind == num) v = x.r.s;
     else m = x;
   }

@@ -59,6 +59,9 @@ std::string type_name(const Mat& x);
 Mat box_get(const Mat& x, const idx_t& a, const idx_t* b);
 void box_set(Mat& x, const idx_t& a, const idx_t* b, const Mat& v);
 void box_del(Mat& x, const idx_t& a, const idx_t* b);
+// A held function handle: f(a) and f(a, b) call it; the box's release.
+Mat call_indexed(const Mat& f, const idx_t& a, const idx_t* b);
+void drop_handle_box(box_t* b);
 
 // Struct array indexing, behind M<T>::get, set and del of a matrix that
 // holds a structure (b null for a linear subscript).

@@ -1,0 +1,162 @@
+// Function handles as values: @name and @(x) expr. A handle is held in the
+// box of a matrix value, as a cell or a structure is, so it travels through
+// variables, arguments, cells and fields like any other value.
+#pragma once
+#include <functional>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace zl {
+
+// The code behind a handle. It gets its inputs in[0] ... in[nin-1] and the
+// number of outputs the caller asks for (0 for a call that is a statement),
+// and writes its results to out[0] ... (out has room for max(nout, 1); an
+// output it does not write stays unset).
+using fn_body = std::function<void(int nin, const Mat* in, int nout, Mat* out)>;
+
+struct fn_handle {
+  std::string text;        // func2str: "sin", "@(x) x .^ 2 + 1"
+  fn_body body;
+  int n_in = -1;           // nargin(h): the inputs it names; -1 with varargin
+  bool anonymous = false;  // @(...) expr, shown on lines of its own
+};
+
+Mat make_handle(fn_handle h);
+bool held_handle(const Mat& x);
+const fn_handle& handle_of(const Mat& x);  // M's error for any other value
+
+// Calls f, a handle or the name of a function that the program registered,
+// asking for nout outputs; the result has nout entries (at least one; an
+// output the function did not give is unset).
+std::vector<Mat> call_function(const Mat& f, const std::vector<Mat>& in, int nout);
+// The first output of a call that asks for one.
+Mat call_function1(const Mat& f, const std::vector<Mat>& in);
+
+// Functions that feval, str2func and the function functions find by name at
+// run time: the program registers its own.
+void register_function(const std::string& name, fn_handle h);
+const fn_handle* registered_function(const std::string& name);
+
+// The inputs of a handle's call as matrix values (arguments of any kind).
+template <class... A> std::vector<Mat> args_of(const A&... a) { return {Mat(a)...}; }
+
+// ---- the handle of a named function: @sin, @myfunction ----
+// The function is given as a generic lambda that forwards to its C++ forms,
+// ZV_FN below; each call picks the form for its count of inputs and outputs.
+// pack >= 0: the function takes varargin after `pack` named inputs, as one cell.
+// own: a function of the program, which reads the count of outputs its
+// caller asks for.
+[[noreturn]] void call_count_error(const std::string& name, const char* what);
+
+template <std::size_t> using in_arg = const Mat&;
+template <std::size_t> using out_arg = Mat&;
+constexpr std::size_t max_handle_inputs = 10;
+
+// The first output of a call as a value; a form without a result leaves it unset.
+template <class R> void take_result(Mat* out, R&& r) {
+  if constexpr (std::is_constructible<Mat, R>::value) out[0] = Mat(std::forward<R>(r));
+}
+
+template <class F, std::size_t... I>
+constexpr bool takes_inputs(std::index_sequence<I...>) {
+  return std::is_invocable<F&, in_arg<I>...>::value;
+}
+
+template <class F, std::size_t... I>
+void call_in(F& f, const Mat* in, Mat* out, std::index_sequence<I...>) {
+  if constexpr (std::is_void<decltype(f(in[I]...))>::value) f(in[I]...);
+  else take_result(out, f(in[I]...));
+}
+
+// A varargin function: the inputs from the named ones on go as one cell.
+template <class F, std::size_t... I>
+void call_packed(F& f, int nin, const Mat* in, Mat* out, std::index_sequence<I...>) {
+  const int named = int(sizeof...(I));
+  Cell rest(0, 1, nin - named);
+  for (int k = named; k < nin; ++k) rest[k - named + 1] = in[k];
+  if constexpr (std::is_void<decltype(f(in[I]..., rest))>::value) f(in[I]..., rest);
+  else take_result(out, f(in[I]..., rest));
+}
+
+// Several outputs: the form with exactly nout outputs, else one with more
+// (the rest go to scratch values).
+template <class F, std::size_t... I, std::size_t... J>
+bool call_out(F& f, const Mat* in, Mat* out, int nout, std::index_sequence<I...>,
+              std::index_sequence<J...>) {
+  if constexpr (std::is_invocable<F&, in_arg<I>..., i_o_tag, out_arg<J>...>::value) {
+    Mat scratch[sizeof...(J)];
+    Mat* slot[] = {(int(J) < nout ? &out[J] : &scratch[J])...};
+    f(in[I]..., i_o_tag{}, *slot[J]...);
+    return true;
+  } else {
+    return false;
+  }
+}
+
+template <class F, std::size_t N>
+bool call_outputs(F& f, const Mat* in, Mat* out, int nout) {
+  using In = std::make_index_sequence<N>;
+  return (nout <= 2 && call_out(f, in, out, nout, In{}, std::make_index_sequence<2>{})) ||
+         (nout <= 3 && call_out(f, in, out, nout, In{}, std::make_index_sequence<3>{})) ||
+         (nout <= 4 && call_out(f, in, out, nout, In{}, std::make_index_sequence<4>{})) ||
+         (nout <= 5 && call_out(f, in, out, nout, In{}, std::make_index_sequence<5>{})) ||
+         (nout <= 6 && call_out(f, in, out, nout, In{}, std::make_index_sequence<6>{}));
+}
+
+template <int Pack, class F, std::size_t N = 0>
+void call_named(F& f, const std::string& name, int nin, const Mat* in, int nout, Mat* out) {
+  if constexpr (N > max_handle_inputs) {
+    call_count_error(name, "inputs");
+  } else if (nin != int(N)) {
+    call_named<Pack, F, N + 1>(f, name, nin, in, nout, out);
+  } else if constexpr (Pack >= 0 && int(N) >= Pack) {
+    if (nout > 1) call_count_error(name, "outputs");
+    call_packed(f, nin, in, out, std::make_index_sequence<std::size_t(Pack)>{});
+  } else if (nout > 1) {
+    if (!call_outputs<F, N>(f, in, out, nout)) call_count_error(name, "outputs");
+  } else if constexpr (takes_inputs<F>(std::make_index_sequence<N>{})) {
+    call_in(f, in, out, std::make_index_sequence<N>{});
+  } else {
+    call_count_error(name, "inputs");
+  }
+}
+
+template <int Pack, bool Own, class F> Mat named_function(const char* name, int n_in, F f) {
+  std::string text = name;
+  fn_body body = [f, text](int nin, const Mat* in, int nout, Mat* out) mutable {
+    if (Own && nout > 1) {
+      nargout_val = nout;
+      nargout_set = 1;
+    }
+    call_named<Pack>(f, text, nin, in, nout, out);
+  };
+  return make_handle({text, std::move(body), n_in, false});
+}
+
+// ---- anonymous functions: @(x, y) expr ----
+// The translator writes the body as a C++ lambda that captures the
+// function's variables by value when the handle is made, as M does.
+inline Mat anonymous_function(const char* text, int n_in, fn_body body) {
+  return make_handle({text, std::move(body), n_in, true});
+}
+// Input k of an anonymous function's call; unset when the call gave fewer.
+inline Mat anon_input(int nin, const Mat* in, int k) {
+  if (k < nin) return in[k];
+  Mat unset;
+  unset.clear_value();
+  return unset;
+}
+// The inputs from k on, as its varargin.
+Cell anon_rest(int nin, const Mat* in, int k);
+
+}  // namespace zl
+
+// @name of a function: C++ name, M name, inputs named, varargin after how
+// many (-1 none), whether it is the program's own.
+#define ZV_FN(cpp, name, n_in, pack, own)                                 \
+  zl::named_function<pack, own>(name, n_in, [](auto&&... zv_a)              \
+      -> decltype(cpp(std::forward<decltype(zv_a)>(zv_a)...)) {              \
+    return cpp(std::forward<decltype(zv_a)>(zv_a)...);                       \
+  })
