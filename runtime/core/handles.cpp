@@ -76,12 +76,35 @@ Mat call_function1(const Mat& f, const std::vector<Mat>& in) {
   return r;
 }
 
-Mat call_without_inputs(const Mat& f) { return call_function1(f, {}); }
+// A call as a statement (h();) may give no value: the result is then unset.
+Mat call_without_inputs(const Mat& f) { return call_value(f, {}); }
 
 Mat call_indexed(const Mat& f, const idx_t& a, const idx_t* b) {
   std::vector<Mat> in{argument_of(a)};
   if (b) in.push_back(argument_of(*b));
-  return call_function1(f, in);
+  return call_value(f, in);
+}
+
+Mat call_value(const Mat& f, const std::vector<Mat>& in) { return call_function(f, in, 1)[0]; }
+
+Mat call_or_index(const Mat& f, const std::vector<Mat>& in) {
+  if (held_handle(f)) return call_value(f, in);
+  if (in.empty()) return f();
+  // x(i, j, 1, ...): the dimensions past the second have extent 1.
+  for (std::size_t k = 2; k < in.size(); ++k) {
+    const Mat& s = in[k];
+    for (std::size_t j = 0; j < s.numel(); ++j)
+      if (s.re()[j] != 1 && !(s.isstr() && s.numel() == 1 && s.re()[0] == ':'))
+        rt_error_id("Octave:index-out-of-bounds",
+                    "index (" + std::string(k == 2 ? "_,_," : "_,_,_,") + subscript_text(s.re()[j]) +
+                        "): out of bound; value " + subscript_text(s.re()[j]) + " out of bound 1");
+  }
+  if (in.size() == 1) return f.get(idx_t(in[0]));
+  return f.get(idx_t(in[0]), idx_t(in[1]));
+}
+
+void check_output(const Mat& v, int k) {
+  if (v.fl_ & F_UNSET) rt_error("element number " + std::to_string(k) + " undefined in return list");
 }
 
 void call_count_error(const std::string& name, const char* what) {

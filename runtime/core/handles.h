@@ -39,8 +39,33 @@ Mat call_function1(const Mat& f, const std::vector<Mat>& in);
 void register_function(const std::string& name, fn_handle h);
 const fn_handle* registered_function(const std::string& name);
 
-// The inputs of a handle's call as matrix values (arguments of any kind).
-template <class... A> std::vector<Mat> args_of(const A&... a) { return {Mat(a)...}; }
+// The inputs of a call as matrix values (arguments of any kind); splice(c)
+// gives the elements of c, as c{:} does.
+inline void add_arg(std::vector<Mat>& in, const splice_t& s) {
+  for (std::size_t k = 0; k < s.c.numel(); ++k) in.push_back(s.c.re()[k]);
+}
+template <class A> void add_arg(std::vector<Mat>& in, const A& a) { in.push_back(Mat(a)); }
+template <class... A> std::vector<Mat> args_of(const A&... a) {
+  std::vector<Mat> in;
+  (add_arg(in, a), ...);
+  return in;
+}
+
+// h(a, b, c), h(c{:}), feval(h, a): a call of a handle or of a function
+// named by a string; on any other value, indexing (subscripts past the
+// second must be 1: there are no more dimensions).
+Mat call_or_index(const Mat& f, const std::vector<Mat>& in);
+// feval(f, ...): the call's first output, unset when the function gave none.
+Mat call_value(const Mat& f, const std::vector<Mat>& in);
+// [a, b] = h(x): the outputs of a call of a handle, or of a function named by a string.
+inline void assign_output(const junk_t&, const Mat&) {}
+template <class O> void assign_output(O& out, const Mat& v) { out = v; }
+void check_output(const Mat& v, int k);  // M's error for an output the call did not set
+template <class... O> void call_into(const Mat& f, const std::vector<Mat>& in, i_o_tag, O&&... outs) {
+  std::vector<Mat> r = call_function(f, in, int(sizeof...(O)));
+  int k = 0;
+  ((check_output(r[std::size_t(k)], k + 1), assign_output(outs, r[std::size_t(k)]), ++k), ...);
+}
 
 // ---- the handle of a named function: @sin, @myfunction ----
 // The function is given as a generic lambda that forwards to its C++ forms,
