@@ -1,4 +1,5 @@
 // Function handles: @name and anonymous functions @(x) expr become C++ values.
+#include <cctype>
 #include <cstring>
 #include <sstream>
 #include <string>
@@ -138,8 +139,9 @@ void translate_anonymous(parser_t& p, int at) {
          << ",[=](int zv_nin,const Mat* zv_in,int zv_nout,Mat* zv_out) mutable {";
   for (std::size_t i = 0; i < params.size(); ++i) {
     bool rest = varargin && i + 1 == params.size();
-    lambda << (rest ? "Cell " : "Mat ") << parameter_variable(params[i])
-           << (rest ? "=zl::anon_rest(" : "=zl::anon_input(") << "zv_nin,zv_in," << i << "); ";
+    std::string v = parameter_variable(params[i]);
+    lambda << (rest ? "Cell " : "Mat ") << v << (rest ? "=zl::anon_rest(" : "=zl::anon_input(")
+           << "zv_nin,zv_in," << i << "); argname(" << v << ",\"" << params[i] << "\"); ";
   }
   lambda << "(void)zv_nin; (void)zv_in; (void)zv_nout; ";
   lambda << (value ? "zv_out[0]=" : "(void)zv_out; ") << code << ";})";
@@ -178,10 +180,65 @@ void translate_named(parser_t& p, int at) {
   t.ins(at, code.c_str(), T_OTHER);
 }
 
+// The name a string literal holds when it is an M name: "sq" -> sq.
+std::string literal_name(const tokens_t& t, int k) {
+  if (!t.istype(k, T_QUOTED)) return "";
+  std::string text = t.gettext(k);
+  if (text.size() < 3 || text[0] != '"') return "";
+  std::string name = text.substr(1, text.size() - 2);
+  if (!std::isalpha(static_cast<unsigned char>(name[0]))) return "";
+  for (char c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return "";
+  return name;
+}
+
+// The functions that call the function given as their first argument.
+bool takes_function(const std::string& name) {
+  static const char* const names[] = {"cellfun", "arrayfun", "structfun", "fzero", "fminsearch",
+                                      "fminbnd", "fminunc", "fsolve", "lsqnonlin", "integral",
+                                      "quad", "quadgk", "quadl", "quadv", "ode45", "ode23",
+                                      "ode15s", "bsxfun", nullptr};
+  for (const char* const* n = names; *n; ++n)
+    if (name == *n) return true;
+  return false;
+}
+
+// cellfun's own names ('isempty', 'length', ...) stay texts: it answers them itself.
+bool cellfun_name(const std::string& name) {
+  static const char* const names[] = {"isempty", "islogical", "isnumeric", "isreal", "length",
+                                      "ndims", "numel", "prodofsize", "size", "isclass", nullptr};
+  for (const char* const* n = names; *n; ++n)
+    if (name == *n) return true;
+  return false;
+}
+
+// A function named by a literal text where M takes a function:
+// M: str2func('sq')  ->  @sq      M: cellfun('upper', c)  ->  cellfun(@upper, c)
+// (cellfun's legacy names stay texts; feval('sq', x) goes to the program's
+// feval dispatcher, which names its targets).
+void literal_functions(parser_t& p) {
+  tokens_t& t = p.statement;
+  for (int k = 0; k + 2 < t.gettop(); ++k) {
+    if (!t.istype(k, T_NAME) || !t.istype(k + 1, '(')) continue;
+    std::string callee = t.gettext(k), name = literal_name(t, k + 2);
+    if (name.empty() || p.table->lookup(callee.c_str(), SYM_ANY_VARIABLE) >= 0) continue;
+    if (callee == "str2func" && t.istype(k + 3, ')')) {
+      t.del(k, 4);
+      t.ins(k, "@", T_OTHER);
+      t.ins(k + 1, name.c_str(), T_NAME);
+    } else if (takes_function(callee) && !(callee == "cellfun" && cellfun_name(name))) {
+      t.del(k + 2, 1);
+      t.ins(k + 2, "@", T_OTHER);
+      t.ins(k + 3, name.c_str(), T_NAME);
+    }
+  }
+}
+
 }  // namespace
 
 void translate_handles(parser_t& p) {
   tokens_t& t = p.statement;
+  literal_functions(p);
   for (int k = 0; k < t.gettop(); ++k) {
     if (!t.is(k, "@") || t.istype(k, T_QUOTED)) continue;
     if (t.istype(k + 1, '(')) translate_anonymous(p, k);

@@ -151,7 +151,7 @@ int insert_elements(tokens_t& t, int pos, const std::string& name, int n, int ar
 // may hold a function handle (any but a cell), or feval, which calls its first argument.
 bool called_value(const parser_t& p, int k) {
   const char* name = p.statement.gettext(k);
-  if (!std::strcmp(name, "feval")) return true;
+  if (!std::strcmp(name, "feval")) return std::strcmp(p.name, "feval") != 0;
   int e = p.table->lookup(name, SYM_ANY_VARIABLE);
   return e >= 0 && !(p.table->entry_info(e).type_code & CELL_BIT);
 }
@@ -337,10 +337,11 @@ void check_call_counts(parser_t& p) {
   tokens_t& t = p.statement;
   for (int k = t.gettop() - 1; k >= 0; k--) {
     if (!t.istype(k, T_NAME) || !t.istype(k + 1, '(')) continue;
-    if (t.is(k, "feval")) {
+    if (t.is(k, "feval") && std::strcmp(p.name, "feval") != 0) {
+      // feval('name', ...) is the dispatcher's own call.
       int starts[MAX_ARGUMENTS + 1];
       int n = argument_list(p, k + 1, starts);
-      if (n >= 1) call_value(p, k, starts, n, true);
+      if (n >= 1 && !t.istype(k + 2, T_QUOTED)) call_value(p, k, starts, n, true);
       continue;
     }
     int e = entry_of(*p.table, t.gettext(k));
