@@ -102,6 +102,11 @@ int tokens_t::getline(int index) const {
   return line[index];
 }
 
+void tokens_t::set_line(int index, int source_line) {
+  test_index(index);
+  line[index] = source_line;
+}
+
 int tokens_t::lasttype() const { return current_token < 0 ? T_OTHER : type[current_token]; }
 
 int tokens_t::is(int index, const char* word) const {

@@ -41,6 +41,7 @@ class tokens_t {
   const char* gettext(int index) const;
   int gettype(int index) const;
   int getline(int index) const;
+  void set_line(int index, int source_line);
   int gettop() const { return current_token; }
   int lasttype() const;
   // Exact text match that is not a comment; out of range answers 0.

@@ -1,4 +1,5 @@
 // Function handles: @name and anonymous functions @(x) expr become C++ values.
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <sstream>
@@ -8,6 +9,7 @@
 #include "driver/base/messages.h"
 #include "expressions/expr.h"
 #include "statements/outline.h"
+#include "statements/reader.h"
 #include "statements/steps.h"
 #include "statements/xline.h"
 #include "symbols/listings.h"
@@ -212,6 +214,78 @@ bool cellfun_name(const std::string& name) {
   return false;
 }
 
+// The M text of a string literal, as the source spelled it: 'it''s' -> it's.
+std::string literal_text(const tokens_t& t, int k) {
+  const std::string& spelled = t.spelling(k);
+  std::string text = spelled.empty() ? std::string(t.gettext(k)) : spelled;
+  char quote = text[0];
+  std::string out;
+  for (std::size_t i = 1; i + 1 < text.size(); ++i) {
+    if (text[i] == quote && text[i + 1] == quote) ++i;
+    else if (quote == '"' && text[i] == '\\' && i + 2 < text.size()) ++i;
+    out += text[i];
+  }
+  return out;
+}
+
+// Replaces `count` tokens from `from` on by the statement that `text` reads
+// as, without its line end.
+void splice_text(tokens_t& t, int from, int count, const std::string& text) {
+  tokens_t read;
+  read_text_statement(text, t.getline(from), read);
+  t.del(from, count);
+  for (int k = 0; k < read.gettop(); ++k) {
+    t.ins(from + k, read.gettext(k), read.gettype(k));
+    t.set_spelling(from + k, read.spelling(k));
+    t.set_line(from + k, read.getline(k));
+  }
+}
+
+// The arguments of inline(expr) without argument names: the identifiers of
+// expr not followed by "(", other than the constants, in alphabetical order;
+// x when there are none.
+std::vector<std::string> inline_arguments(const std::string& formula, int line) {
+  static const char* const constants[] = {"i", "j", "pi", "Inf", "inf", "NaN", "nan",
+                                          "NA", "e", "eps", nullptr};
+  tokens_t read;
+  read_text_statement(formula, line, read);
+  std::vector<std::string> names;
+  for (int k = 0; k < read.gettop(); ++k) {
+    if (!read.istype(k, T_NAME) || read.istype(k + 1, '(')) continue;
+    std::string n = read.gettext(k);
+    n = n.substr(0, n.find('.'));
+    bool constant = false;
+    for (const char* const* c = constants; *c; ++c) constant |= n == *c;
+    if (!constant && std::find(names.begin(), names.end(), n) == names.end()) names.push_back(n);
+  }
+  std::sort(names.begin(), names.end());
+  if (names.empty()) names.push_back("x");
+  return names;
+}
+
+// M: f = inline('a*x + b', 'x', 'a')  ->  f = zl::as_inline("a*x + b", @(x, a) a*x + b)
+// An inline object is an anonymous function that shows and answers as inline.
+// Returns false for arguments other than literal texts.
+bool translate_inline(tokens_t& t, int k) {
+  int close = closing_bracket(t, k + 1);
+  std::vector<std::string> args;
+  for (int a = k + 4; a < close; a += 2) {
+    if (!t.istype(a - 1, ',') || literal_name(t, a).empty()) return false;
+    args.push_back(literal_name(t, a));
+  }
+  if (close != k + 3 && args.empty()) return false;
+  std::string formula = literal_text(t, k + 2);
+  if (args.empty()) args = inline_arguments(formula, t.getline(k));
+  std::string text = "@(";
+  for (std::size_t i = 0; i < args.size(); ++i) text += (i ? ", " : "") + args[i];
+  text += ") " + formula;
+  t.del(k + 3, close - (k + 3));
+  t.ins(k + 3, ",", ',');
+  splice_text(t, k + 4, 0, text);
+  t.settext(k, "zl::as_inline", T_OTHER);
+  return true;
+}
+
 // A function named by a literal text where M takes a function:
 // M: str2func('sq')  ->  @sq      M: cellfun('upper', c)  ->  cellfun(@upper, c)
 // (cellfun's legacy names stay texts; feval('sq', x) goes to the program's
@@ -219,9 +293,16 @@ bool cellfun_name(const std::string& name) {
 void literal_functions(parser_t& p) {
   tokens_t& t = p.statement;
   for (int k = 0; k + 2 < t.gettop(); ++k) {
-    if (!t.istype(k, T_NAME) || !t.istype(k + 1, '(')) continue;
+    if (!t.istype(k, T_NAME) || !t.istype(k + 1, '(') || !t.istype(k + 2, T_QUOTED)) continue;
     std::string callee = t.gettext(k), name = literal_name(t, k + 2);
-    if (name.empty() || p.table->lookup(callee.c_str(), SYM_ANY_VARIABLE) >= 0) continue;
+    if (p.table->lookup(callee.c_str(), SYM_ANY_VARIABLE) >= 0) continue;
+    if ((callee == "inline" || callee == "inline_") && translate_inline(t, k)) continue;
+    std::string text = literal_text(t, k + 2);
+    if (callee == "str2func" && t.istype(k + 3, ')') && text.compare(0, 2, "@(") == 0) {
+      splice_text(t, k, 4, text);  // M: str2func('@(x) x + 1')  ->  @(x) x + 1
+      continue;
+    }
+    if (name.empty()) continue;
     if (callee == "str2func" && t.istype(k + 3, ')')) {
       t.del(k, 4);
       t.ins(k, "@", T_OTHER);

@@ -329,3 +329,15 @@ void read_statement(parser_t& p, std::istream& in, std::ostream& echo) {
   if (!glued.empty()) expand_update_operators(t, glued);
   check_syntax(t);
 }
+
+void read_text_statement(const std::string& text, int line, tokens_t& out) {
+  parser_t reader;
+  std::istringstream in(text + "\n");
+  std::ostringstream echo;
+  int saved = current_line;
+  current_line = line;
+  read_statement(reader, in, echo);
+  current_line = saved;
+  out.assign(reader.statement);
+  for (int k = 0; k <= out.gettop(); k++) out.set_line(k, line);
+}

@@ -23,7 +23,7 @@ mvalue to_mvalue(const Mat& x) {
     const fn_handle& h = handle_of(x);
     v.cls = vclass::fhandle;
     v.rows = v.cols = 1;
-    v.text = h.anonymous ? h.text : "@" + h.text;
+    v.text = h.is_inline ? "<class inline>" : h.anonymous ? h.text : "@" + h.text;
     return v;
   }
   if (x.box_) return to_mvalue(unboxed(x));

@@ -17,10 +17,15 @@ namespace zl {
 using fn_body = std::function<void(int nin, const Mat* in, int nout, Mat* out)>;
 
 struct fn_handle {
+  fn_handle() = default;
+  fn_handle(std::string text_, fn_body body_, int n_in_, bool anonymous_)
+      : text(std::move(text_)), body(std::move(body_)), n_in(n_in_), anonymous(anonymous_) {}
   std::string text;        // func2str: "sin", "@(x) x .^ 2 + 1"
   fn_body body;
   int n_in = -1;           // nargin(h): the inputs it names; -1 with varargin
   bool anonymous = false;  // @(...) expr, shown on lines of its own
+  bool is_inline = false;  // made by inline(formula): class inline
+  std::string formula;     // the inline object's text
 };
 
 Mat make_handle(fn_handle h);

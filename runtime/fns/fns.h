@@ -75,6 +75,16 @@ Mat isa(const Mat& x, const Cell& classes); Mat isa(const Cell& x, const Cell& c
 Mat func2str(const Mat& f);
 Mat str2func(const Mat& name);
 Mat is_function_handle(const Mat& x); Mat is_function_handle(const Cell& x);
+// inline objects: formula(f), argnames(f), vectorize(f) (also of a text)
+Mat formula(const Mat& f);
+Mat argnames(const Mat& f);
+Mat vectorize(const Mat& f);
+namespace zl {
+Mat as_inline(const Mat& formula, const Mat& f);  // inline(formula, ...) as translated
+[[noreturn]] void inline_at_run_time();
+}  // namespace zl
+// inline(formula) whose formula is known only when the program runs.
+template <class... A> Mat inline_(const A&...) { zl::inline_at_run_time(); }
 namespace zl {
 using apply_fn = std::vector<Mat> (*)(const Mat& f, const std::vector<Mat>& args, int nout);
 std::vector<Mat> cellfun_outputs(const Mat& f, const std::vector<Mat>& args, int nout);

@@ -225,5 +225,61 @@ Mat str2func(const Mat& name) {
                           }, -1, false});
 }
 
-Mat is_function_handle(const Mat& x) { return zl::bool_scalar(zl::held_handle(x)); }
+Mat is_function_handle(const Mat& x) {
+  return zl::bool_scalar(zl::held_handle(x) && !zl::handle_of(x).is_inline);
+}
+
+namespace zl {
+void inline_at_run_time() {
+  rt_error("inline: the formula must be a literal text in a compiled program; use an anonymous function");
+}
+
+Mat as_inline(const Mat& formula, const Mat& f) {
+  static bool warned = false;
+  if (!warned) std::cerr << "warning: inline is obsolete; use anonymous functions instead\n";
+  warned = true;
+  fn_handle h = handle_of(f);
+  h.is_inline = true;
+  h.formula = text_of(formula);
+  return make_handle(h);
+}
+}  // namespace zl
+
+static const zl::fn_handle& inline_of(const Mat& f, const char* who) {
+  if (!zl::held_handle(f) || !zl::handle_of(f).is_inline)
+    zl::rt_error(std::string(who) + ": FUN must be an inline function");
+  return zl::handle_of(f);
+}
+
+Mat formula(const Mat& f) { return TM(inline_of(f, "formula").formula); }
+
+// The names between "@(" and ")" of the function behind the inline object, as a column.
+Mat argnames(const Mat& f) {
+  const std::string& text = inline_of(f, "argnames").text;
+  std::string list = text.substr(2, text.find(')') - 2);
+  std::vector<Mat> names;
+  for (std::size_t at = 0; at < list.size();) {
+    std::size_t end = list.find(", ", at);
+    names.push_back(TM(list.substr(at, end == std::string::npos ? end : end - at)));
+    at = end == std::string::npos ? list.size() : end + 2;
+  }
+  Cell c(0, int(names.size()), 1);
+  for (std::size_t k = 0; k < names.size(); ++k) c.re_w()[k] = names[k];
+  return c;
+}
+
+// vectorize('x^2*y') -> 'x.^2.*y': every *, / and ^ becomes element-wise; an
+// inline object gives the inline object of the new formula.
+Mat vectorize(const Mat& f) {
+  bool object = zl::held_handle(f);
+  std::string text = object ? inline_of(f, "vectorize").formula : zl::text_of(f), out;
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    if ((text[k] == '*' || text[k] == '/' || text[k] == '^') && (k == 0 || text[k - 1] != '.')) out += '.';
+    out += text[k];
+  }
+  if (!object) return TM(out);
+  zl::fn_handle h = zl::handle_of(f);
+  h.formula = out;
+  return zl::make_handle(h);
+}
 Mat is_function_handle(const Cell&) { return zl::bool_scalar(false); }

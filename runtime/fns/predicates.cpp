@@ -55,7 +55,7 @@ static bool same_cells(const Cell& a, const Cell& b) {
 // or a structure.
 static const char* class_name(const Mat& x) {
   if (held_struct(x)) return "struct";
-  if (held_handle(x)) return "function_handle";
+  if (held_handle(x)) return handle_of(x).is_inline ? "inline" : "function_handle";
   return held_cell(x) ? "cell" : x.isstr() ? "char" : x.islogical() ? "logical" : "double";
 }
 
