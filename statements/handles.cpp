@@ -137,7 +137,7 @@ void translate_anonymous(parser_t& p, int at) {
   std::string code = translate_body(p, body, value);
   std::ostringstream lambda;
   lambda << "zl::anonymous_function(" << cpp_string(text) << ","
-         << (varargin ? -1 : int(params.size()))
+         << (varargin ? -int(params.size()) : int(params.size()))
          << ",[=](int zv_nin,const Mat* zv_in,int zv_nout,Mat* zv_out) mutable {";
   for (std::size_t i = 0; i < params.size(); ++i) {
     bool rest = varargin && i + 1 == params.size();
@@ -175,7 +175,7 @@ void translate_named(parser_t& p, int at) {
     print_name(table, cpp, first, none, none, e, 2, 1);
     int pack = r.has_varargin ? r.n_in - 1 : -1;
     code = "ZV_FN(" + cpp.str() + "," + cpp_string(name) + "," +
-           std::to_string(r.has_varargin ? -1 : r.n_in) + "," + std::to_string(pack) + "," +
+           std::to_string(r.has_varargin ? -r.n_in : r.n_in) + "," + std::to_string(pack) + "," +
            (own ? "true" : "false") + ")";
   }
   t.del(at, 2);

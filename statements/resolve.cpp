@@ -337,6 +337,12 @@ void check_call_counts(parser_t& p) {
   tokens_t& t = p.statement;
   for (int k = t.gettop() - 1; k >= 0; k--) {
     if (!t.istype(k, T_NAME) || !t.istype(k + 1, '(')) continue;
+    // M: nargin(h) of a value (a handle, a name in a variable)  ->  zl::nargin_of(h)
+    if (t.is(k, "nargin") && std::strcmp(p.name, "nargin") != 0 && !t.istype(k + 2, T_QUOTED) &&
+        !t.istype(k + 2, ')')) {
+      t.settext(k, "zl::nargin_of", T_OTHER);
+      continue;
+    }
     if (t.is(k, "feval") && std::strcmp(p.name, "feval") != 0) {
       // feval('name', ...) is the dispatcher's own call.
       int starts[MAX_ARGUMENTS + 1];

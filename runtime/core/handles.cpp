@@ -146,6 +146,13 @@ bool register_handle(const Mat& h) {
   return true;
 }
 
+Mat nargin_of(const Mat& f) {
+  if (held_handle(f)) return Mat(double(handle_of(f).n_in));
+  const fn_handle* dispatcher = registered_function("nargin");
+  if (!f.isstr() || !dispatcher) rt_error("nargin: invalid function");
+  return call_function1(make_handle(*dispatcher), {f});
+}
+
 const fn_handle* registered_function(const std::string& name) {
   auto it = registry().find(name);
   return it == registry().end() ? nullptr : &it->second;

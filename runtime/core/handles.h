@@ -22,7 +22,7 @@ struct fn_handle {
       : text(std::move(text_)), body(std::move(body_)), n_in(n_in_), anonymous(anonymous_) {}
   std::string text;        // func2str: "sin", "@(x) x .^ 2 + 1"
   fn_body body;
-  int n_in = -1;           // nargin(h): the inputs it names; -1 with varargin
+  int n_in = -1;           // nargin(h): the inputs it names, negative when the last is varargin
   bool anonymous = false;  // @(...) expr, shown on lines of its own
   bool is_inline = false;  // made by inline(formula): class inline
   std::string formula;     // the inline object's text
@@ -43,6 +43,9 @@ Mat call_function1(const Mat& f, const std::vector<Mat>& in);
 // run time: the program registers its own.
 void register_function(const std::string& name, fn_handle h);
 bool register_handle(const Mat& h);  // under its name; true
+// nargin(h): the inputs a handle names (negative with varargin); nargin('name')
+// through the program's nargin dispatcher.
+Mat nargin_of(const Mat& f);
 const fn_handle* registered_function(const std::string& name);
 
 // The inputs of a call as matrix values (arguments of any kind); splice(c)

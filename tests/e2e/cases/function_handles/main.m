@@ -34,6 +34,8 @@ disp(power2(args{:}))
 shout = @() disp('called with no inputs');
 shout();
 disp(feval(@(x, y) x - y, 10, 4))
+printf('%d %d %d %d\n', nargin(power2), nargin(@(a, varargin) 1), nargin(@apply_twice), ...
+       nargin('cube_it'));
 end
 
 function y = apply_twice(f, x)
