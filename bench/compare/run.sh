@@ -9,7 +9,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "${1:-$here/../../build}" && pwd) || exit 2
 runs=${RUNS:-5}
 octave_runs=${OCTAVE_RUNS:-3}
-workloads="loop loop_scalar loop_field fib fib_scalar product solve"
+workloads="loop loop_scalar loop_field fib fib_scalar call call_anon product solve"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 [ -x "$root/zorvex" ] || { echo "no zorvex in $root"; exit 2; }
@@ -32,7 +32,7 @@ best_of() {
 }
 
 # The C++ equivalent of a workload: its own main.cpp, or that of the workload it
-# varies (loop_scalar and loop_field vary loop).
+# varies (loop_scalar and loop_field vary loop, call_anon varies call).
 cpp_source() {
   local w=$1
   [ -f "$here/$w/main.cpp" ] && { echo "$here/$w/main.cpp"; return; }

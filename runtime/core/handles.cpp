@@ -68,18 +68,43 @@ std::vector<Mat> call_by_name(const Mat& f, const std::vector<Mat>& in, int nout
   return call_function(make_handle(*dispatcher), args, nout);
 }
 
-std::vector<Mat> call_function(const Mat& f, const std::vector<Mat>& in, int nout) {
-  if (f.isstr() && !f.box_) return call_by_name(f, in, nout);
+namespace {
+
+// Keeps a handle's box alive while its function runs: the handle may be the
+// only reference to it (a temporary), and the function may drop the variable
+// that held it.
+struct box_guard {
+  box_t* box;
+  explicit box_guard(box_t* b) : box(b) { box_hold(b); }
+  ~box_guard() { box_drop(box); }
+  box_guard(const box_guard&) = delete;
+  box_guard& operator=(const box_guard&) = delete;
+};
+
+// The call itself: out has room for max(nout, 1) unset values.
+void invoke(const Mat& f, int nin, const Mat* in, int nout, Mat* out) {
   if (!held_handle(f)) rt_error("feval: FUNC must be a string or function handle");
   const fn_handle& h = handle_of(f);
-  if (h.anonymous && h.n_in >= 0 && int(in.size()) > h.n_in)
-    call_count_error("@<anonymous>", "inputs");
+  if (h.anonymous && h.n_in >= 0 && nin > h.n_in) call_count_error("@<anonymous>", "inputs");
+  box_guard keep(f.box_);
+  h.body(nin, in, nout, out);
+}
+
+// One output, the inputs on the stack: the path of h(x) and h(x, y).
+Mat invoke1(const Mat& f, int nin, const Mat* in) {
+  Mat out;
+  out.clear_value();
+  invoke(f, nin, in, 1, &out);
+  return out;
+}
+
+}  // namespace
+
+std::vector<Mat> call_function(const Mat& f, const std::vector<Mat>& in, int nout) {
+  if (f.isstr() && !f.box_) return call_by_name(f, in, nout);
   std::vector<Mat> out(std::size_t(nout > 1 ? nout : 1));
   for (Mat& o : out) o.clear_value();
-  // The handle may be the only reference to its own box (a temporary):
-  // keep the function alive while it runs.
-  fn_body body = h.body;
-  body(int(in.size()), in.data(), nout, out.data());
+  invoke(f, int(in.size()), in.data(), nout, out.data());
   return out;
 }
 
@@ -90,18 +115,17 @@ Mat call_function1(const Mat& f, const std::vector<Mat>& in) {
 }
 
 // A call as a statement (h();) may give no value: the result is then unset.
-Mat call_without_inputs(const Mat& f) { return call_value(f, {}); }
+Mat call_without_inputs(const Mat& f) { return invoke1(f, 0, nullptr); }
 
 Mat call_indexed(const Mat& f, const idx_t& a, const idx_t* b) {
-  std::vector<Mat> in{argument_of(a)};
-  if (b) in.push_back(argument_of(*b));
-  return call_value(f, in);
+  Mat in[2] = {argument_of(a), b ? argument_of(*b) : Mat()};
+  return invoke1(f, b ? 2 : 1, in);
 }
 
 Mat call_value(const Mat& f, const std::vector<Mat>& in) { return call_function(f, in, 1)[0]; }
 
 Mat call_or_index(const Mat& f, const std::vector<Mat>& in) {
-  if (held_handle(f)) return call_value(f, in);
+  if (held_handle(f)) return invoke1(f, int(in.size()), in.data());
   if (in.empty()) return f();
   // x(i, j, 1, ...): the dimensions past the second have extent 1.
   for (std::size_t k = 2; k < in.size(); ++k) {
