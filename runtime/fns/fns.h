@@ -79,6 +79,7 @@ Mat is_function_handle(const Mat& x); Mat is_function_handle(const Cell& x);
 Mat formula(const Mat& f);
 Mat argnames(const Mat& f);
 Mat vectorize(const Mat& f);
+Mat bsxfun(const Mat& f, const Mat& a, const Mat& b);
 namespace zl {
 Mat as_inline(const Mat& formula, const Mat& f);  // inline(formula, ...) as translated
 [[noreturn]] void inline_at_run_time();

@@ -208,6 +208,22 @@ std::vector<Mat> structfun_outputs(const Mat& f, const std::vector<Mat>& args, i
 
 }  // namespace zl
 
+// bsxfun(f, a, b): f of a and b expanded along their singleton dimensions to
+// a common shape; f works element by element, so one call does every column.
+Mat bsxfun(const Mat& f, const Mat& a, const Mat& b) {
+  double shape[2];
+  for (int d = 1; d <= 2; ++d) {
+    double m = a.size(d), n = b.size(d);
+    if (m != n && m != 1 && n != 1)
+      zl::rt_error("bsxfun: dimensions of A and B must match");
+    shape[d - 1] = m == 1 ? n : m;
+  }
+  auto expand = [&shape](const Mat& x) {
+    return repmat(x, Mat(x.size(1) == shape[0] ? 1.0 : shape[0]), Mat(x.size(2) == shape[1] ? 1.0 : shape[1]));
+  };
+  return zl::call_function1(f, {expand(a), expand(b)});
+}
+
 Mat func2str(const Mat& f) { return TM(zl::handle_of(f).text); }
 
 // str2func('name'): the handle of a function of the program that is known by

@@ -172,7 +172,7 @@ const char* const library_m_files[] = {
     // structures and errors
     "deal", "fieldnames", "getfield", "orderfields", "setfield",
     // functions as values
-    "structfun",
+    "structfun", "vectorize", "formula", "argnames", "inline",
 };
 const char* const library_builtins[] = {
     "Inf", "NaN", "abs", "acos", "all", "and", "angle", "any", "asin", "atan", "atan2",
@@ -199,7 +199,7 @@ const char* const library_builtins[] = {
     "mfilename", "rmdir", "setenv", "sscanf", "tempname", "textscan",
     "cellstr", "isfloat", "isinteger", "ismatrix", "issquare", "isvarname", "regexp", "regexpi",
     "tolower", "toupper",
-    "arrayfun", "cellfun", "func2str", "is_function_handle", "str2func",
+    "arrayfun", "bsxfun", "cellfun", "func2str", "is_function_handle", "str2func",
     "cell2struct", "isfield", "isstruct", "lasterr", "numfields", "rethrow", "rmfield", "struct",
     "struct2cell",
 };

@@ -23,6 +23,8 @@ cellfun(@(w) fprintf('<%s>\n', w), words);
 nums = cellfun(@str2double, {'1.5', '2', 'x'})
 sizes = cellfun('size', {ones(2, 3), 1:4}, 2)
 none = cellfun(@numel, {})
+centered = bsxfun(@minus, [1 2; 3 4], mean([1 2; 3 4]))
+table = bsxfun(@(a, b) a .* b, (1:3)', 1:4)
 end
 
 function y = fallback(err, x)
