@@ -167,6 +167,9 @@ const char* const library_m_files[] = {
     "validateattributes", "validatestring",
     // structures and errors
     "deal", "fieldnames", "getfield", "orderfields", "setfield",
+    // function functions
+    "fminbnd", "fminsearch", "fzero", "integral", "ode23", "ode45", "odeget", "odeset", "optimget",
+    "optimset", "quadgk", "quadl",
 };
 const char* const library_builtins[] = {
     "Inf", "NaN", "abs", "acos", "all", "and", "angle", "any", "asin", "atan", "atan2",
@@ -194,7 +197,7 @@ const char* const library_builtins[] = {
     "cellstr", "isfloat", "isinteger", "ismatrix", "issquare", "isvarname", "regexp", "regexpi",
     "tolower", "toupper",
     "cell2struct", "isfield", "isstruct", "lasterr", "numfields", "rethrow", "rmfield", "struct",
-    "struct2cell",
+    "struct2cell", "quad",
 };
 
 double exist_library(const std::string& n) {

@@ -1,0 +1,586 @@
+// Minimisation and root finding of functions given as handles: fzero,
+// fminbnd and fminsearch, step for step as M's own implementations, so that
+// the iterates, the counts and the results agree.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <numeric>
+
+#include "fns/solvers.h"
+#include "fns/util.h"
+
+namespace zl {
+
+namespace {
+
+constexpr double macheps = 2.220446049250313e-16;
+
+// M's sign: NaN stays NaN, so that a product with it compares false.
+double sgn(double x) { return x > 0 ? 1 : x < 0 ? -1 : x == 0 ? 0 : x; }
+
+std::string format(const char* fmt, double a, double b = 0, double c = 0, double d = 0, double e = 0) {
+  char buf[256];
+  std::snprintf(buf, sizeof buf, fmt, a, b, c, d, e);
+  return buf;
+}
+
+void say(const std::string& text) { zl_stdout() << text; }
+
+// How much a solver reports: Display 'iter' 1, 'final' 2, 'notify' 3, else 0.
+int display_level(const Mat& opts) {
+  std::string d = option_text(opts, "Display", "notify");
+  return d == "iter" ? 1 : d == "final" ? 2 : d == "notify" ? 3 : 0;
+}
+
+// The outputs [x, fval, exitflag, output] of a solver.
+struct outcome_t {
+  Mat x, fval;
+  double flag = 0;
+  Mat output;
+};
+
+int distinct(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return int(std::unique(v.begin(), v.end()) - v.begin());
+}
+
+// fzero: M's bracketing search from a single start, then the Alefeld-Potra-Shi
+// steps (inverse cubic and quadratic interpolation, Newton-like and bisection
+// steps in turn).
+outcome_t fzero_run(const Mat& f, const Mat& x0, const Mat& opts) {
+  int displev = display_level(opts);
+  double maxfev = option_number(opts, "MaxFunEvals", INFINITY);
+  double maxiter = option_number(opts, "MaxIter", INFINITY);
+  double tolx = option_number(opts, "TolX", macheps);
+  if (x0.isempty()) rt_error("index (1): out of bound; value 1 out of bound 0");
+  const double mu = 0.5;
+  outcome_t r;
+  int niter = 0, nfev = 0;
+  double a = double(x0.re()[0]), fa = value_at(f, a, "fzero"), b, fb;
+  nfev = 1;
+  const char* row = " %4d   %13.6g %13.6g %13.6g %13.6g   %s\n";
+  if (x0.numel() > 1) {
+    b = double(x0.re()[1]);
+    fb = value_at(f, b, "fzero");
+    nfev += 1;
+  } else {
+    if (displev == 1) {
+      say(format("\nSearch for an interval around %g containing a sign change:\n", a));
+      say(" Func-count    a          f(a)             b          f(b)        Procedure\n");
+    }
+    double aa = std::fabs(a) < .001 ? (a == 0 ? 0.1 : sgn(a) * 0.1) : a;
+    auto trace = [&](double bb, double fbb, const char* what) {
+      char buf[256];
+      std::snprintf(buf, sizeof buf, row, nfev, a, fa, bb, fbb, what);
+      say(buf);
+    };
+    if (displev == 1) trace(a, fa, "initial interval");
+    b = fb = NAN;
+    for (double srch : {-.01, +.025, -.05, +.10, -.25, +.50, -1.0, +2.5, -5.0, +10.0, -50.0, +100.0, -500.0, +1000.0}) {
+      b = aa + aa * srch;
+      fb = value_at(f, b, "fzero");
+      nfev += 1;
+      if (displev == 1) trace(b, fb, "search");
+      if (sgn(fa) * sgn(fb) <= 0) break;
+    }
+  }
+  if (b < a) {
+    std::swap(a, b);
+    std::swap(fa, fb);
+  }
+  if (!(sgn(fa) * sgn(fb) <= 0)) rt_error_id("Octave:fzero:bracket", "fzero: not a valid initial bracketing");
+  const char* step = " %4d   %13.6g %13.6g        %s\n";
+  auto trace = [&](double x, double fx, const char* what) {
+    char buf[256];
+    std::snprintf(buf, sizeof buf, step, nfev, x, fx, what);
+    say(buf);
+  };
+  if (displev == 1) {
+    say(format("\nSearch for a zero in the interval [%g, %g]:\n", a, b));
+    say(" Func-count    x          f(x)             Procedure\n");
+  }
+  double slope0 = (fb - fa) / (b - a);
+  if (fa == 0) {
+    b = a;
+    fb = fa;
+  } else if (fb == 0) {
+    a = b;
+    fa = fb;
+  }
+  int itype = 1;
+  double u, fu;
+  if (std::fabs(fa) < std::fabs(fb)) u = a, fu = fa;
+  else u = b, fu = fb;
+  if (displev == 1) trace(u, fu, "initial");
+  double d = u, e = u, fd = fu, fe = fu, c = NAN;
+  double mba = mu * (b - a);
+  int info = 0;
+  double x = NAN, fval = NAN;
+  while (niter < maxiter && nfev < maxfev) {
+    switch (itype) {
+      case 1:
+        if (b - a <= 2 * (2 * std::fabs(u) * macheps + tolx)) {
+          x = u, fval = fu, info = 1;
+          goto done;
+        }
+        if (std::fabs(fa) <= 1e3 * std::fabs(fb) && std::fabs(fb) <= 1e3 * std::fabs(fa))
+          c = u - (a - b) / (fa - fb) * fu;
+        else
+          c = 0.5 * (a + b);
+        d = u, fd = fu;
+        itype = 5;
+        break;
+      case 2:
+      case 3: {
+        int l = distinct({fa, fb, fd, fe});
+        if (l == 4) {
+          double q11 = (d - e) * fd / (fe - fd), q21 = (b - d) * fb / (fd - fb);
+          double q31 = (a - b) * fa / (fb - fa), d21 = (b - d) * fd / (fd - fb);
+          double d31 = (a - b) * fb / (fb - fa), q22 = (d21 - q11) * fb / (fe - fb);
+          double q32 = (d31 - q21) * fa / (fd - fa), d32 = (d31 - q21) * fd / (fd - fa);
+          double q33 = (d32 - q22) * fa / (fe - fa);
+          c = a + q31 + q32 + q33;
+        }
+        if (l < 4 || sgn(c - a) * sgn(c - b) > 0) {
+          double a0 = fa, a1 = (fb - fa) / (b - a), a2 = ((fd - fb) / (d - b) - a1) / (d - a);
+          c = a - a0 / a1;
+          if (a2 != 0) {
+            for (int i = 1; i <= itype; ++i) {
+              double pc = a0 + (a1 + a2 * (c - b)) * (c - a), pdc = a1 + a2 * (2 * c - a - b);
+              if (pdc == 0) {
+                c = a - a0 / a1;
+                break;
+              }
+              c -= pc / pdc;
+            }
+          }
+        }
+        itype += 1;
+        break;
+      }
+      case 4:
+        c = u - 2 * (b - a) / (fb - fa) * fu;
+        if (std::fabs(c - u) > 0.5 * (b - a)) c = 0.5 * (b + a);
+        itype = 5;
+        break;
+      case 5:
+        c = 0.5 * (b + a);
+        itype = 2;
+        break;
+    }
+    double delta = 2 * 0.7 * (2 * std::fabs(u) * macheps + tolx);
+    if (b - a <= 2 * delta) c = (a + b) / 2;
+    else c = std::max(a + delta, std::min(b - delta, c));
+    x = c;
+    double fc = fval = value_at(f, c, "fzero");
+    niter += 1, nfev += 1;
+    if (displev == 1) trace(x, fc, "interpolation");
+    if (sgn(fc - fa) * sgn(fc - fb) >= 0) {
+      fe = fc;
+    } else {
+      e = d, fe = fd;
+    }
+    if (sgn(fa) * sgn(fc) < 0) {
+      d = b, fd = fb, b = c, fb = fc;
+    } else if (sgn(fb) * sgn(fc) < 0) {
+      d = a, fd = fa, a = c, fa = fc;
+    } else if (fc == 0) {
+      a = b = c, fa = fb = fc, info = 1;
+      break;
+    } else {
+      rt_error_id("Octave:fzero:bracket", "fzero: zero point is not bracketed");
+    }
+    if (std::fabs(fa) < std::fabs(fb)) u = a, fu = fa;
+    else u = b, fu = fb;
+    if (b - a <= 2 * (2 * std::fabs(u) * macheps + tolx)) {
+      info = 1;
+      break;
+    }
+    if (itype == 5 && b - a <= mba) itype = 2;
+    if (itype == 2) mba = mu * (b - a);
+  }
+done:
+  if (info == 1 && b - a != 0 && std::fabs((fb - fa) / (b - a) / slope0) > std::max(1e6, 0.5 / (macheps + tolx)))
+    info = -5;
+  if (displev != 0) {
+    if (info == 1 && displev != 3) say("\nAlgorithm converged.\n\n");
+    else if (info == -5) say("\nAlgorithm seemingly converged to a singular point.\n\n");
+    else if (info != 1) say("\nMaximum number of iterations or function evaluations reached.\n\n");
+  }
+  r.x = Mat(x), r.fval = Mat(fval), r.flag = info;
+  FW(r.output, "iterations") = Mat(double(niter));
+  FW(r.output, "funcCount") = Mat(double(nfev));
+  FW(r.output, "algorithm") = TM("bisection, interpolation");
+  FW(r.output, "bracketx") = row_of({a, b});
+  FW(r.output, "brackety") = row_of({fa, fb});
+  return r;
+}
+
+// fminbnd: Brent's golden section search with parabolic interpolation.
+struct fminbnd_step {
+  int funccount;
+  double x, fx;
+  const char* procedure;
+};
+
+void fminbnd_table(const std::vector<fminbnd_step>& steps) {
+  say("\n Func-count     x          f(x)         Procedure\n");
+  for (const fminbnd_step& s : steps) {
+    char n[64], x[64], fx[64], line[256];
+    std::snprintf(n, sizeof n, "%d", s.funccount);
+    std::snprintf(x, sizeof x, "%.5f", s.x);
+    std::snprintf(fx, sizeof fx, "%.6f", s.fx);
+    std::snprintf(line, sizeof line, "%5.5s        %7.7s    %8.8s\t%s\n", n, x, fx, s.procedure);
+    say(line);
+  }
+  say("\n");
+}
+
+void fminbnd_exit(int info, double tolx, double fx) {
+  if (info == 1) {
+    say("Optimization terminated:\n");
+    say(format(" the current x satisfies the termination criteria using OPTIONS.TolX of %e\n", tolx));
+  } else if (info == 0) {
+    say("Exiting: Maximum number of iterations has been exceeded\n");
+    say("         - increase MaxIter option.\n");
+    say(format("         Current function value: %.6f\n", fx));
+  }
+  say("\n");
+}
+
+outcome_t fminbnd_run(const Mat& f, const Mat& lo, const Mat& hi, const Mat& opts) {
+  double a = scalar_of(lo, "fminbnd"), b = scalar_of(hi, "fminbnd");
+  if (a > b) rt_error_id("Octave:invalid-input-arg", "fminbnd: the lower bound cannot be greater than the upper one");
+  std::string displ = option_text(opts, "Display", "notify");
+  double tolx = option_number(opts, "TolX", 1e-4);
+  double maxiter = option_number(opts, "MaxIter", 500), maxfev = option_number(opts, "MaxFunEvals", 500);
+  int info = 0, niter = 0, nfev = 0;
+  const double c = 0.5 * (3 - std::sqrt(5.0));
+  double v = a + c * (b - a), w = v, x = v, e = 0, d = 0;
+  double fval = value_at(f, x, "fminbnd"), fv = fval, fw = fval;
+  nfev += 1;
+  std::vector<fminbnd_step> steps{{nfev, x, fval, "initial"}};
+  while (niter < maxiter && nfev < maxfev) {
+    double xm = 0.5 * (a + b), tol = 2 * macheps * std::fabs(x) + tolx / 3;
+    if (std::fabs(x - xm) <= 2 * tol - 0.5 * (b - a)) {
+      info = 1;
+      break;
+    }
+    bool dogs = true;
+    const char* procedure = "golden";
+    if (std::fabs(e) > tol) {
+      dogs = false;
+      double r = (x - w) * (fval - fv), q = (x - v) * (fval - fw), p = (x - v) * q - (x - w) * r;
+      q = 2 * (q - r);
+      p *= -sgn(q);
+      q = std::fabs(q);
+      r = e;
+      e = d;
+      if (std::fabs(p) < std::fabs(0.5 * q * r) && p > q * (a - x) && p < q * (b - x)) {
+        d = p / q;
+        double u = x + d;
+        if (std::min(u - a, b - u) < 2 * tol) d = tol * (sgn(xm - x) + (xm == x));
+        procedure = "parabolic";
+      } else {
+        dogs = true;
+      }
+    }
+    if (dogs) {
+      e = x >= xm ? a - x : b - x;
+      d = c * e;
+    }
+    double u = x + std::max(std::fabs(d), tol) * (sgn(d) + (d == 0));
+    double fu = value_at(f, u, "fminbnd");
+    niter += 1;
+    steps.push_back({nfev++, u, fu, procedure});
+    if (fu < fval) {
+      if (u < x) b = x;
+      else a = x;
+      v = w, fv = fw, w = x, fw = fval, x = u, fval = fu;
+    } else {
+      if (u < x) a = u;
+      else b = u;
+      if (fu <= fw || w == x) {
+        v = w, fv = fw, w = u, fw = fu;
+      } else if (fu <= fv || v == x || v == w) {
+        v = u, fv = fu;
+      }
+    }
+  }
+  if (displ == "iter") {
+    fminbnd_table(steps);
+    fminbnd_exit(info, tolx, fval);
+  } else if (displ == "notify") {
+    if (info == 0) fminbnd_exit(info, tolx, fval);
+  } else if (displ == "final") {
+    fminbnd_exit(info, tolx, fval);
+  } else if (displ != "off") {
+    solver_warning("fminbnd: unknown option for Display: '" + displ + "'");
+  }
+  outcome_t r;
+  r.x = Mat(x), r.fval = Mat(fval), r.flag = info;
+  FW(r.output, "iterations") = Mat(double(niter));
+  FW(r.output, "funcCount") = Mat(double(nfev));
+  FW(r.output, "algorithm") = TM("golden section search, parabolic interpolation");
+  FW(r.output, "bracket") = row_of({a, b});
+  return r;
+}
+
+// fminsearch: the Nelder-Mead simplex search of Higham's nmsmax, as M runs it
+// (maximising -f). The simplex is held column by column.
+using column = std::vector<double>;
+
+struct simplex_search {
+  const Mat& fun;
+  Mat shape;  // x0: every call gets a point of its shape
+  int n;
+  double call(const column& v) {
+    Mat x = shape;
+    for (int k = 0; k < n; ++k) x.re_w()[k] = m_type(v[std::size_t(k)]);
+    Mat y = call_function1(fun, {x});
+    if (y.isempty()) rt_error("fminsearch: the function returned an empty value");
+    return -double(y.re()[0]);
+  }
+};
+
+// Orders the vertices by their values, largest first (M sorts ascending,
+// stably, and reverses).
+void order_vertices(std::vector<column>& V, column& f) {
+  std::vector<std::size_t> j(f.size());
+  std::iota(j.begin(), j.end(), 0);
+  std::stable_sort(j.begin(), j.end(), [&](std::size_t p, std::size_t q) {
+    return f[p] < f[q] || (!std::isnan(f[p]) && std::isnan(f[q]));
+  });
+  std::reverse(j.begin(), j.end());
+  std::vector<column> V2;
+  column f2;
+  for (std::size_t k : j) V2.push_back(V[k]), f2.push_back(f[k]);
+  V = V2, f = f2;
+}
+
+column combine(double p, const column& x, double q, const column& y) {
+  column r(x.size());
+  for (std::size_t k = 0; k < x.size(); ++k) r[k] = p * x[k] + q * y[k];
+  return r;
+}
+
+struct search_result {
+  column x;
+  int exitflag, iterations, evaluations;
+  std::string message;
+};
+
+search_result nelder_mead(simplex_search& s, const Mat& opts) {
+  const int n = s.n;
+  const double tol = option_number(opts, "TolX", 1e-4), tol_f = option_number(opts, "TolFun", 1e-4);
+  double length = std::max(s.shape.rows(), s.shape.cols());
+  const double maxfev = option_number(opts, "MaxFunEvals", 200 * length);
+  const double maxiter = option_number(opts, "MaxIter", 200 * length);
+  const int trace = display_level(opts);
+  column x0 = column(std::size_t(n));
+  for (int k = 0; k < n; ++k) x0[std::size_t(k)] = double(s.shape.re()[k]);
+  std::vector<column> V(std::size_t(n) + 1, x0);
+  column f(std::size_t(n) + 1);
+  f[0] = s.call(x0);
+  double fmax_old = f[0];
+  int nf = 1;
+  if (trace == 1) say(format("f(x0) = %9.4e\n", -f[0]));
+  double scale = 1;
+  for (double v : x0) scale = std::max(scale, std::fabs(v));
+  double alpha1 = scale / (n * std::sqrt(2.0)) * (std::sqrt(n + 1.0) - 1 + n);
+  double alpha2 = scale / (n * std::sqrt(2.0)) * (std::sqrt(n + 1.0) - 1);
+  for (int j = 1; j <= n; ++j) {
+    for (int i = 0; i < n; ++i) V[std::size_t(j)][std::size_t(i)] = x0[std::size_t(i)] + alpha2;
+    V[std::size_t(j)][std::size_t(j - 1)] = x0[std::size_t(j - 1)] + alpha1;
+    f[std::size_t(j)] = s.call(V[std::size_t(j)]);
+  }
+  nf += n;
+  std::string how = "initial  ";
+  order_vertices(V, f);
+  int exitflag = 0, k = 0;
+  std::string msg;
+  for (;;) {
+    k += 1;
+    if (k > maxiter) {
+      msg = "Exceeded maximum iterations\n";
+      break;
+    }
+    double fmax = f[0];
+    if (trace == 1) {
+      char buf[256];
+      std::snprintf(buf, sizeof buf, "Iter. %2.0f,  how = %-11s", double(k), (how + ",").c_str());
+      say(buf);
+      say(format("nf = %3.0f,  f = %9.4e  (%2.1f%%)\n", nf, -fmax,
+                 100 * (fmax - fmax_old) / (std::fabs(fmax_old) + macheps)));
+    }
+    fmax_old = fmax;
+    if (fmax >= INFINITY) {
+      msg = "Exceeded target...quitting\n";
+      exitflag = -1;
+      break;
+    }
+    if (nf >= maxfev) {
+      msg = "Exceeded maximum number of function evaluations\n";
+      break;
+    }
+    const column& v1 = V[0];
+    double size_simplex = 0, v1norm = 0, step_f = 0;
+    for (int j = 1; j <= n; ++j) {
+      double colsum = 0;
+      for (int i = 0; i < n; ++i) colsum += std::fabs(V[std::size_t(j)][std::size_t(i)] - v1[std::size_t(i)]);
+      size_simplex = std::max(size_simplex, colsum);
+      step_f = std::max(step_f, std::fabs(f[0] - f[std::size_t(j)]));
+    }
+    for (double v : v1) v1norm += std::fabs(v);
+    size_simplex /= std::max(1.0, v1norm);
+    if (size_simplex <= tol && step_f <= tol_f) {
+      char buf[512];
+      std::snprintf(buf, sizeof buf,
+                    "Algorithm converged.  Simplex size %9.4e <= %9.4e and step in function value %9.4e <= %9.4e\n",
+                    size_simplex, tol, step_f, tol_f);
+      msg = buf;
+      exitflag = 1;
+      break;
+    }
+    column vbar(std::size_t(n), 0.0);
+    for (int i = 0; i < n; ++i) {
+      for (int j = 0; j < n; ++j) vbar[std::size_t(i)] += V[std::size_t(j)][std::size_t(i)];
+      vbar[std::size_t(i)] /= n;
+    }
+    const column& worst = V[std::size_t(n)];
+    column vr = combine(2, vbar, -1, worst);
+    double fr = s.call(vr);
+    nf += 1;
+    column vk = vr;
+    double fk = fr;
+    how = "reflect";
+    if (fr > f[std::size_t(n - 1)]) {
+      if (fr > f[0]) {
+        column ve = combine(2, vr, 1 - 2.0, vbar);
+        double fe = s.call(ve);
+        nf += 1;
+        if (fe > f[0]) vk = ve, fk = fe, how = "expand";
+      }
+    } else {
+      column vt = worst;
+      double ft = f[std::size_t(n)];
+      if (fr > ft) vt = vr, ft = fr;
+      column vc = combine(0.5, vt, 1 - 0.5, vbar);
+      double fc = s.call(vc);
+      nf += 1;
+      if (fc > f[std::size_t(n - 1)]) {
+        vk = vc, fk = fc, how = "contract";
+      } else {
+        for (int j = 1; j < n; ++j) {
+          V[std::size_t(j)] = combine(1, V[0], 1, V[std::size_t(j)]);
+          for (double& e : V[std::size_t(j)]) e /= 2;
+          f[std::size_t(j)] = s.call(V[std::size_t(j)]);
+        }
+        nf += n - 1;
+        vk = combine(1, V[0], 1, V[std::size_t(n)]);
+        for (double& e : vk) e /= 2;
+        fk = s.call(vk);
+        nf += 1;
+        how = "shrink";
+      }
+    }
+    V[std::size_t(n)] = vk;
+    f[std::size_t(n)] = fk;
+    order_vertices(V, f);
+  }
+  if (trace == 1 || trace == 2 || (trace == 3 && exitflag != 1)) say(msg);
+  return {V[0], exitflag, k, nf, msg};
+}
+
+outcome_t fminsearch_run(const Mat& f, const Mat& x0, const Mat& opts, bool want_fval) {
+  if (!opts.isempty() && !held_struct(opts)) rt_error("fminsearch: OPTIONS must be a structure");
+  simplex_search s{f, x0, int(x0.numel())};
+  s.shape.dropimag();
+  search_result sr = nelder_mead(s, opts);
+  outcome_t r;
+  r.x = s.shape;
+  for (std::size_t k = 0; k < sr.x.size(); ++k) r.x.re_w()[k] = m_type(sr.x[k]);
+  r.flag = sr.exitflag;
+  FW(r.output, "iterations") = Mat(double(sr.iterations));
+  FW(r.output, "funcCount") = Mat(double(sr.evaluations));
+  FW(r.output, "algorithm") = TM("Nelder-Mead simplex direct search");
+  FW(r.output, "message") = TM(sr.message);
+  // M evaluates the function once more at the result for fval.
+  if (want_fval) r.fval = call_function1(f, {r.x});
+  return r;
+}
+
+void give(const outcome_t& r, Mat& x, Mat& fval) { x = r.x, fval = r.fval; }
+void give(const outcome_t& r, Mat& x, Mat& fval, Mat& flag) { give(r, x, fval), flag = Mat(r.flag); }
+void give(const outcome_t& r, Mat& x, Mat& fval, Mat& flag, Mat& output) {
+  give(r, x, fval, flag), output = r.output;
+}
+
+}  // namespace
+
+}  // namespace zl
+
+using zl::give;
+
+// [x, fval, exitflag, output] = fzero(f, x0, options): x0 a start or a bracket [a b].
+Mat fzero(const Mat& f, const Mat& x0, const Mat& opts) { return zl::fzero_run(f, x0, opts).x; }
+Mat fzero(const Mat& f, const Mat& x0) { return fzero(f, x0, nop_M); }
+void fzero(const Mat& f, const Mat& x0, const Mat& opts, i_o_t, Mat& x, Mat& fval) {
+  give(zl::fzero_run(f, x0, opts), x, fval);
+}
+void fzero(const Mat& f, const Mat& x0, const Mat& opts, i_o_t, Mat& x, Mat& fval, Mat& flag) {
+  give(zl::fzero_run(f, x0, opts), x, fval, flag);
+}
+void fzero(const Mat& f, const Mat& x0, const Mat& opts, i_o_t, Mat& x, Mat& fval, Mat& flag, Mat& output) {
+  give(zl::fzero_run(f, x0, opts), x, fval, flag, output);
+}
+void fzero(const Mat& f, const Mat& x0, i_o_t, Mat& x, Mat& fval) { fzero(f, x0, nop_M, i_o, x, fval); }
+void fzero(const Mat& f, const Mat& x0, i_o_t, Mat& x, Mat& fval, Mat& flag) {
+  fzero(f, x0, nop_M, i_o, x, fval, flag);
+}
+void fzero(const Mat& f, const Mat& x0, i_o_t, Mat& x, Mat& fval, Mat& flag, Mat& output) {
+  fzero(f, x0, nop_M, i_o, x, fval, flag, output);
+}
+
+// [x, fval, exitflag, output] = fminbnd(f, a, b, options)
+Mat fminbnd(const Mat& f, const Mat& a, const Mat& b, const Mat& opts) { return zl::fminbnd_run(f, a, b, opts).x; }
+Mat fminbnd(const Mat& f, const Mat& a, const Mat& b) { return fminbnd(f, a, b, nop_M); }
+void fminbnd(const Mat& f, const Mat& a, const Mat& b, const Mat& opts, i_o_t, Mat& x, Mat& fval) {
+  give(zl::fminbnd_run(f, a, b, opts), x, fval);
+}
+void fminbnd(const Mat& f, const Mat& a, const Mat& b, const Mat& opts, i_o_t, Mat& x, Mat& fval, Mat& flag) {
+  give(zl::fminbnd_run(f, a, b, opts), x, fval, flag);
+}
+void fminbnd(const Mat& f, const Mat& a, const Mat& b, const Mat& opts, i_o_t, Mat& x, Mat& fval, Mat& flag,
+             Mat& output) {
+  give(zl::fminbnd_run(f, a, b, opts), x, fval, flag, output);
+}
+void fminbnd(const Mat& f, const Mat& a, const Mat& b, i_o_t, Mat& x, Mat& fval) {
+  fminbnd(f, a, b, nop_M, i_o, x, fval);
+}
+void fminbnd(const Mat& f, const Mat& a, const Mat& b, i_o_t, Mat& x, Mat& fval, Mat& flag) {
+  fminbnd(f, a, b, nop_M, i_o, x, fval, flag);
+}
+void fminbnd(const Mat& f, const Mat& a, const Mat& b, i_o_t, Mat& x, Mat& fval, Mat& flag, Mat& output) {
+  fminbnd(f, a, b, nop_M, i_o, x, fval, flag, output);
+}
+
+// [x, fval, exitflag, output] = fminsearch(f, x0, options)
+Mat fminsearch(const Mat& f, const Mat& x0, const Mat& opts) { return zl::fminsearch_run(f, x0, opts, false).x; }
+Mat fminsearch(const Mat& f, const Mat& x0) { return fminsearch(f, x0, nop_M); }
+void fminsearch(const Mat& f, const Mat& x0, const Mat& opts, i_o_t, Mat& x, Mat& fval) {
+  give(zl::fminsearch_run(f, x0, opts, true), x, fval);
+}
+void fminsearch(const Mat& f, const Mat& x0, const Mat& opts, i_o_t, Mat& x, Mat& fval, Mat& flag) {
+  give(zl::fminsearch_run(f, x0, opts, true), x, fval, flag);
+}
+void fminsearch(const Mat& f, const Mat& x0, const Mat& opts, i_o_t, Mat& x, Mat& fval, Mat& flag, Mat& output) {
+  give(zl::fminsearch_run(f, x0, opts, true), x, fval, flag, output);
+}
+void fminsearch(const Mat& f, const Mat& x0, i_o_t, Mat& x, Mat& fval) { fminsearch(f, x0, nop_M, i_o, x, fval); }
+void fminsearch(const Mat& f, const Mat& x0, i_o_t, Mat& x, Mat& fval, Mat& flag) {
+  fminsearch(f, x0, nop_M, i_o, x, fval, flag);
+}
+void fminsearch(const Mat& f, const Mat& x0, i_o_t, Mat& x, Mat& fval, Mat& flag, Mat& output) {
+  fminsearch(f, x0, nop_M, i_o, x, fval, flag, output);
+}
