@@ -292,7 +292,10 @@ outcome_t fminbnd_run(const Mat& f, const Mat& lo, const Mat& hi, const Mat& opt
     double u = x + std::max(std::fabs(d), tol) * (sgn(d) + (d == 0));
     double fu = value_at(f, u, "fminbnd");
     niter += 1;
-    steps.push_back({nfev++, u, fu, procedure});
+    // M's table keeps step k in row k: the first step replaces the start,
+    // which then shows as "initial".
+    if (niter == 1) steps[0] = {nfev++, u, fu, "initial"};
+    else steps.push_back({nfev++, u, fu, procedure});
     if (fu < fval) {
       if (u < x) b = x;
       else a = x;

@@ -2,6 +2,9 @@
 // fminsearch, quadgk, integral, quad, ode45 and ode23, on small well-known
 // problems whose handles are written here as the translator writes them.
 #include <cmath>
+#include <fstream>
+#include <iostream>
+#include <sstream>
 #include <vector>
 
 #include "fns_test.h"
@@ -211,5 +214,33 @@ const fns_test::row_t ode_rows[] = {
 };
 
 TEST_F(SolversTest, OdeSolutionsMatchOctave) { fns_test::check_rows(ode_rows); }
+
+// fixtures/solvers_display.m: the tables and messages of Display 'iter',
+// 'final' and 'notify', and the counts of Stats 'on'.
+TEST_F(SolversTest, ReportsMatchOctave) {
+  std::ostringstream out;
+  initM(std::cin, out, std::cerr);
+  Mat it = optimset((CL(TM("Display")), TM("iter")));
+  Mat fin = optimset((CL(TM("Display")), TM("final")));
+  fzero(cos_minus_x(), 1.0, it);
+  fzero(cos_minus_x(), (BR(0.0), 1.0), fin);
+  fminbnd(cos_minus_x(), 0.0, 6.0, it);
+  fminbnd(cos_minus_x(), 0.0, 6.0, pairs({TM("MaxIter"), 3.0}));
+  Mat q = zl::anonymous_function("@(x) (x(1) - 2)^2 + (x(2) + 1)^2 + 3", 1, [](int, const Mat* in, int, Mat* out) {
+    double a = double(in[0].re()[0]), b = double(in[0].re()[1]);
+    out[0] = Mat(std::pow(a - 2, 2) + std::pow(b + 1, 2) + 3);
+  });
+  fminsearch(q, (BR(0.0), 0.0), pairs({TM("Display"), TM("iter"), TM("MaxIter"), 6.0}));
+  fminsearch(q, (BR(0.0), 0.0), fin);
+  fzero(cos_minus_x(), 1.0, pairs({TM("MaxIter"), 2.0}));
+  Mat t, y;
+  ode45(decay(), (BR(0.0), 1.0), 1.0, odeset((CL(TM("Stats")), TM("on"))), i_o, t, y);
+  ode23(decay(), (BR(0.0), 1.0), 1.0, odeset((CL(TM("Stats")), TM("on"))), i_o, t, y);
+  initM(std::cin, std::cout, std::cerr);
+  std::ifstream in(FIXTURE_DIR "solvers_display.out");
+  std::stringstream want;
+  want << in.rdbuf();
+  EXPECT_EQ(out.str(), want.str());
+}
 
 }  // namespace
