@@ -261,14 +261,24 @@ void quad(const Mat& f, const Mat& a, const Mat& b, const Mat& tol, i_o_t, Mat& 
 Mat quadl(const Mat& f, const Mat& a, const Mat& b); Mat quadl(const Mat& f, const Mat& a, const Mat& b, const Mat& tol);
 void quadl(const Mat& f, const Mat& a, const Mat& b, i_o_t, Mat& q, Mat& nfun);
 void quadl(const Mat& f, const Mat& a, const Mat& b, const Mat& tol, i_o_t, Mat& q, Mat& nfun);
-// [t, y] = ode45(f, tspan, y0, options); sol = ode45(...) gives the structure
-// (x, y, solver). ode23 likewise.
-Mat ode45(const Mat& f, const Mat& tspan, const Mat& y0); Mat ode45(const Mat& f, const Mat& tspan, const Mat& y0, const Mat& opts);
-void ode45(const Mat& f, const Mat& tspan, const Mat& y0, i_o_t, Mat& t, Mat& y);
-void ode45(const Mat& f, const Mat& tspan, const Mat& y0, const Mat& opts, i_o_t, Mat& t, Mat& y);
-Mat ode23(const Mat& f, const Mat& tspan, const Mat& y0); Mat ode23(const Mat& f, const Mat& tspan, const Mat& y0, const Mat& opts);
-void ode23(const Mat& f, const Mat& tspan, const Mat& y0, i_o_t, Mat& t, Mat& y);
-void ode23(const Mat& f, const Mat& tspan, const Mat& y0, const Mat& opts, i_o_t, Mat& t, Mat& y);
+// [t, y, te, ye, ie] = ode45(f, tspan, y0, options); sol = ode45(...) gives
+// the structure (x, y, solver; xe, ye, ie with Events). ode23 likewise.
+#define ZL_ODE_FORMS(name)                                                                                  \
+  Mat name(const Mat& f, const Mat& tspan, const Mat& y0);                                                   \
+  Mat name(const Mat& f, const Mat& tspan, const Mat& y0, const Mat& opts);                                  \
+  void name(const Mat& f, const Mat& tspan, const Mat& y0, i_o_t, Mat& t, Mat& y);                           \
+  void name(const Mat& f, const Mat& tspan, const Mat& y0, i_o_t, Mat& t, Mat& y, Mat& te);                  \
+  void name(const Mat& f, const Mat& tspan, const Mat& y0, i_o_t, Mat& t, Mat& y, Mat& te, Mat& ye);         \
+  void name(const Mat& f, const Mat& tspan, const Mat& y0, i_o_t, Mat& t, Mat& y, Mat& te, Mat& ye, Mat& ie); \
+  void name(const Mat& f, const Mat& tspan, const Mat& y0, const Mat& opts, i_o_t, Mat& t, Mat& y);          \
+  void name(const Mat& f, const Mat& tspan, const Mat& y0, const Mat& opts, i_o_t, Mat& t, Mat& y, Mat& te); \
+  void name(const Mat& f, const Mat& tspan, const Mat& y0, const Mat& opts, i_o_t, Mat& t, Mat& y, Mat& te,  \
+            Mat& ye);                                                                                        \
+  void name(const Mat& f, const Mat& tspan, const Mat& y0, const Mat& opts, i_o_t, Mat& t, Mat& y, Mat& te,  \
+            Mat& ye, Mat& ie);
+ZL_ODE_FORMS(ode45)
+ZL_ODE_FORMS(ode23)
+#undef ZL_ODE_FORMS
 
 // ---- interpolation (fns/interp.cpp) ----
 // interp1(y, xi) and interp1(x, y, xi), then the method ("linear", "nearest",

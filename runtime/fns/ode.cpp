@@ -189,6 +189,62 @@ double spacing(double x) {
   return std::nextafter(x, INFINITY) - x;
 }
 
+double sgn(double x) { return x > 0 ? 1 : x < 0 ? -1 : x == 0 ? 0 : x; }
+
+std::vector<double> values_at(const Mat& v) { return v.isempty() ? std::vector<double>() : values_of(v); }
+
+// The Events option: [value, isterminal, direction] = events(t, y) at each
+// new point. A value that changes sign (in the given direction, or either for
+// 0) is an event, placed by linear interpolation between the last two points
+// as M places it; a terminal one stops the solver there, except on the first
+// check. Events accumulate over the run.
+struct event_watch {
+  const Mat& fn;
+  bool first = true;
+  std::vector<double> old;
+  double told = 0;
+  column yold;
+  std::vector<double> te, ie;
+  std::vector<column> ye;
+
+  explicit event_watch(const Mat& f) : fn(f) {}
+
+  std::vector<Mat> call(double t, const column& y, int nout) const {
+    std::vector<Mat> r = call_function(fn, {Mat(m_type(t)), col_of(y)}, nout);
+    for (const Mat& v : r)
+      if (v.fl_ & F_UNSET) rt_error("value on right hand side of assignment is undefined");
+    return r;
+  }
+
+  void start(double t, const column& y) {
+    old = values_at(call(t, y, 3)[0]);
+    told = t, yold = y, first = true;
+  }
+
+  // Whether a terminal event stops the run at (t, y).
+  bool check(double t, const column& y) {
+    std::vector<Mat> r = call(t, y, 3);
+    std::vector<double> evt = values_at(r[0]), term = values_at(r[1]), dir = values_at(r[2]);
+    if (evt.size() != old.size() || term.size() < evt.size() || dir.size() < evt.size())
+      rt_error("ode: the event function must give one value, isterminal and direction for each event");
+    std::vector<std::size_t> idx;
+    for (std::size_t k = 0; k < evt.size(); ++k)
+      if (!(sgn(old[k]) == sgn(evt[k])) && (dir[k] == 0 || dir[k] == sgn(evt[k]))) idx.push_back(k);
+    bool stop = false;
+    if (!idx.empty()) {
+      for (std::size_t k : idx) stop = stop || (!first && term[k] != 0);
+      std::size_t k = idx[0];
+      double tnew = t - evt[k] * (t - told) / (evt[k] - old[k]);
+      column ynew(y.size());
+      for (std::size_t i = 0; i < y.size(); ++i) ynew[i] = y[i] - (t - tnew) * (y[i] - yold[i]) / (t - told);
+      te.push_back(tnew), ie.push_back(double(k + 1)), ye.push_back(ynew);
+    }
+    first = false;
+    old = evt, told = t, yold = y;
+    return stop;
+  }
+};
+
 struct solution_t {
   std::vector<double> t;
   std::vector<column> x;
@@ -198,7 +254,7 @@ struct solution_t {
 // M's adaptive loop: steps of size dt from tspan(1) to tspan(end); with more
 // than two times, the solution at those times only.
 solution_t integrate(const ode_t& p, const std::vector<double>& tspan, const column& x0, double dt,
-                     double maxstep) {
+                     double maxstep, event_watch* events) {
   const bool fixed = tspan.size() > 2;
   const double tend = tspan.back(), dir = tend > tspan[0] ? 1 : -1;
   const int order = p.rk.order;
@@ -212,7 +268,9 @@ solution_t integrate(const ode_t& p, const std::vector<double>& tspan, const col
   std::vector<column> k_vals;
   std::size_t iout = 0;
   int ireject = 0;
-  while (dir * t_old < dir * tend) {
+  bool stopped = false;  // by a terminal event
+  if (events) events->start(tspan[0], x0);
+  while (!stopped && dir * t_old < dir * tend) {
     // The new time by compensated summation, as M's kahan.
     double y = dt - comp, t_new = t_old + y;
     comp = (t_new - t_old) - y;
@@ -232,10 +290,23 @@ solution_t integrate(const ode_t& p, const std::vector<double>& tspan, const col
           sol.x[j] = interpolate(p, t_old, t_new, x_old, s.x_next, s.k, tspan[j], caught.size() > 1);
           iout = j;
         }
+        // M looks for events at the output times only.
+        for (std::size_t j : caught) {
+          if (!events || !events->check(sol.t[j], sol.x[j])) continue;
+          sol.t.resize(j + 1), sol.x.resize(j + 1);
+          sol.t[j] = events->te.back(), sol.x[j] = events->ye.back();
+          stopped = true;
+          break;
+        }
       } else {
         sol.t.push_back(t_new);
         sol.x.push_back(s.x_next);
+        if (events && events->check(t_new, s.x_next)) {
+          sol.t.back() = events->te.back(), sol.x.back() = events->ye.back();
+          stopped = true;
+        }
       }
+      if (stopped) break;
       t_old = t_new;
       x_old = s.x_next;
       k_vals = s.k;
@@ -255,7 +326,15 @@ solution_t integrate(const ode_t& p, const std::vector<double>& tspan, const col
     if (!(std::fabs(dt) > spacing(sol.t.back()))) break;
     dt = dir * std::min(std::fabs(dt), std::fabs(tend - t_old));
   }
-  if (dir * sol.t.back() < dir * tend) {
+  if (stopped && dir * sol.t.back() < dir * tend) {
+    char buf[512];
+    std::snprintf(buf, sizeof buf,
+                  "Solver was stopped by a call of 'break' in the main iteration loop at time t = %f before the "
+                  "endpoint at tend = %f was reached.  This may happen because the @odeplot function returned "
+                  "'true' or the @event function returned 'true'.",
+                  sol.t.back(), tend);
+    solver_warning(buf);
+  } else if (dir * sol.t.back() < dir * tend) {
     char buf[512];
     std::snprintf(buf, sizeof buf,
                   " Solving was not successful.  The iterative integration loop exited at time t = %f before "
@@ -269,9 +348,18 @@ solution_t integrate(const ode_t& p, const std::vector<double>& tspan, const col
 
 // The options that need what the solvers do not do.
 void unsupported(const Mat& opts, const char* who) {
-  for (const char* name : {"Events", "Mass", "NonNegative", "OutputFcn", "OutputSel"})
-    if (!option_of(opts, name).isempty())
+  for (const char* name : {"Mass", "NonNegative", "OutputFcn", "OutputSel"})
+    if (given(option_of(opts, name)))
       rt_error(std::string(who) + ": the option " + name + " is not supported");
+}
+
+// The vectors as the rows of a matrix with n columns.
+Mat rows_of(const std::vector<column>& v, std::size_t n) {
+  std::size_t m = v.size();
+  Mat r = real_mat(int(m), int(n));
+  for (std::size_t i = 0; i < m; ++i)
+    for (std::size_t j = 0; j < n; ++j) r.re_w()[j * m + i] = m_type(v[i][j]);
+  return r;
 }
 
 std::vector<double> vector_arg(const Mat& v, const char* who, const char* what) {
@@ -282,8 +370,13 @@ std::vector<double> vector_arg(const Mat& v, const char* who, const char* what) 
 
 // Runs the solver; whole: the solver's own steps whatever tspan holds (the
 // structure form).
-solution_t solve(const tableau_t& rk, const Mat& f, const Mat& trange, const Mat& init, const Mat& opts,
-                 bool whole) {
+struct run_t {
+  solution_t sol;
+  bool events = false;  // the Events option was given
+  Mat te, ye, ie;       // the events: times, values (a row each), which
+};
+
+run_t solve(const tableau_t& rk, const Mat& f, const Mat& trange, const Mat& init, const Mat& opts, bool whole) {
   const char* who = rk.name;
   std::vector<double> tspan = vector_arg(trange, who, "TRANGE");
   if (tspan.size() < 2)
@@ -303,7 +396,12 @@ solution_t solve(const tableau_t& rk, const Mat& f, const Mat& trange, const Mat
   double dt = option_number(opts, "InitialStep", NAN);
   if (std::isnan(dt)) dt = dir * starting_step(p, tspan[0], x0);
   double maxstep = option_number(opts, "MaxStep", 0.1 * std::fabs(tspan.back() - tspan[0]));
-  solution_t sol = integrate(p, tspan, x0, dt, maxstep);
+  Mat event_fn = option_of(opts, "Events");
+  event_watch watch(event_fn);
+  run_t run;
+  run.events = given(event_fn);
+  run.sol = integrate(p, tspan, x0, dt, maxstep, run.events ? &watch : nullptr);
+  const solution_t& sol = run.sol;
   if (option_text(opts, "Stats", "off") == "on") {
     char buf[256];
     int stages = int(rk.c.size());
@@ -312,25 +410,37 @@ solution_t solve(const tableau_t& rk, const Mat& f, const Mat& trange, const Mat
                   sol.steps, sol.attempts - sol.steps, stages * sol.attempts + 1);
     zl_stdout() << buf;
   }
-  return sol;
+  if (run.events) {
+    run.te = col_of(watch.te), run.ie = col_of(watch.ie);
+    run.ye = rows_of(watch.ye, p.n);
+  }
+  if (watch.te.empty()) run.te = run.ye = run.ie = nop_M;
+  return run;
 }
 
 // The times as a column and the values one row per time.
-void give(const solution_t& s, Mat& t, Mat& y) {
-  std::size_t m = s.t.size(), n = s.x.empty() ? 0 : s.x[0].size();
-  t = col_of(s.t);
-  y = real_mat(int(m), int(n));
-  for (std::size_t i = 0; i < m; ++i)
-    for (std::size_t j = 0; j < n; ++j) y.re_w()[j * m + i] = m_type(s.x[i][j]);
+void give(const run_t& r, Mat& t, Mat& y) {
+  t = col_of(r.sol.t);
+  y = rows_of(r.sol.x, r.sol.x.empty() ? 0 : r.sol.x[0].size());
 }
 
-// sol = ode45(...): x the times as a row, y the values one column per time.
-Mat structure(const solution_t& s, const char* solver) {
+void give(const run_t& r, Mat& t, Mat& y, Mat& te) { give(r, t, y), te = r.te; }
+void give(const run_t& r, Mat& t, Mat& y, Mat& te, Mat& ye) { give(r, t, y, te), ye = r.ye; }
+void give(const run_t& r, Mat& t, Mat& y, Mat& te, Mat& ye, Mat& ie) { give(r, t, y, te, ye), ie = r.ie; }
+
+// sol = ode45(...): x the times as a row, y the values one column per time,
+// and with the Events option the events as xe, ye and ie.
+Mat structure(const run_t& r, const char* solver) {
   Mat t, y, sol;
-  give(s, t, y);
+  give(r, t, y);
   FW(sol, "x") = transpose(t);
   FW(sol, "y") = transpose(y);
   FW(sol, "solver") = TM(solver);
+  if (r.events) {
+    FW(sol, "xe") = r.te;
+    FW(sol, "ye") = r.ye;
+    FW(sol, "ie") = r.ie;
+  }
   return sol;
 }
 
@@ -338,25 +448,39 @@ Mat structure(const solution_t& s, const char* solver) {
 
 }  // namespace zl
 
-// [t, y] = ode45(f, tspan, y0, options) and sol = ode45(...); ode23 likewise.
-Mat ode45(const Mat& f, const Mat& tspan, const Mat& y0, const Mat& opts) {
-  return zl::structure(zl::solve(zl::dormand_prince(), f, tspan, y0, opts, true), "ode45");
-}
-Mat ode45(const Mat& f, const Mat& tspan, const Mat& y0) { return ode45(f, tspan, y0, nop_M); }
-void ode45(const Mat& f, const Mat& tspan, const Mat& y0, const Mat& opts, i_o_t, Mat& t, Mat& y) {
-  zl::give(zl::solve(zl::dormand_prince(), f, tspan, y0, opts, false), t, y);
-}
-void ode45(const Mat& f, const Mat& tspan, const Mat& y0, i_o_t, Mat& t, Mat& y) {
-  ode45(f, tspan, y0, nop_M, i_o, t, y);
-}
-
-Mat ode23(const Mat& f, const Mat& tspan, const Mat& y0, const Mat& opts) {
-  return zl::structure(zl::solve(zl::bogacki_shampine(), f, tspan, y0, opts, true), "ode23");
-}
-Mat ode23(const Mat& f, const Mat& tspan, const Mat& y0) { return ode23(f, tspan, y0, nop_M); }
-void ode23(const Mat& f, const Mat& tspan, const Mat& y0, const Mat& opts, i_o_t, Mat& t, Mat& y) {
-  zl::give(zl::solve(zl::bogacki_shampine(), f, tspan, y0, opts, false), t, y);
-}
-void ode23(const Mat& f, const Mat& tspan, const Mat& y0, i_o_t, Mat& t, Mat& y) {
-  ode23(f, tspan, y0, nop_M, i_o, t, y);
-}
+// [t, y, te, ye, ie] = ode45(f, tspan, y0, options) and sol = ode45(...);
+// ode23 likewise.
+#define ZL_ODE_SOLVER(name, tableau)                                                                          \
+  Mat name(const Mat& f, const Mat& tspan, const Mat& y0, const Mat& opts) {                                 \
+    return zl::structure(zl::solve(tableau, f, tspan, y0, opts, true), #name);                               \
+  }                                                                                                          \
+  Mat name(const Mat& f, const Mat& tspan, const Mat& y0) { return name(f, tspan, y0, nop_M); }              \
+  void name(const Mat& f, const Mat& tspan, const Mat& y0, const Mat& opts, i_o_t, Mat& t, Mat& y) {          \
+    zl::give(zl::solve(tableau, f, tspan, y0, opts, false), t, y);                                           \
+  }                                                                                                          \
+  void name(const Mat& f, const Mat& tspan, const Mat& y0, const Mat& opts, i_o_t, Mat& t, Mat& y, Mat& te) { \
+    zl::give(zl::solve(tableau, f, tspan, y0, opts, false), t, y, te);                                       \
+  }                                                                                                          \
+  void name(const Mat& f, const Mat& tspan, const Mat& y0, const Mat& opts, i_o_t, Mat& t, Mat& y, Mat& te,   \
+            Mat& ye) {                                                                                       \
+    zl::give(zl::solve(tableau, f, tspan, y0, opts, false), t, y, te, ye);                                   \
+  }                                                                                                          \
+  void name(const Mat& f, const Mat& tspan, const Mat& y0, const Mat& opts, i_o_t, Mat& t, Mat& y, Mat& te,   \
+            Mat& ye, Mat& ie) {                                                                              \
+    zl::give(zl::solve(tableau, f, tspan, y0, opts, false), t, y, te, ye, ie);                               \
+  }                                                                                                          \
+  void name(const Mat& f, const Mat& tspan, const Mat& y0, i_o_t, Mat& t, Mat& y) {                          \
+    name(f, tspan, y0, nop_M, i_o, t, y);                                                                    \
+  }                                                                                                          \
+  void name(const Mat& f, const Mat& tspan, const Mat& y0, i_o_t, Mat& t, Mat& y, Mat& te) {                 \
+    name(f, tspan, y0, nop_M, i_o, t, y, te);                                                                \
+  }                                                                                                          \
+  void name(const Mat& f, const Mat& tspan, const Mat& y0, i_o_t, Mat& t, Mat& y, Mat& te, Mat& ye) {        \
+    name(f, tspan, y0, nop_M, i_o, t, y, te, ye);                                                            \
+  }                                                                                                          \
+  void name(const Mat& f, const Mat& tspan, const Mat& y0, i_o_t, Mat& t, Mat& y, Mat& te, Mat& ye, Mat& ie) { \
+    name(f, tspan, y0, nop_M, i_o, t, y, te, ye, ie);                                                        \
+  }
+ZL_ODE_SOLVER(ode45, zl::dormand_prince())
+ZL_ODE_SOLVER(ode23, zl::bogacki_shampine())
+#undef ZL_ODE_SOLVER

@@ -79,22 +79,24 @@ std::string lower_text(std::string s) {
   return s;
 }
 
+bool given(const Mat& v) { return held_handle(v) || !istrue(isempty(v)); }
+
 Mat option_of(const Mat& opts, const char* name) {
   if (!held_struct(opts)) return nop_M;
   const struct_array& s = unboxed_struct(opts);
   int f = s.find(name);
-  if (f < 0 || s.numel() == 0) return nop_M;
+  if (f < 0 || s.numel() == 0 || !given(s.at(f, 0))) return nop_M;
   return s.at(f, 0);
 }
 
 double option_number(const Mat& opts, const char* name, double fallback) {
   Mat v = option_of(opts, name);
-  return v.isempty() ? fallback : scalar_of(v, name);
+  return given(v) ? scalar_of(v, name) : fallback;
 }
 
 std::string option_text(const Mat& opts, const char* name, const char* fallback) {
   Mat v = option_of(opts, name);
-  return v.isempty() ? fallback : text_of(v);
+  return given(v) ? text_of(v) : fallback;
 }
 
 void solver_warning(const std::string& msg) { warning(CL(TM("%s"), TM(msg))); }
@@ -132,7 +134,7 @@ Mat optimset(const Cell& args) {
     // optimset(old, new): the new structure's empty fields change nothing.
     const struct_array& n = zl::unboxed_struct(a[1]);
     for (std::size_t f = 0; f < n.names.size(); ++f)
-      if (!n.at(int(f), 0).isempty()) zl::set_field(s, zl::optim_name(n.names[f], "optimset"), n.at(int(f), 0));
+      if (zl::given(n.at(int(f), 0))) zl::set_field(s, zl::optim_name(n.names[f], "optimset"), n.at(int(f), 0));
     return zl::boxed(s);
   }
   if ((a.size() - first) % 2 != 0) zl::rt_error("Invalid call to optimset");
@@ -145,7 +147,7 @@ Mat optimget(const Mat& opts, const Mat& name, const Mat& fallback) {
   zl::options_struct(opts, "optimget");
   if (!name.isstr()) zl::rt_error("Invalid call to optimget");
   Mat v = zl::option_of(opts, zl::optim_name(zl::text_of(name), "optimget").c_str());
-  return v.isempty() ? fallback : v;
+  return zl::given(v) ? v : fallback;
 }
 
 Mat optimget(const Mat& opts, const Mat& name) { return optimget(opts, name, nop_M); }
@@ -206,7 +208,7 @@ Mat odeget(const Mat& opts, const Mat& name, const Mat& fallback) {
   int f = s.find(n);
   if (f < 0) zl::rt_error_id("Octave:odeget:InvalidPropName", "odeget: Unrecognized property name \"" + n + "\".");
   Mat v = s.numel() ? s.at(f, 0) : nop_M;
-  return v.isempty() ? fallback : v;
+  return zl::given(v) ? v : fallback;
 }
 
 Mat odeget(const Mat& opts, const Mat& name) { return odeget(opts, name, nop_M); }

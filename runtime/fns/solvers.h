@@ -8,8 +8,12 @@
 
 namespace zl {
 
-// The value of an option when the structure has the field and it is not
-// empty, else an empty matrix; opts may be [] (no options). The name is the
+// Whether an option holds a value: not empty as M's isempty sees it (a
+// function handle is never empty).
+bool given(const Mat& v);
+
+// The value of an option when the structure has the field and it is given,
+// else an empty matrix; opts may be [] (no options). The name is the
 // field's own spelling, as optimset and odeset write it.
 Mat option_of(const Mat& opts, const char* name);
 double option_number(const Mat& opts, const char* name, double fallback);

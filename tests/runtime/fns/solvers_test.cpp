@@ -64,6 +64,36 @@ Mat van_der_pol() {
   });
 }
 
+// @(t,y) deal(value, isterminal, direction): an events function of values g.
+template <class G> Mat events(const char* text, G g) {
+  return zl::anonymous_function(text, 2, [g](int, const Mat* in, int, Mat* out) {
+    std::vector<double> y(in[1].re(), in[1].re() + in[1].numel());
+    std::vector<std::vector<double> > r = g(y);  // values, isterminal, direction
+    for (int k = 0; k < 3; ++k) {
+      Mat v;
+      v.alloc(int(r[std::size_t(k)].size()), 1);
+      for (std::size_t j = 0; j < r[std::size_t(k)].size(); ++j) v.re_w()[j] = m_type(r[std::size_t(k)][j]);
+      out[k] = v;
+    }
+  });
+}
+
+Mat fall() {
+  return system2("@(t,y) [y(2); -9.81]", [](double, const std::vector<double>& y) { return std::vector<double>{y[1], -9.81}; });
+}
+Mat ground() {
+  return odeset((CL(TM("Events")), events("@(t,y) deal(y(1), 1, -1)", [](const std::vector<double>& y) {
+                   return std::vector<std::vector<double> >{{y[0]}, {1}, {-1}};
+                 })));
+}
+
+// The five outputs [t, y, te, ye, ie] of an ODE solver with 17 digits.
+template <class F> std::string five(F f) {
+  Mat t, y, te, ye, ie;
+  f(t, y, te, ye, ie);
+  return exact(t) + " ; " + exact(y) + " ; " + exact(te) + " ; " + exact(ye) + " ; " + exact(ie);
+}
+
 Mat pairs(std::initializer_list<Mat> v) {
   Cell c(0, 1, int(v.size()));
   int k = 1;
@@ -209,6 +239,26 @@ const fns_test::row_t ode_rows[] = {
         ode23(van_der_pol(), (BR(0.0), 1.0, 2.0), (BR(2.0), semi, 0.0), odeset((CL(TM("NormControl")), TM("on"))),
               i_o, t, y);
       })),
+    R("5x|ode45(@(t,y) [y(2); -9.81], [0 5], [10; 0], odeset('Events', @(t,y) deal(y(1), 1, -1)))",
+      five([](Mat& t, Mat& y, Mat& te, Mat& ye, Mat& ie) {
+        ode45(fall(), (BR(0.0), 5.0), (BR(10.0), semi, 0.0), ground(), i_o, t, y, te, ye, ie);
+      })),
+    R("5x|ode45(@(t,y) [y(2); -9.81], [0 0.5 1 1.5 2], [10; 0], odeset('Events', @(t,y) deal(y(1), 1, -1)))",
+      five([](Mat& t, Mat& y, Mat& te, Mat& ye, Mat& ie) {
+        ode45(fall(), (BR(0.0), 0.5, 1.0, 1.5, 2.0), (BR(10.0), semi, 0.0), ground(), i_o, t, y, te, ye, ie);
+      })),
+    R("5x|ode45(@(t,y) [y(2); -y(1)], [0 10], [1; 0], odeset('Events', @(t,y) deal([y(1); y(2)], [0; 0], [0; 0])))",
+      five([](Mat& t, Mat& y, Mat& te, Mat& ye, Mat& ie) {
+        Mat crossings = events("@(t,y) deal([y(1); y(2)], [0; 0], [0; 0])", [](const std::vector<double>& y) {
+          return std::vector<std::vector<double> >{{y[0], y[1]}, {0, 0}, {0, 0}};
+        });
+        ode45(oscillator(), (BR(0.0), 10.0), (BR(1.0), semi, 0.0), odeset((CL(TM("Events")), crossings)), i_o, t, y, te,
+              ye, ie);
+      })),
+    R("1x|ode23(@(t,y) [y(2); -9.81], [0 5], [10; 0], odeset('Events', @(t,y) deal(y(1), 1, -1)))",
+      exact(ode23(fall(), (BR(0.0), 5.0), (BR(10.0), semi, 0.0), ground()))),
+    R("5x|ode23(@(t,y) -y, [0 0.5], 1)",
+      five([](Mat& t, Mat& y, Mat& te, Mat& ye, Mat& ie) { ode23(decay(), (BR(0.0), 0.5), 1.0, i_o, t, y, te, ye, ie); })),
     R("1|ode45(@(t,y) -y, [1 1], 1)", show(ode45(decay(), (BR(1.0), 1.0), 1.0))),
     R("1|ode45(@(t,y) -y, 1, 1)", show(ode45(decay(), 1.0, 1.0))),
 };

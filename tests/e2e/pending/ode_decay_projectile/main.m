@@ -13,3 +13,5 @@ sol = ode45(@(t, y) [y(2); -y(1)], [0 pi], [1; 0]);
 printf('%d points, y(end) = %.5f\n', numel(sol.x), sol.y(1, end));
 [t, y] = ode45(@(t, y) [y(2); (1 - y(1)^2) * y(2) - y(1)], [0 20], [2; 0]);
 printf('van der Pol: %d steps, y(20) = [%.4f %.4f]\n', numel(t), y(end, 1), y(end, 2));
+[t, s, te, se, ie] = ode45(@projectile, [0 10], [0; 0; 20; 15], odeset('Events', @ground));
+printf('lands at t = %.4f, x = %.4f (event %d) after %d points\n', te, se(1), ie, numel(t));
