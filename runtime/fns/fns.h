@@ -261,6 +261,10 @@ void quad(const Mat& f, const Mat& a, const Mat& b, const Mat& tol, i_o_t, Mat& 
 Mat quadl(const Mat& f, const Mat& a, const Mat& b); Mat quadl(const Mat& f, const Mat& a, const Mat& b, const Mat& tol);
 void quadl(const Mat& f, const Mat& a, const Mat& b, i_o_t, Mat& q, Mat& nfun);
 void quadl(const Mat& f, const Mat& a, const Mat& b, const Mat& tol, i_o_t, Mat& q, Mat& nfun);
+// [q, nfun] = quadv(f, a, b, tol): f may give an array.
+Mat quadv(const Mat& f, const Mat& a, const Mat& b); Mat quadv(const Mat& f, const Mat& a, const Mat& b, const Mat& tol);
+void quadv(const Mat& f, const Mat& a, const Mat& b, i_o_t, Mat& q, Mat& nfun);
+void quadv(const Mat& f, const Mat& a, const Mat& b, const Mat& tol, i_o_t, Mat& q, Mat& nfun);
 // [t, y, te, ye, ie] = ode45(f, tspan, y0, options); sol = ode45(...) gives
 // the structure (x, y, solver; xe, ye, ie with Events). ode23 likewise.
 #define ZL_ODE_FORMS(name)                                                                                  \

@@ -169,7 +169,7 @@ const char* const library_m_files[] = {
     "deal", "fieldnames", "getfield", "orderfields", "setfield",
     // function functions
     "fminbnd", "fminsearch", "fzero", "integral", "ode23", "ode45", "odeget", "odeset", "optimget",
-    "optimset", "quadgk", "quadl",
+    "optimset", "quadgk", "quadl", "quadv",
 };
 const char* const library_builtins[] = {
     "Inf", "NaN", "abs", "acos", "all", "and", "angle", "any", "asin", "atan", "atan2",

@@ -1,8 +1,9 @@
 // Numerical integration of functions given as handles: quadgk (adaptive
 // Gauss-Kronrod 7-15 as M's own, with its interval transforms), integral
 // (M's defaults over the same engine), quad (the same engine, calling the
-// integrand at one point at a time as M's quad does) and quadl (M's adaptive
-// Gauss-Lobatto rule).
+// integrand at one point at a time as M's quad does), quadl (M's adaptive
+// Gauss-Lobatto rule) and quadv (M's adaptive Simpson rule for array-valued
+// integrands, behind integral's ArrayValued).
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -199,6 +200,7 @@ double bound(const Mat& x, const char* who) {
 struct gk_options {
   Mat abstol, reltol;
   double maxint = 650;
+  bool arrayvalued = false;
 };
 
 gk_options read_options(const std::vector<Mat>& a, const char* who, bool quadgk_names) {
@@ -210,7 +212,8 @@ gk_options read_options(const std::vector<Mat>& a, const char* who, bool quadgk_
     if (name == "abstol") o.abstol = a[k + 1];
     else if (name == "reltol") o.reltol = a[k + 1];
     else if (quadgk_names && name == "maxintervalcount") o.maxint = scalar_of(a[k + 1], who);
-    else if (name == "waypoints" || name == "arrayvalued" || (quadgk_names && name == "trace"))
+    else if (!quadgk_names && name == "arrayvalued") o.arrayvalued = istrue(a[k + 1]);
+    else if (name == "waypoints" || (quadgk_names && name == "trace"))
       rt_error(std::string(who) + ": the option " + text_of(a[k]) + " is not supported");
     else
       rt_error(std::string(who) + ": unknown property '" + text_of(a[k]) + "'");
@@ -315,6 +318,96 @@ std::pair<double, int> quadl_run(const Mat& f, const Mat& lo, const Mat& hi, con
   return {q, l.nfun};
 }
 
+// quadv: Simpson's rule on three regions, each halved until two halves agree
+// with the whole within 15 tol (in the infinity norm), then corrected by
+// Richardson extrapolation. The values are arrays of the shape f(a) gives.
+struct simpson {
+  const Mat& f;
+  double tol;
+  int nfun = 0;
+  double hmin = INFINITY;
+  int rows = 1, cols = 1;
+
+  values at(double x) {
+    Mat y = call_function1(f, {Mat(m_type(x))});
+    if (y.isc()) rt_error("quadv: complex integrands are not supported");
+    return values_of(y);
+  }
+  // (h / 6) * (p + 4 * m + q), elementwise as M computes it.
+  static values rule(double h, const values& p, const values& m, const values& q) {
+    values r(p.size());
+    for (std::size_t k = 0; k < r.size(); ++k) r[k] = h / 6 * (p[k] + 4 * m[k] + q[k]);
+    return r;
+  }
+  // M's norm(delta, Inf): the largest magnitude, or the largest row sum of a matrix.
+  double inf_norm(const values& d) const {
+    bool vector = rows == 1 || cols == 1;
+    double n = 0;
+    for (int i = 0; i < (vector ? int(d.size()) : rows); ++i) {
+      double r = 0;
+      if (vector) r = std::fabs(d[std::size_t(i)]);
+      else
+        for (int j = 0; j < cols; ++j) r += std::fabs(d[std::size_t(j) * std::size_t(rows) + std::size_t(i)]);
+      if (std::isnan(r)) return r;
+      n = std::max(n, r);
+    }
+    return n;
+  }
+  values step(double a, double b, double c, const values& fa, const values& fb, const values& fc, const values& q0) {
+    if (nfun > 10000) return q0;
+    double d = (a + c) / 2, e = (c + b) / 2;
+    values fd = at(d), fe = at(e);
+    if (fd.size() != fa.size() || fe.size() != fa.size()) rt_error("quadv: the integrand changed its size");
+    nfun += 2;
+    values q1 = rule(c - a, fa, fd, fc), q2 = rule(b - c, fc, fe, fb), q(q1.size()), delta(q1.size());
+    for (std::size_t k = 0; k < q.size(); ++k) q[k] = q1[k] + q2[k], delta[k] = q[k] - q0[k];
+    hmin = std::min(hmin, std::fabs(a - c));
+    if (inf_norm(delta) > 15 * tol) {
+      q1 = step(a, c, d, fa, fc, fd, q1);
+      q2 = step(c, b, e, fc, fb, fe, q2);
+      for (std::size_t k = 0; k < q.size(); ++k) q[k] = q1[k] + q2[k];
+    } else {
+      for (std::size_t k = 0; k < q.size(); ++k) q[k] += delta[k] / 15;
+    }
+    return q;
+  }
+};
+
+std::pair<Mat, int> quadv_run(const Mat& f, const Mat& lo, const Mat& hi, const Mat& t) {
+  const double eps = 2.220446049250313e-16, alpha = 0.27158;
+  double a = bound(lo, "quadv"), b = bound(hi, "quadv");
+  simpson sv{f, tolerance(t, 1e-6, "quadv", "TOL")};
+  double b1 = a + alpha * (b - a), b2 = b - alpha * (b - a);
+  double c1 = (a + b1) / 2, c2 = (a + b) / 2, c3 = (b2 + b) / 2;
+  Mat first = call_function1(f, {Mat(m_type(a))});
+  if (first.isc()) rt_error("quadv: complex integrands are not supported");
+  sv.rows = first.rows(), sv.cols = first.cols();
+  values fa = values_of(first), fc1 = sv.at(c1), fb1 = sv.at(b1), fc2 = sv.at(c2), fb2 = sv.at(b2), fc3 = sv.at(c3),
+         fb = sv.at(b);
+  sv.nfun = 7;
+  auto infinite = [](const values& v) { return std::any_of(v.begin(), v.end(), [](double x) { return std::isinf(x); }); };
+  if (infinite(fa)) fa = sv.at(a + eps * (b - a)), sv.nfun++;
+  if (infinite(fb)) fb = sv.at(b - eps * (b - a)), sv.nfun++;
+  for (const values* v : {&fc1, &fb1, &fc2, &fb2, &fc3, &fb})
+    if (v->size() != fa.size()) rt_error("quadv: the integrand changed its size");
+  values q1 = sv.step(a, b1, c1, fa, fb1, fc1, simpson::rule(b1 - a, fa, fc1, fb1));
+  values q2 = sv.step(b1, b2, c2, fb1, fb2, fc2, simpson::rule(b2 - b1, fb1, fc2, fb2));
+  values q3 = sv.step(b2, b, c3, fb2, fb, fc3, simpson::rule(b - b2, fb2, fc3, fb));
+  Mat q = first;
+  bool finite = true;
+  for (std::size_t k = 0; k < q1.size(); ++k) {
+    q.re_w()[k] = m_type(q1[k] + q2[k] + q3[k]);
+    finite = finite && std::isfinite(double(q.re()[k]));
+  }
+  if (sv.nfun > 10000)
+    solver_warning("quadv: maximum iteration count reached -- possible singular integral");
+  else if (!finite)
+    solver_warning("quadv: infinite or NaN function evaluations were returned");
+  else if (sv.hmin < (b - a) * eps)
+    solver_warning("quadv: minimum step size reached -- possible singular integral");
+  return {q, sv.nfun};
+}
+
 }  // namespace
 
 }  // namespace zl
@@ -335,6 +428,11 @@ void quadgk(const Mat& f, const Mat& a, const Mat& b, i_o_t, Mat& q, Mat& err) {
 // integral(f, a, b, 'AbsTol', t, 'RelTol', r): M's tolerances 1e-10 and 1e-6.
 Mat integral(const Mat& f, const Mat& a, const Mat& b, const Cell& rest) {
   zl::gk_options o = zl::read_options(zl::elements_of(rest), "integral", false);
+  if (o.arrayvalued) {
+    if (!o.reltol.isempty())
+      zl::solver_warning("integral: array-valued quadrature only accepts AbsTol.  RelTol ignored.");
+    return zl::quadv_run(f, a, b, o.abstol.isempty() ? Mat(1e-10) : o.abstol).first;
+  }
   return Mat(zl::quadgk_run(zl::vectorised(f), zl::bound(a, "integral"), zl::bound(b, "integral"),
                             zl::tolerance(o.abstol, 1e-10, "integral", "ABSTOL"),
                             zl::tolerance(o.reltol, 1e-6, "integral", "RELTOL"), o.maxint)
@@ -375,3 +473,12 @@ void quadl(const Mat& f, const Mat& a, const Mat& b, const Mat& tol, i_o_t, Mat&
   q = Mat(r.first), nfun = Mat(double(r.second));
 }
 void quadl(const Mat& f, const Mat& a, const Mat& b, i_o_t, Mat& q, Mat& nfun) { quadl(f, a, b, nop_M, i_o, q, nfun); }
+
+// [q, nfun] = quadv(f, a, b, tol): f may give an array at each point.
+Mat quadv(const Mat& f, const Mat& a, const Mat& b, const Mat& tol) { return zl::quadv_run(f, a, b, tol).first; }
+Mat quadv(const Mat& f, const Mat& a, const Mat& b) { return quadv(f, a, b, nop_M); }
+void quadv(const Mat& f, const Mat& a, const Mat& b, const Mat& tol, i_o_t, Mat& q, Mat& nfun) {
+  std::pair<Mat, int> r = zl::quadv_run(f, a, b, tol);
+  q = r.first, nfun = Mat(double(r.second));
+}
+void quadv(const Mat& f, const Mat& a, const Mat& b, i_o_t, Mat& q, Mat& nfun) { quadv(f, a, b, nop_M, i_o, q, nfun); }

@@ -51,6 +51,12 @@ Mat rosenbrock() {
 }
 Mat gauss() { return map1("@(x) exp(-x.^2)", [](double x) { return std::exp(-(x * x)); }); }
 Mat reciprocal() { return map1("@(x) 1./x", [](double x) { return 1 / x; }); }
+Mat array_valued() {
+  return zl::anonymous_function("@(x) [x, x.^2; 1./(1 + x), exp(x)]", 1, [](int, const Mat* in, int, Mat* out) {
+    double x = double(in[0].re()[0]);
+    out[0] = (BR(x), x * x, semi, 1 / (1 + x), std::exp(x));
+  });
+}
 Mat decay() {
   return system2("@(t,y) -y", [](double, const std::vector<double>& y) { return std::vector<double>{-y[0]}; });
 }
@@ -211,6 +217,10 @@ const fns_test::row_t quadrature_rows[] = {
     R("2x|quadl(@(x) 1./x, 1, 2, 1e-10)",
       fns_test::two_exact([](Mat& q, Mat& n) { quadl(reciprocal(), 1.0, 2.0, 1e-10, i_o, q, n); })),
     R("1|quadl(@(x) 1./x, 1, 2, -1)", show(quadl(reciprocal(), 1.0, 2.0, -1.0))),
+    R("2x|quadv(@(x) exp(-x.^2), 0, 1)", fns_test::two_exact([](Mat& q, Mat& n) { quadv(gauss(), 0.0, 1.0, i_o, q, n); })),
+    R("1x|quadv(@(x) [x, x.^2; 1./(1 + x), exp(x)], 0, 2, 1e-9)", exact(quadv(array_valued(), 0.0, 2.0, 1e-9))),
+    R("1x|integral(@(x) [x, x.^2; 1./(1 + x), exp(x)], 0, 2, 'ArrayValued', true)",
+      exact(integral(array_valued(), 0.0, 2.0, (CL(TM("ArrayValued")), true_())))),
 };
 
 TEST_F(SolversTest, IntegralsMatchOctave) { fns_test::check_rows(quadrature_rows); }
