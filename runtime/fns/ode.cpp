@@ -378,6 +378,8 @@ struct run_t {
 
 run_t solve(const tableau_t& rk, const Mat& f, const Mat& trange, const Mat& init, const Mat& opts, bool whole) {
   const char* who = rk.name;
+  if (f.isstr() && !registered_function(text_of(f)))
+    rt_error_id("Octave:invalid-input-arg", std::string(who) + ": function \"" + text_of(f) + "\" not found");
   std::vector<double> tspan = vector_arg(trange, who, "TRANGE");
   if (tspan.size() < 2)
     rt_error_id("Octave:invalid-input-arg", std::string(who) + ": TRANGE must contain at least 2 elements");

@@ -33,6 +33,28 @@ int display_level(const Mat& opts) {
 }
 
 // The outputs [x, fval, exitflag, output] of a solver.
+// The function of fzero and fminbnd at a point: the first element of its
+// value. With FunValCheck 'on', a complex or NaN value is M's error (id_root
+// names the message identifiers, spelt as M spells them).
+struct objective {
+  const Mat& f;
+  const char* who;
+  const char* id_root;
+  bool guard;
+
+  double operator()(double x) const {
+    Mat y = call_function1(f, {Mat(m_type(x))});
+    if (y.isempty()) rt_error(std::string(who) + ": the function returned an empty value");
+    if (guard && y.isc() && y.im()[0] != 0)
+      rt_error_id(std::string(id_root) + ":notreal", std::string(who) + ": non-real value encountered");
+    if (guard && std::isnan(double(y.re()[0])))
+      rt_error_id(std::string(id_root) + ":isnan", std::string(who) + ": NaN value encountered");
+    return double(y.re()[0]);
+  }
+};
+
+bool value_check(const Mat& opts) { return lower_text(option_text(opts, "FunValCheck", "off")) == "on"; }
+
 struct outcome_t {
   Mat x, fval;
   double flag = 0;
@@ -54,14 +76,15 @@ outcome_t fzero_run(const Mat& f, const Mat& x0, const Mat& opts) {
   double tolx = option_number(opts, "TolX", macheps);
   if (x0.isempty()) rt_error("index (1): out of bound; value 1 out of bound 0");
   const double mu = 0.5;
+  const objective fun{function_arg(f), "fzero", "Octave:fzero", value_check(opts)};
   outcome_t r;
   int niter = 0, nfev = 0;
-  double a = double(x0.re()[0]), fa = value_at(f, a, "fzero"), b, fb;
+  double a = double(x0.re()[0]), fa = fun(a), b, fb;
   nfev = 1;
   const char* row = " %4d   %13.6g %13.6g %13.6g %13.6g   %s\n";
   if (x0.numel() > 1) {
     b = double(x0.re()[1]);
-    fb = value_at(f, b, "fzero");
+    fb = fun(b);
     nfev += 1;
   } else {
     if (displev == 1) {
@@ -78,7 +101,7 @@ outcome_t fzero_run(const Mat& f, const Mat& x0, const Mat& opts) {
     b = fb = NAN;
     for (double srch : {-.01, +.025, -.05, +.10, -.25, +.50, -1.0, +2.5, -5.0, +10.0, -50.0, +100.0, -500.0, +1000.0}) {
       b = aa + aa * srch;
-      fb = value_at(f, b, "fzero");
+      fb = fun(b);
       nfev += 1;
       if (displev == 1) trace(b, fb, "search");
       if (sgn(fa) * sgn(fb) <= 0) break;
@@ -172,7 +195,7 @@ outcome_t fzero_run(const Mat& f, const Mat& x0, const Mat& opts) {
     if (b - a <= 2 * delta) c = (a + b) / 2;
     else c = std::max(a + delta, std::min(b - delta, c));
     x = c;
-    double fc = fval = value_at(f, c, "fzero");
+    double fc = fval = fun(c);
     niter += 1, nfev += 1;
     if (displev == 1) trace(x, fc, "interpolation");
     if (sgn(fc - fa) * sgn(fc - fb) >= 0) {
@@ -255,9 +278,10 @@ outcome_t fminbnd_run(const Mat& f, const Mat& lo, const Mat& hi, const Mat& opt
   double tolx = option_number(opts, "TolX", 1e-4);
   double maxiter = option_number(opts, "MaxIter", 500), maxfev = option_number(opts, "MaxFunEvals", 500);
   int info = 0, niter = 0, nfev = 0;
+  const objective fun{function_arg(f), "fminbnd", "Octave:fmindbnd", value_check(opts)};
   const double c = 0.5 * (3 - std::sqrt(5.0));
   double v = a + c * (b - a), w = v, x = v, e = 0, d = 0;
-  double fval = value_at(f, x, "fminbnd"), fv = fval, fw = fval;
+  double fval = fun(x), fv = fval, fw = fval;
   nfev += 1;
   std::vector<fminbnd_step> steps{{nfev, x, fval, "initial"}};
   while (niter < maxiter && nfev < maxfev) {
@@ -290,7 +314,7 @@ outcome_t fminbnd_run(const Mat& f, const Mat& lo, const Mat& hi, const Mat& opt
       d = c * e;
     }
     double u = x + std::max(std::fabs(d), tol) * (sgn(d) + (d == 0));
-    double fu = value_at(f, u, "fminbnd");
+    double fu = fun(u);
     niter += 1;
     // M's table keeps step k in row k: the first step replaces the start,
     // which then shows as "initial".
@@ -337,11 +361,17 @@ struct simplex_search {
   const Mat& fun;
   Mat shape;  // x0: every call gets a point of its shape
   int n;
+  bool guard;  // FunValCheck 'on': complex, NaN and infinite values are errors
   double call(const column& v) {
     Mat x = shape;
     for (int k = 0; k < n; ++k) x.re_w()[k] = m_type(v[std::size_t(k)]);
     Mat y = call_function1(fun, {x});
     if (y.isempty()) rt_error("fminsearch: the function returned an empty value");
+    for (std::size_t k = 0; guard && k < y.numel(); ++k) {
+      if (y.isc() && y.im()[k] != 0) rt_error_id("fminsearch:notreal", "fminsearch: non-real value encountered");
+      if (std::isnan(double(y.re()[k]))) rt_error_id("fminsearch:isnan", "fminsearch: NaN value encountered");
+      if (std::isinf(double(y.re()[k]))) rt_error_id("fminsearch:isinf", "fminsearch: Inf value encountered");
+    }
     return -double(y.re()[0]);
   }
 };
@@ -497,7 +527,7 @@ search_result nelder_mead(simplex_search& s, const Mat& opts) {
 
 outcome_t fminsearch_run(const Mat& f, const Mat& x0, const Mat& opts, bool want_fval) {
   if (!opts.isempty() && !held_struct(opts)) rt_error("fminsearch: OPTIONS must be a structure");
-  simplex_search s{f, x0, int(x0.numel())};
+  simplex_search s{function_arg(f), x0, int(x0.numel()), value_check(opts)};
   s.shape.dropimag();
   search_result sr = nelder_mead(s, opts);
   outcome_t r;

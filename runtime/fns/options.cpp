@@ -101,6 +101,12 @@ std::string option_text(const Mat& opts, const char* name, const char* fallback)
 
 void solver_warning(const std::string& msg) { warning(CL(TM("%s"), TM(msg))); }
 
+const Mat& function_arg(const Mat& f) {
+  if (f.isstr() && !registered_function(text_of(f)))
+    rt_error("invalid function handle, unable to find function for @" + text_of(f));
+  return f;
+}
+
 double value_at(const Mat& f, double x, const char* who) {
   Mat y = call_function1(f, {Mat(m_type(x))});
   if (y.isempty()) rt_error(std::string(who) + ": the function returned an empty value");

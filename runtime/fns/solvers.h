@@ -19,6 +19,11 @@ Mat option_of(const Mat& opts, const char* name);
 double option_number(const Mat& opts, const char* name, double fallback);
 std::string option_text(const Mat& opts, const char* name, const char* fallback);
 
+// The function argument of a solver: a handle, or the name of a function the
+// program registered; an unknown name is M's error for the handle str2func
+// makes of it.
+const Mat& function_arg(const Mat& f);
+
 // f(x) for a scalar x, its first element as a number; who names the caller
 // in the error for an empty result.
 double value_at(const Mat& f, double x, const char* who);

@@ -26,6 +26,11 @@ template <class G> Mat map1(const char* text, G g) {
   });
 }
 
+// @(x) g(x) for a g on whole values (through the library's functions).
+template <class G> Mat m_handle(const char* text, G g) {
+  return zl::anonymous_function(text, 1, [g](int, const Mat* in, int, Mat* out) { out[0] = g(in[0]); });
+}
+
 // @(t, y) [g1; g2; ...] of a system: g gives the column of slopes.
 template <class G> Mat system2(const char* text, G g) {
   return zl::anonymous_function(text, 2, [g](int, const Mat* in, int, Mat* out) {
@@ -165,9 +170,20 @@ const fns_test::row_t optimize_rows[] = {
       four([](Mat& x, Mat& f, Mat& e, Mat& o) {
         fzero(cubic(), (BR(2.0), 3.0), pairs({TM("TolX"), 1e-3}), i_o, x, f, e, o);
       })),
+    // A name: the function the program registered under it.
+    R("1x|fzero('cos', 1)", exact(fzero(TM("cos"), 1.0))),
+    R("1|fzero('nosuchfunction', 1)", show(fzero(TM("nosuchfunction"), 1.0))),
     R("1|fzero(@(x) x.^2 - 2, [2 0])", show(fzero(square_minus_two(), (BR(2.0), 0.0)))),
     R("1|fzero(@(x) x.^2 + 1, [0 2])",
       show(fzero(map1("@(x) x.^2 + 1", [](double x) { return x * x + 1; }), (BR(0.0), 2.0)))),
+    R("1|fzero(@(x) sqrt(x) - 1, [-1 4], optimset('FunValCheck', 'on'))",
+      show(fzero(m_handle("@(x) sqrt(x) - 1", [](const Mat& x) { return Mat(minus(sqrt(x), Mat(1.0))); }),
+                 (BR(-1.0), 4.0), pairs({TM("FunValCheck"), TM("on")})))),
+    R("1|fminbnd(@(x) log(x), -1, 1, optimset('FunValCheck', 'on'))",
+      show(fminbnd(m_handle("@(x) log(x)", [](const Mat& x) { return Mat(log(x)); }), -1.0, 1.0,
+                   pairs({TM("FunValCheck"), TM("on")})))),
+    R("1|fminsearch(@(x) 1 ./ x, 0, optimset('FunValCheck', 'on'))",
+      show(fminsearch(reciprocal(), 0.0, pairs({TM("FunValCheck"), TM("on")})))),
     R("4|fminbnd(@(x) (x - 1).^2 + 3, 0, 4)",
       four([](Mat& x, Mat& f, Mat& e, Mat& o) { fminbnd(parabola(), 0.0, 4.0, i_o, x, f, e, o); })),
     R("2x|fminbnd(@(x) cos(x) - x, 0, 6)",
@@ -192,7 +208,10 @@ const fns_test::row_t optimize_rows[] = {
       search_output(parabola(), 10.0, pairs({TM("MaxIter"), 5.0}))),
 };
 
-TEST_F(SolversTest, RootsAndMinimaMatchOctave) { fns_test::check_rows(optimize_rows); }
+TEST_F(SolversTest, RootsAndMinimaMatchOctave) {
+  zl::register_function("cos", {"cos", [](int, const Mat* in, int, Mat* out) { out[0] = cos(in[0]); }, 1, false});
+  fns_test::check_rows(optimize_rows);
+}
 
 // Integrals: quadgk and quadl follow Octave's own steps; integral and quad
 // (Octave's quadcc and QUADPACK) agree to the digits shown.
@@ -269,6 +288,7 @@ const fns_test::row_t ode_rows[] = {
       exact(ode23(fall(), (BR(0.0), 5.0), (BR(10.0), semi, 0.0), ground()))),
     R("5x|ode23(@(t,y) -y, [0 0.5], 1)",
       five([](Mat& t, Mat& y, Mat& te, Mat& ye, Mat& ie) { ode23(decay(), (BR(0.0), 0.5), 1.0, i_o, t, y, te, ye, ie); })),
+    R("1|ode45('nosuchfunction', [0 1], 1)", show(ode45(TM("nosuchfunction"), (BR(0.0), 1.0), 1.0))),
     R("1|ode45(@(t,y) -y, [1 1], 1)", show(ode45(decay(), (BR(1.0), 1.0), 1.0))),
     R("1|ode45(@(t,y) -y, 1, 1)", show(ode45(decay(), 1.0, 1.0))),
 };
