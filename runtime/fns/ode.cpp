@@ -326,21 +326,16 @@ solution_t integrate(const ode_t& p, const std::vector<double>& tspan, const col
     if (!(std::fabs(dt) > spacing(sol.t.back()))) break;
     dt = dir * std::min(std::fabs(dt), std::fabs(tend - t_old));
   }
-  if (stopped && dir * sol.t.back() < dir * tend) {
-    char buf[512];
-    std::snprintf(buf, sizeof buf,
-                  "Solver was stopped by a call of 'break' in the main iteration loop at time t = %f before the "
+  if (dir * sol.t.back() < dir * tend) {
+    const char* why =
+        stopped ? "Solver was stopped by a call of 'break' in the main iteration loop at time t = %f before the "
                   "endpoint at tend = %f was reached.  This may happen because the @odeplot function returned "
-                  "'true' or the @event function returned 'true'.",
-                  sol.t.back(), tend);
-    solver_warning(buf);
-  } else if (dir * sol.t.back() < dir * tend) {
-    char buf[512];
-    std::snprintf(buf, sizeof buf,
-                  " Solving was not successful.  The iterative integration loop exited at time t = %f before "
+                  "'true' or the @event function returned 'true'."
+                : " Solving was not successful.  The iterative integration loop exited at time t = %f before "
                   "the endpoint at tend = %f was reached.  This may happen if the stepsize becomes too small.  "
-                  "Try to reduce the value of 'InitialStep' and/or 'MaxStep' with the command 'odeset'.",
-                  sol.t.back(), tend);
+                  "Try to reduce the value of 'InitialStep' and/or 'MaxStep' with the command 'odeset'.";
+    char buf[512];
+    std::snprintf(buf, sizeof buf, why, sol.t.back(), tend);
     solver_warning(buf);
   }
   return sol;
