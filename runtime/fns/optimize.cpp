@@ -53,7 +53,11 @@ struct objective {
   }
 };
 
-bool value_check(const Mat& opts) { return lower_text(option_text(opts, "FunValCheck", "off")) == "on"; }
+// FunValCheck 'on'; an OutputFcn, which these solvers do not call, is refused.
+bool value_check(const Mat& opts, const char* who) {
+  if (given(option_of(opts, "OutputFcn"))) rt_error(std::string(who) + ": the option OutputFcn is not supported");
+  return lower_text(option_text(opts, "FunValCheck", "off")) == "on";
+}
 
 struct outcome_t {
   Mat x, fval;
@@ -76,7 +80,7 @@ outcome_t fzero_run(const Mat& f, const Mat& x0, const Mat& opts) {
   double tolx = option_number(opts, "TolX", macheps);
   if (x0.isempty()) rt_error("index (1): out of bound; value 1 out of bound 0");
   const double mu = 0.5;
-  const objective fun{function_arg(f), "fzero", "Octave:fzero", value_check(opts)};
+  const objective fun{function_arg(f), "fzero", "Octave:fzero", value_check(opts, "fzero")};
   outcome_t r;
   int niter = 0, nfev = 0;
   double a = double(x0.re()[0]), fa = fun(a), b, fb;
@@ -278,7 +282,7 @@ outcome_t fminbnd_run(const Mat& f, const Mat& lo, const Mat& hi, const Mat& opt
   double tolx = option_number(opts, "TolX", 1e-4);
   double maxiter = option_number(opts, "MaxIter", 500), maxfev = option_number(opts, "MaxFunEvals", 500);
   int info = 0, niter = 0, nfev = 0;
-  const objective fun{function_arg(f), "fminbnd", "Octave:fmindbnd", value_check(opts)};
+  const objective fun{function_arg(f), "fminbnd", "Octave:fmindbnd", value_check(opts, "fminbnd")};
   const double c = 0.5 * (3 - std::sqrt(5.0));
   double v = a + c * (b - a), w = v, x = v, e = 0, d = 0;
   double fval = fun(x), fv = fval, fw = fval;
@@ -527,7 +531,7 @@ search_result nelder_mead(simplex_search& s, const Mat& opts) {
 
 outcome_t fminsearch_run(const Mat& f, const Mat& x0, const Mat& opts, bool want_fval) {
   if (!opts.isempty() && !held_struct(opts)) rt_error("fminsearch: OPTIONS must be a structure");
-  simplex_search s{function_arg(f), x0, int(x0.numel()), value_check(opts)};
+  simplex_search s{function_arg(f), x0, int(x0.numel()), value_check(opts, "fminsearch")};
   s.shape.dropimag();
   search_result sr = nelder_mead(s, opts);
   outcome_t r;

@@ -184,6 +184,8 @@ const fns_test::row_t optimize_rows[] = {
                    pairs({TM("FunValCheck"), TM("on")})))),
     R("1|fminsearch(@(x) 1 ./ x, 0, optimset('FunValCheck', 'on'))",
       show(fminsearch(reciprocal(), 0.0, pairs({TM("FunValCheck"), TM("on")})))),
+    R("1|fminbnd(@(x) (x - 1).^2 + 3, 0, 4, optimset('OutputFcn', []))",
+      show(fminbnd(parabola(), 0.0, 4.0, pairs({TM("OutputFcn"), nop_M})))),
     R("4|fminbnd(@(x) (x - 1).^2 + 3, 0, 4)",
       four([](Mat& x, Mat& f, Mat& e, Mat& o) { fminbnd(parabola(), 0.0, 4.0, i_o, x, f, e, o); })),
     R("2x|fminbnd(@(x) cos(x) - x, 0, 6)",
