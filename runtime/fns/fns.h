@@ -243,6 +243,7 @@ Mat odeget(const Mat& opts, const Mat& name); Mat odeget(const Mat& opts, const 
 ZL_SOLVER_FORMS(fzero, const Mat& f, const Mat& x0)
 ZL_SOLVER_FORMS(fminbnd, const Mat& f, const Mat& a, const Mat& b)
 ZL_SOLVER_FORMS(fminsearch, const Mat& f, const Mat& x0)
+ZL_SOLVER_FORMS(fminunc, const Mat& f, const Mat& x0)
 #undef ZL_SOLVER_FORMS
 // quadgk(f, a, b, 'AbsTol', t, ...) and [q, err] = quadgk(...); integral likewise.
 Mat quadgk(const Mat& f, const Mat& a, const Mat& b); Mat quadgk(const Mat& f, const Mat& a, const Mat& b, const Cell& rest);

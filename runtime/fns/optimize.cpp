@@ -1,5 +1,5 @@
 // Minimisation and root finding of functions given as handles: fzero,
-// fminbnd and fminsearch, step for step as M's own implementations, so that
+// fminbnd, fminsearch and fminunc, step for step as M's own implementations, so that
 // the iterates, the counts and the results agree.
 #include <algorithm>
 #include <cmath>
@@ -414,7 +414,7 @@ search_result nelder_mead(simplex_search& s, const Mat& opts) {
   const double maxfev = option_number(opts, "MaxFunEvals", 200 * length);
   const double maxiter = option_number(opts, "MaxIter", 200 * length);
   const int trace = display_level(opts);
-  column x0 = column(std::size_t(n));
+  column x0 = column(static_cast<std::size_t>(n));
   for (int k = 0; k < n; ++k) x0[std::size_t(k)] = double(s.shape.re()[k]);
   std::vector<column> V(std::size_t(n) + 1, x0);
   column f(std::size_t(n) + 1);
@@ -547,6 +547,343 @@ outcome_t fminsearch_run(const Mat& f, const Mat& x0, const Mat& opts, bool want
   return r;
 }
 
+// fminunc: M's trust-region quasi-Newton search. It keeps the Cholesky factor
+// R (upper triangular, n x n, column-major) of a BFGS approximation of the
+// Hessian, updated by rank-one changes, takes dogleg steps and estimates the
+// gradient by differences unless the function gives it (GradObj 'on').
+using square = std::vector<double>;
+
+double& at(square& r, int n, int i, int j) { return r[std::size_t(j) * std::size_t(n) + std::size_t(i)]; }
+double at(const square& r, int n, int i, int j) { return r[std::size_t(j) * std::size_t(n) + std::size_t(i)]; }
+
+// LAPACK's plane rotation: c * f + s * g = r, -s * f + c * g = 0.
+void rotation(double f, double g, double& c, double& s, double& r) {
+  if (g == 0) {
+    c = 1, s = 0, r = f;
+  } else if (f == 0) {
+    c = 0, s = g < 0 ? -1 : 1, r = std::fabs(g);
+  } else {
+    double d = std::sqrt(f * f + g * g);
+    c = std::fabs(f) / d;
+    r = f < 0 ? -d : d;
+    s = g / r;
+  }
+}
+
+// R1'R1 = R'R + u u' by rotations (as cholupdate(R, u, "+")).
+void chol_update(square& R, int n, column u) {
+  column c(static_cast<std::size_t>(n)), sn(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    double ui = u[std::size_t(i)];
+    for (int j = 0; j < i; ++j) {
+      double t = c[std::size_t(j)] * at(R, n, j, i) + sn[std::size_t(j)] * ui;
+      ui = c[std::size_t(j)] * ui - sn[std::size_t(j)] * at(R, n, j, i);
+      at(R, n, j, i) = t;
+    }
+    double r;
+    rotation(at(R, n, i, i), ui, c[std::size_t(i)], sn[std::size_t(i)], r);
+    at(R, n, i, i) = r;
+  }
+}
+
+// R' \ b (forward) and R \ b (backward substitution).
+column solve_lower(const square& R, int n, column b) {
+  for (int i = 0; i < n; ++i) {
+    double d = 0;
+    for (int j = 0; j < i; ++j) d = std::fma(at(R, n, j, i), b[std::size_t(j)], d);
+    b[std::size_t(i)] = (b[std::size_t(i)] - d) / at(R, n, i, i);
+  }
+  return b;
+}
+
+column solve_upper(const square& R, int n, column b) {
+  for (int i = n - 1; i >= 0; --i) {
+    double d = 0;
+    for (int j = i + 1; j < n; ++j) d = std::fma(at(R, n, i, j), b[std::size_t(j)], d);
+    b[std::size_t(i)] = (b[std::size_t(i)] - d) / at(R, n, i, i);
+  }
+  return b;
+}
+
+// R1'R1 = R'R - u u' (as [R1, info] = cholupdate(R, u, "-")): info 1 when
+// the result would not be positive definite, 2 for a singular R; R then
+// stays as it was.
+int chol_downdate(square& R, int n, column u) {
+  for (int i = 0; i < n; ++i)
+    if (at(R, n, i, i) == 0) return 2;
+  u = solve_lower(R, n, u);
+  long double squares = 0;
+  for (double v : u) squares += static_cast<long double>(v) * v;
+  double unorm = static_cast<double>(std::sqrt(squares));
+  double rho = 1 - unorm * unorm;
+  if (rho <= 0) return 1;
+  rho = std::sqrt(rho);
+  column c(static_cast<std::size_t>(n)), sn(static_cast<std::size_t>(n));
+  for (int i = n - 1; i >= 0; --i) {
+    double r;
+    rotation(rho, u[std::size_t(i)], c[std::size_t(i)], sn[std::size_t(i)], r);
+    rho = r;
+  }
+  for (int i = n - 1; i >= 0; --i) {
+    double ui = 0;
+    for (int j = i; j >= 0; --j) {
+      double t = c[std::size_t(j)] * ui + sn[std::size_t(j)] * at(R, n, j, i);
+      at(R, n, j, i) = c[std::size_t(j)] * at(R, n, j, i) - sn[std::size_t(j)] * ui;
+      ui = t;
+    }
+  }
+  return 0;
+}
+
+// The sums below follow the libraries under M, so that the iterates agree:
+// M's own vector norm (a scaled sum of squares), its plain sumsq, and the
+// BLAS (OpenBLAS) products and triangular solves, fused multiply-add chains
+// for the small sizes met here; dnrm2 sums in extended precision.
+double norm2(const column& v) {
+  double scl = 0, sum = 1;
+  for (double e : v) {
+    double t = std::fabs(e);
+    if (scl == t) {
+      sum += 1;
+    } else if (scl < t) {
+      sum *= (scl / t) * (scl / t);
+      sum += 1;
+      scl = t;
+    } else if (t != 0) {
+      sum += (t / scl) * (t / scl);
+    }
+  }
+  return scl * std::sqrt(sum);
+}
+
+double sumsq(const column& v) {
+  double s = 0;
+  for (double e : v) s += e * e;
+  return s;
+}
+
+double dot(const column& a, const column& b) {
+  double s = 0;
+  for (std::size_t k = 0; k < a.size(); ++k) s = std::fma(a[k], b[k], s);
+  return s;
+}
+
+// R * v, or R' * v.
+column times(const square& R, int n, const column& v, bool transposed) {
+  column r(static_cast<std::size_t>(n), 0.0);
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j)
+      r[std::size_t(i)] = std::fma(transposed ? at(R, n, j, i) : at(R, n, i, j), v[std::size_t(j)], r[std::size_t(i)]);
+  return r;
+}
+
+// The dogleg step of M's __doglegm__ for R'R x = g in the trust region of
+// radius delta, scaled by d.
+column dogleg(const square& R, int n, const column& g, const column& d, double delta) {
+  column b = solve_lower(R, n, g), x = solve_upper(R, n, b);
+  column dx(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) dx[std::size_t(i)] = d[std::size_t(i)] * x[std::size_t(i)];
+  double xn = norm2(dx);
+  if (!(xn > delta)) return x;
+  column s(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) s[std::size_t(i)] = g[std::size_t(i)] / d[std::size_t(i)];
+  double sn = norm2(s), alpha, snm;
+  if (sn > 0) {
+    for (int i = 0; i < n; ++i) s[std::size_t(i)] = (s[std::size_t(i)] / sn) / d[std::size_t(i)];
+    double tn = norm2(times(R, n, s, false));
+    snm = (sn / tn) / tn;
+    if (snm < delta) {
+      double bn = norm2(b), dxn = delta / xn, snmd = snm / delta;
+      double t = (bn / sn) * (bn / xn) * snmd;
+      t -= dxn * (snmd * snmd) - std::sqrt((t - dxn) * (t - dxn) + (1 - dxn * dxn) * (1 - snmd * snmd));
+      alpha = dxn * (1 - snmd * snmd) / t;
+    } else {
+      alpha = 0;
+    }
+  } else {
+    alpha = delta / xn;
+    snm = 0;
+  }
+  for (int i = 0; i < n; ++i)
+    x[std::size_t(i)] = alpha * x[std::size_t(i)] + ((1 - alpha) * std::min(snm, delta)) * s[std::size_t(i)];
+  return x;
+}
+
+struct unconstrained {
+  const Mat& fun;
+  Mat shape;
+  int n;
+  bool guard;
+
+  // f(x), and its gradient when want_grad (GradObj 'on').
+  double value(const column& v, column* grad = nullptr) const {
+    Mat x = shape;
+    for (int k = 0; k < n; ++k) x.re_w()[k] = m_type(v[std::size_t(k)]);
+    std::vector<Mat> r = call_function(fun, {x}, grad ? 2 : 1);
+    for (const Mat& o : r)
+      if (o.fl_ & F_UNSET) rt_error("value on right hand side of assignment is undefined");
+    const Mat& y = r[0];
+    if (y.isempty()) rt_error("fminunc: the function returned an empty value");
+    for (std::size_t k = 0; guard && k < y.numel(); ++k) {
+      if (y.isc() && y.im()[k] != 0) rt_error_id("Octave:fminunc:notreal", "fminunc: non-real value encountered");
+      if (std::isnan(double(y.re()[k]))) rt_error_id("Octave:fminunc:isnan", "fminunc: NaN value encountered");
+      if (std::isinf(double(y.re()[k]))) rt_error_id("Octave:fminunc:isinf", "fminunc: Inf value encountered");
+    }
+    if (grad) {
+      if (r[1].numel() != std::size_t(n)) rt_error("fminunc: the gradient must have one element for each of x");
+      *grad = values_of(r[1]);
+    }
+    return double(y.re()[0]);
+  }
+
+  // M's __fdjac__: forward (or central) differences. Its step h =
+  // err * sign(x) .* max(abs(x), typicalx) broadcasts when one of x and
+  // typicalx is a row and the other a column; step k is then element k of the
+  // matrix's first column, which M uses as it stands.
+  column gradient(const column& x, double fval, const column& typical, bool typical_row, bool central) const {
+    const double err = central ? std::pow(macheps, 1.0 / 3) : std::sqrt(macheps);
+    const bool x_row = shape.rows() == 1;
+    const bool crossed = n > 1 && x_row != typical_row;
+    column g(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+      std::size_t k = std::size_t(i);
+      std::size_t kx = crossed && x_row ? 0 : k, kt = crossed && !x_row ? 0 : k;
+      double big = std::max(std::fabs(x[kx]), typical[kt]);
+      column x1 = x;
+      if (central) {
+        double h = err * big;
+        column x2 = x;
+        x1[k] += h, x2[k] -= h;
+        g[k] = (value(x1) - value(x2)) / (x1[k] - x2[k]);
+      } else {
+        double h = err * (x[kx] < 0 ? -1.0 : 1.0) * big;
+        x1[k] += h;
+        g[k] = (value(x1) - fval) / (x1[k] - x[k]);
+      }
+    }
+    return g;
+  }
+};
+
+outcome_t fminunc_run(const Mat& f, const Mat& x0, const Mat& opts) {
+  unconstrained p{function_arg(f), x0, int(x0.numel()), value_check(opts, "fminunc")};
+  p.shape.dropimag();
+  const int n = p.n;
+  const bool has_grad = lower_text(option_text(opts, "GradObj", "off")) == "on";
+  const bool cdif = lower_text(option_text(opts, "FinDiffType", "forward")) == "central";
+  const double maxiter = option_number(opts, "MaxIter", 400), maxfev = option_number(opts, "MaxFunEvals", 100.0 * n);
+  Mat typ = option_of(opts, "TypicalX");
+  column typical = typ.isempty() ? column(std::size_t(n), 1.0) : values_of(typ);
+  if (typical.size() != std::size_t(n)) rt_error("fminunc: TypicalX must have one element for each of x");
+  const bool autoscale = lower_text(option_text(opts, "AutoScaling", "off")) == "on";
+  column dg(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) dg[std::size_t(i)] = 1 / typical[std::size_t(i)];
+  const double tolx = option_number(opts, "TolX", 1e-7), tolf = option_number(opts, "TolFun", 1e-7);
+  int niter = 1, nfev = 0, info = 0, nsuciter = 0;
+  column x = values_of(x0);
+  double fval = p.value(x), lastratio = 0, xn = 0, delta = 0;
+  column grad, grad0, s, w;
+  square hesr;
+  auto scaled_norm = [&](const column& v) {
+    column d(v.size());
+    for (std::size_t k = 0; k < v.size(); ++k) d[k] = dg[k] * v[k];
+    return norm2(d);
+  };
+  while (niter < maxiter && nfev < maxfev && !info) {
+    grad0 = grad;
+    if (has_grad) {
+      fval = p.value(x, &grad);
+      nfev += 1;
+    } else {
+      grad = p.gradient(x, fval, typical, !typ.isempty() && typ.rows() == 1, cdif);
+      nfev += (1 + cdif) * n;
+    }
+    if (niter == 1) {
+      hesr.assign(std::size_t(n) * std::size_t(n), 0.0);
+      for (int i = 0; i < n; ++i) at(hesr, n, i, i) = 1;
+    } else {
+      // The damped BFGS update of the factor.
+      column y(static_cast<std::size_t>(n)), r(static_cast<std::size_t>(n)), Bs = times(hesr, n, w, true), down(static_cast<std::size_t>(n));
+      for (int i = 0; i < n; ++i) y[std::size_t(i)] = grad[std::size_t(i)] - grad0[std::size_t(i)];
+      double sBs = sumsq(w), sy = dot(y, s);
+      double theta = 0.8 / std::max(1 - sy / sBs, 0.8);
+      for (int i = 0; i < n; ++i) r[std::size_t(i)] = theta * y[std::size_t(i)] + (1 - theta) * Bs[std::size_t(i)];
+      double sr = std::sqrt(dot(s, r)), sb = std::sqrt(sBs);
+      for (int i = 0; i < n; ++i) r[std::size_t(i)] /= sr, down[std::size_t(i)] = Bs[std::size_t(i)] / sb;
+      chol_update(hesr, n, r);
+      // M keeps the downdate's failure code as its exit flag, and restarts the factor.
+      info = chol_downdate(hesr, n, down);
+      if (info) {
+        hesr.assign(std::size_t(n) * std::size_t(n), 0.0);
+        for (int i = 0; i < n; ++i) at(hesr, n, i, i) = 1;
+      }
+    }
+    if (autoscale) {
+      for (int j = 0; j < n; ++j) {
+        double c = norm2(column(hesr.begin() + j * n, hesr.begin() + (j + 1) * n));
+        dg[std::size_t(j)] = niter == 1 ? c : std::max(0.1 * dg[std::size_t(j)], c);
+      }
+    }
+    if (niter == 1) {
+      xn = scaled_norm(x);
+      delta = 0.1 * std::max(xn, 1.0);
+    }
+    if (norm2(grad) <= tolf * n * xn) {
+      info = 1;
+      break;
+    }
+    bool suc = false;
+    double decfac = 0.5;
+    while (!suc && niter <= maxiter && nfev < maxfev && !info) {
+      s = dogleg(hesr, n, grad, dg, delta);
+      for (double& e : s) e = -e;
+      double sn = scaled_norm(s);
+      if (niter == 1) delta = std::min(delta, sn);
+      column xs(static_cast<std::size_t>(n));
+      for (int i = 0; i < n; ++i) xs[std::size_t(i)] = x[std::size_t(i)] + s[std::size_t(i)];
+      double fval1 = p.value(xs);
+      nfev += 1;
+      double actred = fval1 < fval ? (fval - fval1) / (std::fabs(fval1) + std::fabs(fval)) : -1;
+      w = times(hesr, n, s, false);
+      double t = 1.0 / 2 * sumsq(w) + dot(grad, s), ratio = 0;
+      if (t < 0) ratio = actred / (-t / (std::fabs(fval) + std::fabs(fval + t)));
+      if (ratio < std::min(std::max(0.1, 0.8 * lastratio), 0.9)) {
+        delta *= decfac;
+        decfac = std::pow(decfac, 1.4142);
+        if (delta <= 10 * macheps * xn) {
+          info = -3;
+          break;
+        }
+      } else {
+        lastratio = ratio;
+        decfac = 0.5;
+        if (std::fabs(1 - ratio) <= 0.1) delta = 1.4142 * sn;
+        else if (ratio >= 0.5) delta = std::max(delta, 1.4142 * sn);
+      }
+      if (ratio >= 1e-4) {
+        x = xs;
+        xn = scaled_norm(x);
+        fval = fval1;
+        nsuciter += 1;
+        suc = true;
+      }
+      niter += 1;
+      if (ratio >= 1e-4) {
+        if (sn <= tolx * xn) info = 2;
+        else if (actred < tolf) info = 3;
+      }
+    }
+  }
+  outcome_t r;
+  r.x = p.shape;
+  for (int i = 0; i < n; ++i) r.x.re_w()[i] = m_type(x[std::size_t(i)]);
+  r.fval = Mat(fval), r.flag = info;
+  FW(r.output, "iterations") = Mat(double(niter));
+  FW(r.output, "successful") = Mat(double(nsuciter));
+  FW(r.output, "funcCount") = Mat(double(nfev));
+  return r;
+}
+
 void give(const outcome_t& r, Mat& x, Mat& fval) { x = r.x, fval = r.fval; }
 void give(const outcome_t& r, Mat& x, Mat& fval, Mat& flag) { give(r, x, fval), flag = Mat(r.flag); }
 void give(const outcome_t& r, Mat& x, Mat& fval, Mat& flag, Mat& output) {
@@ -620,4 +957,24 @@ void fminsearch(const Mat& f, const Mat& x0, i_o_t, Mat& x, Mat& fval, Mat& flag
 }
 void fminsearch(const Mat& f, const Mat& x0, i_o_t, Mat& x, Mat& fval, Mat& flag, Mat& output) {
   fminsearch(f, x0, nop_M, i_o, x, fval, flag, output);
+}
+
+// [x, fval, exitflag, output] = fminunc(f, x0, options)
+Mat fminunc(const Mat& f, const Mat& x0, const Mat& opts) { return zl::fminunc_run(f, x0, opts).x; }
+Mat fminunc(const Mat& f, const Mat& x0) { return fminunc(f, x0, nop_M); }
+void fminunc(const Mat& f, const Mat& x0, const Mat& opts, i_o_t, Mat& x, Mat& fval) {
+  give(zl::fminunc_run(f, x0, opts), x, fval);
+}
+void fminunc(const Mat& f, const Mat& x0, const Mat& opts, i_o_t, Mat& x, Mat& fval, Mat& flag) {
+  give(zl::fminunc_run(f, x0, opts), x, fval, flag);
+}
+void fminunc(const Mat& f, const Mat& x0, const Mat& opts, i_o_t, Mat& x, Mat& fval, Mat& flag, Mat& output) {
+  give(zl::fminunc_run(f, x0, opts), x, fval, flag, output);
+}
+void fminunc(const Mat& f, const Mat& x0, i_o_t, Mat& x, Mat& fval) { fminunc(f, x0, nop_M, i_o, x, fval); }
+void fminunc(const Mat& f, const Mat& x0, i_o_t, Mat& x, Mat& fval, Mat& flag) {
+  fminunc(f, x0, nop_M, i_o, x, fval, flag);
+}
+void fminunc(const Mat& f, const Mat& x0, i_o_t, Mat& x, Mat& fval, Mat& flag, Mat& output) {
+  fminunc(f, x0, nop_M, i_o, x, fval, flag, output);
 }

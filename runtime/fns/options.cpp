@@ -52,6 +52,19 @@ void set_field(struct_array& s, const std::string& name, const Mat& v) {
 Mat solver_defaults(const std::string& fn) {
   struct_array s;
   Mat none = nop_M;
+  if (fn == "fminunc") {
+    set_field(s, "AutoScaling", TM("off"));
+    set_field(s, "FunValCheck", TM("off"));
+    set_field(s, "FinDiffType", TM("forward"));
+    set_field(s, "GradObj", TM("off"));
+    set_field(s, "MaxFunEvals", none);
+    set_field(s, "MaxIter", Mat(400.0));
+    set_field(s, "OutputFcn", none);
+    set_field(s, "TolFun", Mat(1e-6));
+    set_field(s, "TolX", Mat(1e-6));
+    set_field(s, "TypicalX", none);
+    return boxed(s);
+  }
   if (fn == "fzero" || fn == "fminbnd" || fn == "fminsearch") {
     bool search = fn == "fminsearch";
     double limit = fn == "fzero" ? INFINITY : 500;

@@ -168,7 +168,7 @@ const char* const library_m_files[] = {
     // structures and errors
     "deal", "fieldnames", "getfield", "orderfields", "setfield",
     // function functions
-    "fminbnd", "fminsearch", "fzero", "integral", "ode23", "ode45", "odeget", "odeset", "optimget",
+    "fminbnd", "fminsearch", "fminunc", "fzero", "integral", "ode23", "ode45", "odeget", "odeset", "optimget",
     "optimset", "quadgk", "quadl", "quadv",
 };
 const char* const library_builtins[] = {

@@ -54,6 +54,12 @@ Mat rosenbrock() {
                                   out[0] = Mat(100 * std::pow(b - std::pow(a, 2), 2) + std::pow(1 - a, 2));
                                 });
 }
+Mat bowl() {
+  return zl::anonymous_function("@(x) (x(1) - 2)^2 + 3*(x(2) + 1)^2 + x(1)*x(2)", 1, [](int, const Mat* in, int, Mat* out) {
+    double a = double(in[0].re()[0]), b = double(in[0].re()[1]);
+    out[0] = Mat(std::pow(a - 2, 2) + 3 * std::pow(b + 1, 2) + a * b);
+  });
+}
 Mat gauss() { return map1("@(x) exp(-x.^2)", [](double x) { return std::exp(-(x * x)); }); }
 Mat reciprocal() { return map1("@(x) 1./x", [](double x) { return 1 / x; }); }
 Mat array_valued() {
@@ -116,6 +122,13 @@ template <class F> std::string four(F f) {
   Mat a, b, c, d;
   f(a, b, c, d);
   return show(a) + " ; " + show(b) + " ; " + show(c) + " ; " + show(d);
+}
+
+// fminunc's output structure.
+Mat unc_output(const Mat& f, const Mat& x0, const Mat& opts) {
+  Mat x, fval, flag, output;
+  fminunc(f, x0, opts, i_o, x, fval, flag, output);
+  return output;
 }
 
 // fminsearch's output structure without its message.
@@ -184,6 +197,23 @@ const fns_test::row_t optimize_rows[] = {
                    pairs({TM("FunValCheck"), TM("on")})))),
     R("1|fminsearch(@(x) 1 ./ x, 0, optimset('FunValCheck', 'on'))",
       show(fminsearch(reciprocal(), 0.0, pairs({TM("FunValCheck"), TM("on")})))),
+    // fminunc's BFGS factor carries the last bits of the library sums into
+    // the iterates: the results agree to the tolerance, the counts exactly.
+    R("1|round(1e5 * fminunc(@(x) 100*(x(2) - x(1)^2)^2 + (1 - x(1))^2, [-1.2 1]))",
+      show(round(times(1e5, fminunc(rosenbrock(), (BR(-1.2), 1.0)))))),
+    R("1|nthargout(4, @fminunc, @(x) 100*(x(2) - x(1)^2)^2 + (1 - x(1))^2, [-1.2 1])",
+      show(unc_output(rosenbrock(), (BR(-1.2), 1.0), nop_M))),
+    R("1|round(1e5 * fminunc(@(x) 100*(x(2) - x(1)^2)^2 + (1 - x(1))^2, [-1.2; 1], optimset('FinDiffType', 'central')))",
+      show(round(times(1e5, fminunc(rosenbrock(), (BR(-1.2), semi, 1.0), pairs({TM("FinDiffType"), TM("central")})))))),
+    R("4|fminunc(@(x) (x - 1).^2 + 3, 10)",
+      four([](Mat& x, Mat& f, Mat& e, Mat& o) { fminunc(parabola(), 10.0, i_o, x, f, e, o); })),
+    R("1|round(1e6 * fminunc(@(x) (x(1) - 2)^2 + 3*(x(2) + 1)^2 + x(1)*x(2), [0; 0]))",
+      show(round(times(1e6, fminunc(bowl(), (BR(0.0), semi, 0.0)))))),
+    R("1|nthargout(4, @fminunc, @(x) (x(1) - 2)^2 + 3*(x(2) + 1)^2 + x(1)*x(2), [0; 0])",
+      show(unc_output(bowl(), (BR(0.0), semi, 0.0), nop_M))),
+    R("1|fminunc(@(x) (x - 1).^2 + 3, 10, optimset('AutoScaling', 'on', 'MaxIter', 3))",
+      show(fminunc(parabola(), 10.0, pairs({TM("AutoScaling"), TM("on"), TM("MaxIter"), 3.0})))),
+    R("1|optimset('fminunc')", show(optimset(Cell(CL(TM("fminunc")))))),
     R("1|fminbnd(@(x) (x - 1).^2 + 3, 0, 4, optimset('OutputFcn', []))",
       show(fminbnd(parabola(), 0.0, 4.0, pairs({TM("OutputFcn"), nop_M})))),
     R("4|fminbnd(@(x) (x - 1).^2 + 3, 0, 4)",
