@@ -11,3 +11,5 @@ printf('r = %.5f cost = %.5f flag = %d iterations = %d\n', r, c, flag, out.itera
 o = optimset('Display', 'off', 'tolx', 1e-6)
 optimget(o, 'TolX')
 x = fminsearch(@(x) (x(1) - 2)^2 + (x(2) + 1)^2 + 3, [0 0])
+[xu, fu, flag] = fminunc(@(x) (x(1) - 2)^2 + 2 * (x(2) + 1)^2 + 3, [0; 0]);
+printf('fminunc: %.5f %.5f %.6f %d\n', xu, fu, flag);
