@@ -894,87 +894,41 @@ void give(const outcome_t& r, Mat& x, Mat& fval, Mat& flag, Mat& output) {
 
 }  // namespace zl
 
-using zl::give;
+// The forms of each solver: [x, fval, exitflag, output] = name(inputs...,
+// options), with and without the options. value runs it for x alone, all for
+// the outputs (fminsearch evaluates fval only when it is asked for).
+#define ZL_PARAMS(...) __VA_ARGS__
+#define ZL_SOLVER_DEFS(name, value, all, params, args)                                                     \
+  Mat name(ZL_PARAMS params, const Mat& opts) { return value(ZL_PARAMS args, opts).x; }                     \
+  Mat name(ZL_PARAMS params) { return name(ZL_PARAMS args, nop_M); }                                        \
+  void name(ZL_PARAMS params, const Mat& opts, i_o_t, Mat& x, Mat& fval) {                                  \
+    zl::give(all(ZL_PARAMS args, opts), x, fval);                                                           \
+  }                                                                                                         \
+  void name(ZL_PARAMS params, const Mat& opts, i_o_t, Mat& x, Mat& fval, Mat& flag) {                       \
+    zl::give(all(ZL_PARAMS args, opts), x, fval, flag);                                                     \
+  }                                                                                                         \
+  void name(ZL_PARAMS params, const Mat& opts, i_o_t, Mat& x, Mat& fval, Mat& flag, Mat& output) {          \
+    zl::give(all(ZL_PARAMS args, opts), x, fval, flag, output);                                             \
+  }                                                                                                         \
+  void name(ZL_PARAMS params, i_o_t, Mat& x, Mat& fval) { name(ZL_PARAMS args, nop_M, i_o, x, fval); }      \
+  void name(ZL_PARAMS params, i_o_t, Mat& x, Mat& fval, Mat& flag) {                                        \
+    name(ZL_PARAMS args, nop_M, i_o, x, fval, flag);                                                        \
+  }                                                                                                         \
+  void name(ZL_PARAMS params, i_o_t, Mat& x, Mat& fval, Mat& flag, Mat& output) {                           \
+    name(ZL_PARAMS args, nop_M, i_o, x, fval, flag, output);                                                \
+  }
 
-// [x, fval, exitflag, output] = fzero(f, x0, options): x0 a start or a bracket [a b].
-Mat fzero(const Mat& f, const Mat& x0, const Mat& opts) { return zl::fzero_run(f, x0, opts).x; }
-Mat fzero(const Mat& f, const Mat& x0) { return fzero(f, x0, nop_M); }
-void fzero(const Mat& f, const Mat& x0, const Mat& opts, i_o_t, Mat& x, Mat& fval) {
-  give(zl::fzero_run(f, x0, opts), x, fval);
-}
-void fzero(const Mat& f, const Mat& x0, const Mat& opts, i_o_t, Mat& x, Mat& fval, Mat& flag) {
-  give(zl::fzero_run(f, x0, opts), x, fval, flag);
-}
-void fzero(const Mat& f, const Mat& x0, const Mat& opts, i_o_t, Mat& x, Mat& fval, Mat& flag, Mat& output) {
-  give(zl::fzero_run(f, x0, opts), x, fval, flag, output);
-}
-void fzero(const Mat& f, const Mat& x0, i_o_t, Mat& x, Mat& fval) { fzero(f, x0, nop_M, i_o, x, fval); }
-void fzero(const Mat& f, const Mat& x0, i_o_t, Mat& x, Mat& fval, Mat& flag) {
-  fzero(f, x0, nop_M, i_o, x, fval, flag);
-}
-void fzero(const Mat& f, const Mat& x0, i_o_t, Mat& x, Mat& fval, Mat& flag, Mat& output) {
-  fzero(f, x0, nop_M, i_o, x, fval, flag, output);
-}
+namespace zl {
+namespace {
+outcome_t fminsearch_x(const Mat& f, const Mat& x0, const Mat& opts) { return fminsearch_run(f, x0, opts, false); }
+outcome_t fminsearch_all(const Mat& f, const Mat& x0, const Mat& opts) { return fminsearch_run(f, x0, opts, true); }
+}  // namespace
+}  // namespace zl
 
-// [x, fval, exitflag, output] = fminbnd(f, a, b, options)
-Mat fminbnd(const Mat& f, const Mat& a, const Mat& b, const Mat& opts) { return zl::fminbnd_run(f, a, b, opts).x; }
-Mat fminbnd(const Mat& f, const Mat& a, const Mat& b) { return fminbnd(f, a, b, nop_M); }
-void fminbnd(const Mat& f, const Mat& a, const Mat& b, const Mat& opts, i_o_t, Mat& x, Mat& fval) {
-  give(zl::fminbnd_run(f, a, b, opts), x, fval);
-}
-void fminbnd(const Mat& f, const Mat& a, const Mat& b, const Mat& opts, i_o_t, Mat& x, Mat& fval, Mat& flag) {
-  give(zl::fminbnd_run(f, a, b, opts), x, fval, flag);
-}
-void fminbnd(const Mat& f, const Mat& a, const Mat& b, const Mat& opts, i_o_t, Mat& x, Mat& fval, Mat& flag,
-             Mat& output) {
-  give(zl::fminbnd_run(f, a, b, opts), x, fval, flag, output);
-}
-void fminbnd(const Mat& f, const Mat& a, const Mat& b, i_o_t, Mat& x, Mat& fval) {
-  fminbnd(f, a, b, nop_M, i_o, x, fval);
-}
-void fminbnd(const Mat& f, const Mat& a, const Mat& b, i_o_t, Mat& x, Mat& fval, Mat& flag) {
-  fminbnd(f, a, b, nop_M, i_o, x, fval, flag);
-}
-void fminbnd(const Mat& f, const Mat& a, const Mat& b, i_o_t, Mat& x, Mat& fval, Mat& flag, Mat& output) {
-  fminbnd(f, a, b, nop_M, i_o, x, fval, flag, output);
-}
-
-// [x, fval, exitflag, output] = fminsearch(f, x0, options)
-Mat fminsearch(const Mat& f, const Mat& x0, const Mat& opts) { return zl::fminsearch_run(f, x0, opts, false).x; }
-Mat fminsearch(const Mat& f, const Mat& x0) { return fminsearch(f, x0, nop_M); }
-void fminsearch(const Mat& f, const Mat& x0, const Mat& opts, i_o_t, Mat& x, Mat& fval) {
-  give(zl::fminsearch_run(f, x0, opts, true), x, fval);
-}
-void fminsearch(const Mat& f, const Mat& x0, const Mat& opts, i_o_t, Mat& x, Mat& fval, Mat& flag) {
-  give(zl::fminsearch_run(f, x0, opts, true), x, fval, flag);
-}
-void fminsearch(const Mat& f, const Mat& x0, const Mat& opts, i_o_t, Mat& x, Mat& fval, Mat& flag, Mat& output) {
-  give(zl::fminsearch_run(f, x0, opts, true), x, fval, flag, output);
-}
-void fminsearch(const Mat& f, const Mat& x0, i_o_t, Mat& x, Mat& fval) { fminsearch(f, x0, nop_M, i_o, x, fval); }
-void fminsearch(const Mat& f, const Mat& x0, i_o_t, Mat& x, Mat& fval, Mat& flag) {
-  fminsearch(f, x0, nop_M, i_o, x, fval, flag);
-}
-void fminsearch(const Mat& f, const Mat& x0, i_o_t, Mat& x, Mat& fval, Mat& flag, Mat& output) {
-  fminsearch(f, x0, nop_M, i_o, x, fval, flag, output);
-}
-
-// [x, fval, exitflag, output] = fminunc(f, x0, options)
-Mat fminunc(const Mat& f, const Mat& x0, const Mat& opts) { return zl::fminunc_run(f, x0, opts).x; }
-Mat fminunc(const Mat& f, const Mat& x0) { return fminunc(f, x0, nop_M); }
-void fminunc(const Mat& f, const Mat& x0, const Mat& opts, i_o_t, Mat& x, Mat& fval) {
-  give(zl::fminunc_run(f, x0, opts), x, fval);
-}
-void fminunc(const Mat& f, const Mat& x0, const Mat& opts, i_o_t, Mat& x, Mat& fval, Mat& flag) {
-  give(zl::fminunc_run(f, x0, opts), x, fval, flag);
-}
-void fminunc(const Mat& f, const Mat& x0, const Mat& opts, i_o_t, Mat& x, Mat& fval, Mat& flag, Mat& output) {
-  give(zl::fminunc_run(f, x0, opts), x, fval, flag, output);
-}
-void fminunc(const Mat& f, const Mat& x0, i_o_t, Mat& x, Mat& fval) { fminunc(f, x0, nop_M, i_o, x, fval); }
-void fminunc(const Mat& f, const Mat& x0, i_o_t, Mat& x, Mat& fval, Mat& flag) {
-  fminunc(f, x0, nop_M, i_o, x, fval, flag);
-}
-void fminunc(const Mat& f, const Mat& x0, i_o_t, Mat& x, Mat& fval, Mat& flag, Mat& output) {
-  fminunc(f, x0, nop_M, i_o, x, fval, flag, output);
-}
+// fzero's x0 is a start or a bracket [a b].
+ZL_SOLVER_DEFS(fzero, zl::fzero_run, zl::fzero_run, (const Mat& f, const Mat& x0), (f, x0))
+ZL_SOLVER_DEFS(fminbnd, zl::fminbnd_run, zl::fminbnd_run, (const Mat& f, const Mat& a, const Mat& b), (f, a, b))
+ZL_SOLVER_DEFS(fminsearch, zl::fminsearch_x, zl::fminsearch_all, (const Mat& f, const Mat& x0), (f, x0))
+ZL_SOLVER_DEFS(fminunc, zl::fminunc_run, zl::fminunc_run, (const Mat& f, const Mat& x0), (f, x0))
+#undef ZL_SOLVER_DEFS
+#undef ZL_PARAMS
