@@ -668,12 +668,15 @@ double dot(const column& a, const column& b) {
   return s;
 }
 
-// R * v, or R' * v.
+// R * v (a chain of fused multiply-adds), or R' * v (plain sums, as the
+// BLAS's transposed product sums here).
 column times(const square& R, int n, const column& v, bool transposed) {
   column r(static_cast<std::size_t>(n), 0.0);
   for (int i = 0; i < n; ++i)
-    for (int j = 0; j < n; ++j)
-      r[std::size_t(i)] = std::fma(transposed ? at(R, n, j, i) : at(R, n, i, j), v[std::size_t(j)], r[std::size_t(i)]);
+    for (int j = 0; j < n; ++j) {
+      double& e = r[std::size_t(i)];
+      e = transposed ? e + at(R, n, j, i) * v[std::size_t(j)] : std::fma(at(R, n, i, j), v[std::size_t(j)], e);
+    }
   return r;
 }
 
