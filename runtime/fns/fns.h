@@ -274,6 +274,67 @@ Mat polyval(const Mat& p, const Mat& x);
 Mat roots(const Mat& p);
 Mat trapz(const Mat& y); Mat trapz(const Mat& x, const Mat& y); Mat trapz(const Mat& x, const Mat& y, const Mat& dim);
 
+// ---- function functions (fns/options.cpp, fns/optimize.cpp, fns/quadrature.cpp, fns/ode.cpp) ----
+// Their first argument is a function handle or the name of a function.
+Mat optimset(); Mat optimset(const Cell& args);
+Mat optimget(const Mat& opts, const Mat& name); Mat optimget(const Mat& opts, const Mat& name, const Mat& fallback);
+Mat odeset(); Mat odeset(const Cell& args);
+Mat odeget(const Mat& opts, const Mat& name); Mat odeget(const Mat& opts, const Mat& name, const Mat& fallback);
+// [x, fval, exitflag, output] = name(inputs...): each count of outputs, with and
+// without the options.
+#define ZL_SOLVER_FORMS(name, ...)                                                                   \
+  Mat name(__VA_ARGS__); Mat name(__VA_ARGS__, const Mat& opts);                                      \
+  void name(__VA_ARGS__, i_o_t, Mat& x, Mat& fval);                                                  \
+  void name(__VA_ARGS__, i_o_t, Mat& x, Mat& fval, Mat& flag);                                       \
+  void name(__VA_ARGS__, i_o_t, Mat& x, Mat& fval, Mat& flag, Mat& output);                          \
+  void name(__VA_ARGS__, const Mat& opts, i_o_t, Mat& x, Mat& fval);                                 \
+  void name(__VA_ARGS__, const Mat& opts, i_o_t, Mat& x, Mat& fval, Mat& flag);                      \
+  void name(__VA_ARGS__, const Mat& opts, i_o_t, Mat& x, Mat& fval, Mat& flag, Mat& output);
+ZL_SOLVER_FORMS(fzero, const Mat& f, const Mat& x0)
+ZL_SOLVER_FORMS(fminbnd, const Mat& f, const Mat& a, const Mat& b)
+ZL_SOLVER_FORMS(fminsearch, const Mat& f, const Mat& x0)
+ZL_SOLVER_FORMS(fminunc, const Mat& f, const Mat& x0)
+#undef ZL_SOLVER_FORMS
+// quadgk(f, a, b, 'AbsTol', t, ...) and [q, err] = quadgk(...); integral likewise.
+Mat quadgk(const Mat& f, const Mat& a, const Mat& b); Mat quadgk(const Mat& f, const Mat& a, const Mat& b, const Cell& rest);
+void quadgk(const Mat& f, const Mat& a, const Mat& b, i_o_t, Mat& q, Mat& err);
+void quadgk(const Mat& f, const Mat& a, const Mat& b, const Cell& rest, i_o_t, Mat& q, Mat& err);
+Mat integral(const Mat& f, const Mat& a, const Mat& b); Mat integral(const Mat& f, const Mat& a, const Mat& b, const Cell& rest);
+// [q, ier, nfun, err] = quad(f, a, b, tol)
+Mat quad(const Mat& f, const Mat& a, const Mat& b); Mat quad(const Mat& f, const Mat& a, const Mat& b, const Mat& tol);
+void quad(const Mat& f, const Mat& a, const Mat& b, i_o_t, Mat& q, Mat& ier);
+void quad(const Mat& f, const Mat& a, const Mat& b, i_o_t, Mat& q, Mat& ier, Mat& nfun);
+void quad(const Mat& f, const Mat& a, const Mat& b, i_o_t, Mat& q, Mat& ier, Mat& nfun, Mat& err);
+void quad(const Mat& f, const Mat& a, const Mat& b, const Mat& tol, i_o_t, Mat& q, Mat& ier);
+void quad(const Mat& f, const Mat& a, const Mat& b, const Mat& tol, i_o_t, Mat& q, Mat& ier, Mat& nfun);
+void quad(const Mat& f, const Mat& a, const Mat& b, const Mat& tol, i_o_t, Mat& q, Mat& ier, Mat& nfun, Mat& err);
+// [q, nfun] = quadl(f, a, b, tol)
+Mat quadl(const Mat& f, const Mat& a, const Mat& b); Mat quadl(const Mat& f, const Mat& a, const Mat& b, const Mat& tol);
+void quadl(const Mat& f, const Mat& a, const Mat& b, i_o_t, Mat& q, Mat& nfun);
+void quadl(const Mat& f, const Mat& a, const Mat& b, const Mat& tol, i_o_t, Mat& q, Mat& nfun);
+// [q, nfun] = quadv(f, a, b, tol): f may give an array.
+Mat quadv(const Mat& f, const Mat& a, const Mat& b); Mat quadv(const Mat& f, const Mat& a, const Mat& b, const Mat& tol);
+void quadv(const Mat& f, const Mat& a, const Mat& b, i_o_t, Mat& q, Mat& nfun);
+void quadv(const Mat& f, const Mat& a, const Mat& b, const Mat& tol, i_o_t, Mat& q, Mat& nfun);
+// [t, y, te, ye, ie] = ode45(f, tspan, y0, options); sol = ode45(...) gives
+// the structure (x, y, solver; xe, ye, ie with Events). ode23 likewise.
+#define ZL_ODE_FORMS(name)                                                                                  \
+  Mat name(const Mat& f, const Mat& tspan, const Mat& y0);                                                   \
+  Mat name(const Mat& f, const Mat& tspan, const Mat& y0, const Mat& opts);                                  \
+  void name(const Mat& f, const Mat& tspan, const Mat& y0, i_o_t, Mat& t, Mat& y);                           \
+  void name(const Mat& f, const Mat& tspan, const Mat& y0, i_o_t, Mat& t, Mat& y, Mat& te);                  \
+  void name(const Mat& f, const Mat& tspan, const Mat& y0, i_o_t, Mat& t, Mat& y, Mat& te, Mat& ye);         \
+  void name(const Mat& f, const Mat& tspan, const Mat& y0, i_o_t, Mat& t, Mat& y, Mat& te, Mat& ye, Mat& ie); \
+  void name(const Mat& f, const Mat& tspan, const Mat& y0, const Mat& opts, i_o_t, Mat& t, Mat& y);          \
+  void name(const Mat& f, const Mat& tspan, const Mat& y0, const Mat& opts, i_o_t, Mat& t, Mat& y, Mat& te); \
+  void name(const Mat& f, const Mat& tspan, const Mat& y0, const Mat& opts, i_o_t, Mat& t, Mat& y, Mat& te,  \
+            Mat& ye);                                                                                        \
+  void name(const Mat& f, const Mat& tspan, const Mat& y0, const Mat& opts, i_o_t, Mat& t, Mat& y, Mat& te,  \
+            Mat& ye, Mat& ie);
+ZL_ODE_FORMS(ode45)
+ZL_ODE_FORMS(ode23)
+#undef ZL_ODE_FORMS
+
 // ---- interpolation (fns/interp.cpp) ----
 // interp1(y, xi) and interp1(x, y, xi), then the method ("linear", "nearest",
 // "previous", "next", "pchip", "spline") and "extrap" or the value outside.

@@ -173,6 +173,9 @@ const char* const library_m_files[] = {
     "deal", "fieldnames", "getfield", "orderfields", "setfield",
     // functions as values
     "structfun", "vectorize", "formula", "argnames", "inline",
+    // function functions
+    "fminbnd", "fminsearch", "fminunc", "fzero", "integral", "ode23", "ode45", "odeget", "odeset", "optimget",
+    "optimset", "quadgk", "quadl", "quadv",
 };
 const char* const library_builtins[] = {
     "Inf", "NaN", "abs", "acos", "all", "and", "angle", "any", "asin", "atan", "atan2",
@@ -201,7 +204,7 @@ const char* const library_builtins[] = {
     "tolower", "toupper",
     "arrayfun", "bsxfun", "cellfun", "func2str", "is_function_handle", "str2func",
     "cell2struct", "isfield", "isstruct", "lasterr", "numfields", "rethrow", "rmfield", "struct",
-    "struct2cell",
+    "struct2cell", "quad",
 };
 
 double exist_library(const std::string& n) {

@@ -1,0 +1,3 @@
+function y = gauss_density(x)
+  y = exp(-x.^2 / 2) / sqrt(2 * pi);
+end
