@@ -42,13 +42,14 @@ const struct_array& unboxed_struct(const Mat& x);
 struct_array& struct_for_write(Mat& x, bool scalar);
 // A shape question about x, answered by f for matrices and cells alike: a
 // matrix that holds a cell answers as that cell, one that holds a structure
-// as a matrix of its shape.
+// as a matrix of its shape, one that holds a function handle as 1x1.
 template <class F> auto by_shape(const Mat& x, F f) {
   if (held_cell(x)) return f(unboxed(x));
   if (held_struct(x)) {
     const struct_array& s = unboxed_struct(x);
     return f(Mat(0, s.rows, s.cols));
   }
+  if (held_handle(x)) return f(Mat(0, 1, 1));  // a function handle is one value
   return f(x);
 }
 // M's name of a value's type in errors: "scalar", "bool matrix", "cell", ...

@@ -26,6 +26,7 @@ printf('max %d at %d\n', m, i);
 h = str2func('square');
 disp(h(7))
 disp(class(h))
+disp([isempty(h), numel(h), isscalar(h)])
 disp([isa(h, 'function_handle'), is_function_handle(h), is_function_handle(7)])
 disp([isequal(@sin, @sin), isequal(scale, scale), isequal(scale, make_scaler(2.5))])
 args = {2, 3};
