@@ -44,3 +44,5 @@ M<double> nargin(M<double> fun) {
   return(y);
 }
 
+static const bool zv_nargin_registered = zl::register_handle(ZV_FN(nargin,\
+  "nargin",1,-1,true));
