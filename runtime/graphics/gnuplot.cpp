@@ -292,6 +292,27 @@ void add_object(plot_t& p, const gobj& o, const std::string& title, const gobj& 
   (void)ax;
 }
 
+// The title and the axis labels. In a flat plot the title and the x label
+// stand at fixed places beside the frame, so that they stay on a small page
+// where gnuplot's own places would fall off it.
+void write_labels(std::ostringstream& s, const gobj& ax, bool three, const std::vector<double>& pos) {
+  double fs = number(ax, "FontSize");
+  for (const char* which : {"Title", "XLabel", "YLabel", "ZLabel"}) {
+    const gobj* t = find(number(ax, which));
+    std::string str = t ? label_text(get(*t, "String")) : "";
+    if (str.empty()) continue;
+    std::string w = which;
+    double size = t ? number(*t, "FontSize") : fs;
+    std::string font = " font '," + num(w == "Title" ? size * 1.1 : size) + "'";
+    if (!three && (w == "Title" || w == "XLabel"))
+      s << "set label " << quote(str) << " at screen " << num(pos[0] + pos[2] / 2) << ",screen "
+        << num(w == "Title" ? pos[1] + pos[3] : pos[1]) << " center offset 0," << (w == "Title" ? "0.8" : "-2.1")
+        << font << "\n";
+    else
+      s << "set " << lower(w) << " " << quote(str) << font << "\n";
+  }
+}
+
 }  // namespace
 
 std::string axes_script(const gobj& ax, const gobj& fig) {
@@ -307,22 +328,24 @@ std::string axes_script(const gobj& ax, const gobj& fig) {
       << num(pos[2] + 0.12) << "," << num(pos[3] + 0.12) << "\nset size " << (aspect == "square" ? "square" : "ratio -1") << "\n";
   }
   double fs = number(ax, "FontSize");
-  for (const char* which : {"Title", "XLabel", "YLabel", "ZLabel"}) {
-    const gobj* t = find(number(ax, which));
-    std::string str = t ? label_text(get(*t, "String")) : "";
-    if (str.empty()) continue;
-    std::string cmd = lower(which);
-    double size = t ? number(*t, "FontSize") : fs;
-    s << "set " << cmd << " " << quote(str) << " font '," << num(std::string(which) == "Title" ? size * 1.1 : size) << "'\n";
-  }
   std::vector<double> view = values_of(get(ax, "View"));
-  bool has_contour = false;
-  for (double k : ax.children) has_contour = has_contour || find(k)->kind == "contour";
+  const gobj* contour = nullptr;
+  for (double k : ax.children)
+    if (find(k)->kind == "contour") contour = find(k);
+  bool has_contour = contour != nullptr;
+  if (contour) {
+    // gnuplot draws the contour lines of the levels at the base of the plot.
+    s << "set contour base\nset cntrparam levels discrete ";
+    std::vector<double> levels = data_of(*contour, "LevelList");
+    for (std::size_t i = 0; i < levels.size(); ++i) s << (i ? "," : "") << num(levels[i]);
+    s << "\n";
+  }
   bool three = !(view.size() == 2 && view[0] == 0 && view[1] == 90) || has_contour;
   if (three && !(view[0] == 0 && view[1] == 90))
     s << "set view " << num(90 - view[1]) << "," << num(std::fmod(360 - view[0], 360.0)) << "\n";
   else if (three)
     s << "set view map\n";
+  write_labels(s, ax, three, pos);
   update_limits(const_cast<gobj&>(ax));
   for (const char* a : {"x", "y", "z"}) {
     std::string A(1, char(std::toupper(a[0])));
@@ -370,7 +393,11 @@ std::string axes_script(const gobj& ax, const gobj& fig) {
     if (o.kind == "colorbar") colorbar = true;
     if (o.kind == "legend" && is_on(o, "Visible")) legend = &o;
   }
-  if (!colorbar) s << "unset colorbox\n";
+  if (colorbar)
+    s << "set colorbox vertical user origin screen " << num(pos[0] + pos[2] + 0.02) << "," << num(pos[1])
+      << " size screen 0.025," << num(pos[3]) << "\n";
+  else
+    s << "unset colorbox\n";
   std::vector<Mat> entries;
   if (legend) {
     Mat str = get(*legend, "String");
@@ -380,12 +407,11 @@ std::string axes_script(const gobj& ax, const gobj& fig) {
   } else {
     s << "unset key\n";
   }
-  int label_no = 0;
   for (double k : ax.children) {
     const gobj& t = *find(k);
     if (t.type != "text" || !is_on(t, "Visible")) continue;
     std::vector<double> at = values_of(get(t, "Position"));
-    s << "set label " << ++label_no << " " << quote(label_text(get(t, "String"))) << " at first " << num(at[0])
+    s << "set label " << quote(label_text(get(t, "String"))) << " at first " << num(at[0])
       << ",first " << num(at[1]);
     if (three) s << ",first " << num(at.size() > 2 ? at[2] : 0.0);
     s << " " << text(t, "HorizontalAlignment") << " front font '," << num(number(t, "FontSize")) << "' textcolor rgb '"

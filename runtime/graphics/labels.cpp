@@ -90,6 +90,7 @@ Mat legend(const Cell& args) {
     lg = &make("axes", ax.parent);
     lg->kind = "legend";
     set(*lg, "Tag", str("legend"));
+    set(*lg, "Box", str("on"));
     lg->props.push_back({"__axes__", Mat(m_type(ax.handle))});
     lg->props.push_back({"String", Mat()});
     lg->props.push_back({"Location", str("northeast")});

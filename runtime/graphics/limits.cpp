@@ -80,7 +80,7 @@ void extent(const gobj& o, char c, range_t& r) {
   if (o.kind == "area" && c == 'Y') r.add(0);
 }
 
-// Limits rounded out to the ticks; one value v gets [0.9 v, 1.1 v].
+// Limits rounded out to the ticks; one value v spreads to v -+ 10% first.
 void auto_limits(range_t& r, bool log_scale) {
   if (r.empty()) {
     r.lo = 0, r.hi = 1;
@@ -94,9 +94,12 @@ void auto_limits(range_t& r, bool log_scale) {
     return;
   }
   if (r.lo == r.hi) {
-    if (r.lo == 0) r.lo = -1, r.hi = 1;
-    else r = {std::min(0.9 * r.lo, 1.1 * r.lo), std::max(0.9 * r.lo, 1.1 * r.lo)};
-    return;
+    if (r.lo == 0) {
+      r.lo = -1, r.hi = 1;
+      return;
+    }
+    double v = r.lo;
+    r.lo = v - 0.1 * std::fabs(v), r.hi = v + 0.1 * std::fabs(v);
   }
   double step = tick_step(r.lo, r.hi);
   r.lo = std::floor(r.lo / step) * step;

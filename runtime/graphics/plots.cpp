@@ -147,6 +147,8 @@ Mat bars(const Cell& args, const char* who, const char* kind) {
     g.props.push_back({"__series__", row_of({double(k), double(made.size())})});
     set(g, "FaceColor", get(g, "Color"));
   }
+  // The bars' positions are the ticks of their axis.
+  if (!made.empty()) set(*p.ax, std::string(kind) == "bar" ? "XTick" : "YTick", get(*made[0], "XData"));
   set_trailing(made, a, rest, who);
   return handles(made);
 }
