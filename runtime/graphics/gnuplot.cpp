@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cctype>
 #include <cstring>
 #include <sstream>
 
@@ -29,12 +30,40 @@ std::string quote(const std::string& s) {
   return q + "\"";
 }
 
+// TeX's Greek letters and a few symbols, as M's "tex" interpreter shows them.
+std::string tex_symbols(const std::string& s) {
+  static const char* const names[][2] = {
+      {"alpha", "α"}, {"beta", "β"}, {"gamma", "γ"}, {"delta", "δ"}, {"epsilon", "ε"},
+      {"zeta", "ζ"}, {"eta", "η"}, {"theta", "θ"}, {"kappa", "κ"}, {"lambda", "λ"},
+      {"mu", "μ"}, {"nu", "ν"}, {"xi", "ξ"}, {"pi", "π"}, {"rho", "ρ"}, {"sigma", "σ"},
+      {"tau", "τ"}, {"phi", "φ"}, {"chi", "χ"}, {"psi", "ψ"}, {"omega", "ω"},
+      {"Gamma", "Γ"}, {"Delta", "Δ"}, {"Theta", "Θ"}, {"Lambda", "Λ"}, {"Pi", "Π"},
+      {"Sigma", "Σ"}, {"Phi", "Φ"}, {"Psi", "Ψ"}, {"Omega", "Ω"}, {"circ", "°"},
+      {"pm", "±"}, {"infty", "∞"}, {"cdot", "·"}, {"times", "×"}, {"leq", "≤"}, {"geq", "≥"}};
+  std::string out;
+  for (std::size_t k = 0; k < s.size(); ++k) {
+    bool done = false;
+    if (s[k] == '\\')
+      for (const auto& n : names) {
+        std::size_t len = std::strlen(n[0]);
+        if (s.compare(k + 1, len, n[0]) == 0 && !std::isalpha(static_cast<unsigned char>(s[k + 1 + len]))) {
+          out += n[1];
+          k += len;
+          done = true;
+          break;
+        }
+      }
+    if (!done) out += s[k];
+  }
+  return out;
+}
+
 // A string property, or the lines of a cell of strings joined.
 std::string label_text(const Mat& v) {
   if (v.box_ && held_cell(v)) {
     std::string s;
     for (const Mat& line : elements_of(unboxed(v))) s += (s.empty() ? "" : "\n") + text_of(line);
-    return s;
+    return tex_symbols(s);
   }
   if (!v.isstr()) return "";
   std::string s;
@@ -43,7 +72,7 @@ std::string label_text(const Mat& v) {
     for (int j = 0; j < v.cols(); ++j) line += char(v.re()[i + j * v.rows()]);
     s += (i ? "\n" : "") + line;
   }
-  return s;
+  return tex_symbols(s);
 }
 
 std::vector<std::string> split_lines(const std::string& s) {
@@ -402,7 +431,7 @@ std::string axes_script(const gobj& ax, const gobj& fig) {
   if (legend) {
     Mat str = get(*legend, "String");
     if (str.box_) entries = elements_of(unboxed(str));
-    s << "set key " << gnuplot_location(text(*legend, "Location")) << (is_on(*legend, "Box") ? " box" : " nobox")
+    s << "set key reverse Left " << gnuplot_location(text(*legend, "Location")) << (is_on(*legend, "Box") ? " box" : " nobox")
       << " noautotitle font '," << num(fs) << "'\n";
   } else {
     s << "unset key\n";
