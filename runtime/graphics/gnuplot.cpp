@@ -218,7 +218,7 @@ void add_bar(plot_t& p, const gobj& o, const std::string& title) {
 }
 
 // One child of the axes as plot elements.
-void add_object(plot_t& p, const gobj& o, const std::string& title, const gobj& ax) {
+void add_object(plot_t& p, const gobj& o, const std::string& title) {
   if (!is_on(o, "Visible") || o.type == "text") return;
   Mat color = get(o, "Color");
   std::vector<double> x = data_of(o, "XData"), y = data_of(o, "YData"), z = data_of(o, "ZData");
@@ -318,7 +318,6 @@ void add_object(plot_t& p, const gobj& o, const std::string& title, const gobj& 
           title);
     write_grid(p.data, o, false);
   }
-  (void)ax;
 }
 
 // The title and the axis labels. In a flat plot the title and the x label
@@ -348,14 +347,6 @@ std::string axes_script(const gobj& ax, const gobj& fig) {
   std::ostringstream s;
   s << "reset\n";
   std::vector<double> pos = values_of(get(ax, "Position"));
-  std::string aspect = text(ax, "__aspect__");
-  if (aspect == "normal") {
-    s << "set lmargin at screen " << num(pos[0]) << "; set rmargin at screen " << num(pos[0] + pos[2])
-      << "\nset bmargin at screen " << num(pos[1]) << "; set tmargin at screen " << num(pos[1] + pos[3]) << "\n";
-  } else {
-    s << "set origin " << num(pos[0] - 0.08) << "," << num(pos[1] - 0.08) << "\nset size "
-      << num(pos[2] + 0.12) << "," << num(pos[3] + 0.12) << "\nset size " << (aspect == "square" ? "square" : "ratio -1") << "\n";
-  }
   double fs = number(ax, "FontSize");
   std::vector<double> view = values_of(get(ax, "View"));
   const gobj* contour = nullptr;
@@ -371,9 +362,21 @@ std::string axes_script(const gobj& ax, const gobj& fig) {
   }
   bool three = !(view.size() == 2 && view[0] == 0 && view[1] == 90) || has_contour;
   if (three && !(view[0] == 0 && view[1] == 90))
-    s << "set view " << num(90 - view[1]) << "," << num(std::fmod(360 - view[0], 360.0)) << "\n";
+    s << "set view " << num(std::fmod(90 - view[1] + 360, 360.0)) << "," << num(std::fmod(std::fmod(view[0], 360.0) + 360, 360.0)) << "\n";
   else if (three)
     s << "set view map\n";
+  // A flat plot fills the axes' Position exactly; a 3-D view or a fixed
+  // aspect ratio gets the box around it and lets gnuplot fit the plot.
+  std::string aspect = text(ax, "__aspect__");
+  bool rotated = three && !(view[0] == 0 && view[1] == 90);
+  if (aspect == "normal" && !rotated) {
+    s << "set lmargin at screen " << num(pos[0]) << "; set rmargin at screen " << num(pos[0] + pos[2])
+      << "\nset bmargin at screen " << num(pos[1]) << "; set tmargin at screen " << num(pos[1] + pos[3]) << "\n";
+  } else {
+    s << "set origin " << num(pos[0] - 0.08) << "," << num(pos[1] - 0.08) << "\nset size "
+      << num(pos[2] + 0.12) << "," << num(pos[3] + 0.12) << "\n";
+    if (aspect != "normal") s << "set size " << (aspect == "square" ? "square" : "ratio -1") << "\n";
+  }
   write_labels(s, ax, three, pos);
   update_limits(const_cast<gobj&>(ax));
   for (const char* a : {"x", "y", "z"}) {
@@ -398,7 +401,7 @@ std::string axes_script(const gobj& ax, const gobj& fig) {
     if (is_on(ax, (A + "Grid").c_str())) s << "set grid " << a << "tics lt 1 lc rgb '#c0c0c0' lw 0.5 dt 3\n";
     if (is_on(ax, (A + "MinorGrid").c_str())) s << "set mxtics; set grid m" << a << "tics\n";
   }
-  if (three) s << "set ticslevel 0\n";
+  if (three) s << "set ticslevel 0\nset pm3d depthorder\n";
   s << "set border " << (three ? 31 : text(ax, "Box") == "on" ? 15 : 3) << "\n";
   if (!is_on(ax, "Visible")) s << "unset border; unset xtics; unset ytics; unset ztics\n";
   // Colours of surfaces, images and contours: the figure's colormap over CLim.
@@ -455,7 +458,7 @@ std::string axes_script(const gobj& ax, const gobj& fig) {
     std::string title;
     if (listed && item < entries.size()) title = label_text(entries[item]);
     if (listed) ++item;
-    add_object(p, o, title, ax);
+    add_object(p, o, title);
   }
   if (p.elements.empty()) {
     // Axes without data still show their frame, ticks and labels.
