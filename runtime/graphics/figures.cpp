@@ -33,6 +33,18 @@ gobj& target_axes(const std::vector<Mat>& a, std::size_t& from) {
   return current_axes();
 }
 
+// A command on the axes: hold on, grid(ax, 'off'), box: its axes and its word.
+struct axes_command {
+  gobj* ax;
+  std::string word;
+};
+axes_command command_of(const Cell& args) {
+  std::vector<Mat> a = args_list(args);
+  std::size_t from;
+  gobj& ax = target_axes(a, from);
+  return {&ax, word_of(a, from)};
+}
+
 }  // namespace
 
 Mat figure() { return figure(Cell(0, 1, 0)); }
@@ -86,23 +98,16 @@ void close(const Cell& args) {
 
 void hold() { hold(Cell(0, 1, 0)); }
 void hold(const Cell& args) {
-  std::vector<Mat> a = args_list(args);
-  std::size_t from;
-  gobj& ax = target_axes(a, from);
-  std::string w = word_of(a, from);
-  bool on = w.empty() ? text(ax, "NextPlot") == "replace" : w == "on" || w == "all";
-  if (!w.empty() && !on && w != "off") rt_error("hold: invalid hold STATE");
-  set(ax, "NextPlot", str(on ? "add" : "replace"));
+  axes_command c = command_of(args);
+  bool on = c.word.empty() ? text(*c.ax, "NextPlot") == "replace" : c.word == "on" || c.word == "all";
+  if (!c.word.empty() && !on && c.word != "off") rt_error("hold: invalid hold STATE");
+  set(*c.ax, "NextPlot", str(on ? "add" : "replace"));
 }
 
 Mat ishold() { return ishold(Cell(0, 1, 0)); }
 Mat ishold(const Cell& args) {
-  std::vector<Mat> a = args_list(args);
-  double fh = current_figure_handle();
-  if (a.empty() && !fh) return bool_scalar(false);
-  std::size_t from;
-  gobj& ax = target_axes(a, from);
-  return bool_scalar(text(ax, "NextPlot") == "add");
+  if (args.isempty() && !current_figure_handle()) return bool_scalar(false);
+  return bool_scalar(text(*command_of(args).ax, "NextPlot") == "add");
 }
 
 void clf() { clf(Cell(0, 1, 0)); }
@@ -114,33 +119,24 @@ void clf(const Cell&) {
 
 void cla() { cla(Cell(0, 1, 0)); }
 void cla(const Cell& args) {
-  std::vector<Mat> a = args_list(args);
-  std::size_t from;
-  gobj& ax = target_axes(a, from);
+  gobj& ax = *command_of(args).ax;
   clear_children(ax);
   set(ax, "ColorOrderIndex", Mat(1.0));
 }
 
 void grid() { grid(Cell(0, 1, 0)); }
 void grid(const Cell& args) {
-  std::vector<Mat> a = args_list(args);
-  std::size_t from;
-  gobj& ax = target_axes(a, from);
-  std::string w = word_of(a, from);
-  bool on = w.empty() ? !is_on(ax, "XGrid") : w != "off";
-  for (const char* p : {"XGrid", "YGrid", "ZGrid"}) set(ax, p, str(on ? "on" : "off"));
-  bool minor = w == "minor";
-  for (const char* p : {"XMinorGrid", "YMinorGrid"}) set(ax, p, str(minor ? "on" : "off"));
+  axes_command c = command_of(args);
+  bool on = c.word.empty() ? !is_on(*c.ax, "XGrid") : c.word != "off";
+  for (const char* p : {"XGrid", "YGrid", "ZGrid"}) set(*c.ax, p, str(on ? "on" : "off"));
+  for (const char* p : {"XMinorGrid", "YMinorGrid"}) set(*c.ax, p, str(c.word == "minor" ? "on" : "off"));
 }
 
 void box() { box(Cell(0, 1, 0)); }
 void box(const Cell& args) {
-  std::vector<Mat> a = args_list(args);
-  std::size_t from;
-  gobj& ax = target_axes(a, from);
-  std::string w = word_of(a, from);
-  bool on = w.empty() ? !is_on(ax, "Box") : w == "on";
-  set(ax, "Box", str(on ? "on" : "off"));
+  axes_command c = command_of(args);
+  bool on = c.word.empty() ? !is_on(*c.ax, "Box") : c.word == "on";
+  set(*c.ax, "Box", str(on ? "on" : "off"));
 }
 
 // subplot(m, n, p) and subplot(mnp): the axes at that place of the grid,
@@ -312,10 +308,9 @@ void view(const Cell& args) {
 }
 
 void shading(const Cell& args) {
-  std::vector<Mat> a = args_list(args);
-  std::size_t from;
-  gobj& ax = target_axes(a, from);
-  std::string w = word_of(a, from);
+  axes_command c = command_of(args);
+  gobj& ax = *c.ax;
+  const std::string& w = c.word;
   for (double k : ax.children) {
     gobj& o = *find(k);
     if (o.type != "surface" && o.type != "patch") continue;

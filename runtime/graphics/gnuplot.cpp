@@ -223,7 +223,9 @@ void add_object(plot_t& p, const gobj& o, const std::string& title) {
   Mat color = get(o, "Color");
   std::vector<double> x = data_of(o, "XData"), y = data_of(o, "YData"), z = data_of(o, "ZData");
   if (z.size() != x.size()) z.assign(x.size(), 0.0);
-  if (o.type == "line") {
+  if (o.kind == "bar" || o.kind == "barh") {
+    add_bar(p, o, title);
+  } else if (o.type == "line") {
     p.add(line_style(o, color), title);
     write_points(p.data, p.three ? std::vector<std::vector<double> >{x, y, z}
                                  : std::vector<std::vector<double> >{x, y});
@@ -291,8 +293,6 @@ void add_object(plot_t& p, const gobj& o, const std::string& title) {
               " ps variable lc rgb '" + hex(color) + "'",
           title);
     write_points(p.data, {x, y, ps});
-  } else if (o.kind == "bar" || o.kind == "barh") {
-    add_bar(p, o, title);
   } else if (o.kind == "quiver") {
     std::vector<double> u = data_of(o, "UData"), v = data_of(o, "VData");
     // Arrows scaled so that the longest spans 0.9 of the grid spacing (times the factor).

@@ -135,13 +135,20 @@ Mat bars(const Cell& args, const char* who, const char* kind) {
   std::size_t nd = 0;
   while (nd < a.size() && is_data(a[nd])) ++nd;
   if (nd >= 2 && a[nd - 1].numel() == 1 && a[0].numel() > 1) width = double(a[nd - 1].r), a.erase(a.begin() + long(nd - 1));
-  bool stacked = false;
-  for (std::size_t k = 0; k < a.size(); ++k)
-    if (is_text(a[k]) && (lower(text_of(a[k])) == "stacked" || lower(text_of(a[k])) == "grouped"))
-      stacked = lower(text_of(a[k])) == "stacked", a.erase(a.begin() + long(k--));
+  // The layout words; "hist" draws the bars as one patch whose bars touch.
+  bool stacked = false, hist_style = false;
+  for (std::size_t k = 0; k < a.size(); ++k) {
+    std::string w = is_text(a[k]) ? lower(text_of(a[k])) : "";
+    if (w != "stacked" && w != "grouped" && w != "hist") continue;
+    stacked = stacked || w == "stacked";
+    hist_style = hist_style || w == "hist";
+    a.erase(a.begin() + long(k--));
+  }
+  if (hist_style) width = 1;
   std::vector<gobj*> made = group_series(p, who, kind, rest);
   for (std::size_t k = 0; k < made.size(); ++k) {
     gobj& g = *made[k];
+    if (hist_style) g.type = "patch", *prop(g, "Type") = str("patch");
     g.props.push_back({"BarWidth", Mat(m_type(width))});
     g.props.push_back({"BarLayout", str(stacked ? "stacked" : "grouped")});
     g.props.push_back({"__series__", row_of({double(k), double(made.size())})});

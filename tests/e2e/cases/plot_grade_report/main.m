@@ -19,6 +19,9 @@ c = get(b, 'FaceColor');
 fprintf('bar colour %.3f %.3f %.3f\n', c);
 fprintf('x limits: %g %g\n', xlim);
 saveas(f1, 'grades.png');
+clf
+hist(scores, 5)
+fprintf('histogram: %d %s\n', numel(get(gca, 'Children')), get(get(gca, 'Children'), 'Type'));
 
 f2 = figure;
 scatter(attendance, scores, 25, 'k', 'filled');
