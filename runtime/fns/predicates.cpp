@@ -168,12 +168,12 @@ const char* const library_m_files[] = {
     // structures and errors
     "deal", "fieldnames", "getfield", "orderfields", "setfield",
     // figures and plots
-    "area", "bar", "barh", "box", "colorbar", "colormap", "contour", "contourf", "cool",
+    "area", "axes", "bar", "barh", "box", "colorbar", "colormap", "contour", "contourf", "cool",
     "errorbar", "fill", "findobj", "gca", "gcf", "gco", "gray", "hot", "image", "imagesc",
     "imshow", "isgraphics", "ishandle", "ishold", "jet", "legend", "line", "loglog", "mesh",
     "patch", "plot", "plot3", "print", "quiver", "saveas", "scatter", "semilogx", "semilogy",
     "shading", "stairs", "stem", "surf", "text", "title", "view", "viridis", "xlabel", "xlim",
-    "ylabel", "ylim", "zlabel", "zlim",
+    "waitbar", "ylabel", "ylim", "zlabel", "zlim",
 };
 const char* const library_builtins[] = {
     "Inf", "NaN", "abs", "acos", "all", "and", "angle", "any", "asin", "atan", "atan2",

@@ -1,6 +1,7 @@
 // The figure and axes commands: figure, close, hold, subplot, axis, set, get, ...
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "fns/util.h"
 #include "graphics/graphics.h"
@@ -56,10 +57,10 @@ Mat figure(const Cell& args) {
     double n = double(a[0].r);
     if (a[0].numel() != 1 || n != std::floor(n) || n < 1)
       rt_error("figure: N must be figure handle or figure number");
-    fig = find(n) ? find(n) : &make_figure(n);
+    fig = find(n) ? find(n) : &make_figure(n, true);
     from = 1;
   } else {
-    fig = &make_figure(0);
+    fig = &make_figure(0, true);
   }
   make_current(*fig);
   set_pairs(*fig, a, from, "figure");
@@ -193,6 +194,51 @@ Mat subplot(const Cell& args) {
   return handle_value(ax.handle);
 }
 
+// axes, axes('Position', p, ...): new axes in the current figure; axes(h)
+// makes h the current axes.
+Mat axes() { return axes(Cell(0, 1, 0)); }
+Mat axes(const Cell& args) {
+  std::vector<Mat> a = args_list(args);
+  if (!a.empty() && !is_text(a[0])) {
+    gobj& ax = object(double(a[0].r), "axes");
+    make_current(ax);
+    return handle_value(ax.handle);
+  }
+  gobj& ax = make("axes", current_figure().handle);
+  make_current(ax);
+  set_pairs(ax, a, 0, "axes");
+  return handle_value(ax.handle);
+}
+
+// A wait bar is a small figure of its own (not numbered) with the bar and
+// its message: h = waitbar(x, msg), then waitbar(x, h) or waitbar(x, h, msg).
+Mat waitbar(const Cell& args) {
+  std::vector<Mat> a = args_list(args);
+  if (a.empty() || is_text(a[0]) || a[0].numel() != 1) rt_error("waitbar: FRAC must be between 0 and 1");
+  double frac = std::min(std::max(double(a[0].r), 0.0), 1.0);
+  gobj* fig = nullptr;
+  std::size_t from = 1;
+  if (a.size() > 1 && !is_text(a[1])) fig = &object(double(a[1].r), "waitbar"), from = 2;
+  if (!fig) {
+    double previous = current_figure_handle();
+    fig = &make_figure(0, false);
+    set(*fig, "Position", row_of({250, 500, 400, 100}));
+    gobj& ax = make("axes", fig->handle);
+    *prop(*fig, "CurrentAxes") = Mat(m_type(ax.handle));
+    set(ax, "Position", row_of({0.1, 0.3, 0.8, 0.2})), set(ax, "XLim", row_of({0, 1}));
+    set(ax, "YLim", row_of({0, 1})), set(ax, "Box", str("on"));
+    for (const char* t : {"XTick", "YTick"}) set(ax, t, Mat(nop_t()));
+    gobj& bar = make("patch", ax.handle);
+    set(bar, "FaceColor", rgb(1, 0, 0));
+    if (gobj* p = find(previous)) make_current(*p);  // the wait bar does not take the plots
+  }
+  gobj& ax = object(fig->children.at(0), "waitbar");
+  gobj& bar = object(ax.children.at(0), "waitbar");
+  set(bar, "XData", col_of({0, frac, frac, 0})), set(bar, "YData", col_of({0, 0, 1, 1}));
+  if (from < a.size() && is_text(a[from])) set(label_of(ax, "Title"), "String", a[from]);
+  return handle_value(fig->handle);
+}
+
 void drawnow() { show_changed(); }
 void drawnow(const Cell&) { show_changed(); }
 
@@ -249,6 +295,19 @@ Mat findobj(const Cell& args) {
   }
   return found.empty() ? real_mat(0, 1) : col_of(found);
 }
+
+namespace zl {
+void delete_graphics(const Mat& h) {
+  for (double v : values_of(h)) {
+    if (!gfx::find(v)) {
+      char buf[80];
+      std::snprintf(buf, sizeof buf, "delete: invalid graphics object (= %g)", v);
+      rt_error(buf);
+    }
+    gfx::remove(v);
+  }
+}
+}  // namespace zl
 
 Mat ishandle(const Mat& h) {
   Mat r = bool_mat(h.rows(), h.cols());

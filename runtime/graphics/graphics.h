@@ -17,6 +17,8 @@ void cla(); void cla(const Cell& args);
 void grid(); void grid(const Cell& args);      // grid on, grid minor
 void box(); void box(const Cell& args);        // box on, box off
 Mat subplot(); Mat subplot(const Cell& args);  // subplot(m, n, p): the axes' handle
+Mat axes(); Mat axes(const Cell& args);        // new axes, or axes(h) made current
+Mat waitbar(const Cell& args);                 // h = waitbar(x, msg), waitbar(x, h)
 void drawnow(); void drawnow(const Cell& args);
 Mat gcf(); Mat gca(); Mat gco();
 Mat set(const Cell& args);                     // set(h, 'Prop', v, ...)
@@ -28,6 +30,9 @@ Mat ylim(); Mat ylim(const Cell& args);
 Mat zlim(); Mat zlim(const Cell& args);
 void view(const Cell& args);                   // view(2), view(3), view(az, el)
 void shading(const Cell& args);                // shading flat, interp, faceted
+namespace zl {
+void delete_graphics(const Mat& h);            // delete(h) of graphics handles
+}
 
 // ---- plots (plots.cpp, surfaces.cpp): the handles of the objects made ----
 Mat plot(const Cell& args);      // plot(y), plot(x, y, 'r--o', x2, y2, 'Prop', v)

@@ -89,6 +89,11 @@ void add_defaults(gobj& o) {
                          {"EdgeColor", rgb(0, 0, 0)}, {"FaceAlpha", num(1)},
                          {"CDataMapping", str(t == "image" ? "direct" : "scaled")}});
   }
+  // Defaults set on the root: set(0, 'DefaultAxesFontSize', 14).
+  std::string prefix = "default" + lower(t);
+  for (const auto& d : root().props)
+    if (lower(d.first).compare(0, prefix.size(), prefix) == 0)
+      if (Mat* v = prop(o, d.first.substr(prefix.size()))) *v = d.second;
 }
 
 // The legend and colour bar of axes live beside them, in the figure.
@@ -127,6 +132,17 @@ unsigned& model_version() {
   return v;
 }
 
+gobj& root() {
+  static gobj r = [] {
+    gobj o;
+    o.type = "root";
+    o.props = {{"Type", str("root")}, {"ScreenSize", row({1, 1, 1, 1})},
+               {"ScreenPixelsPerInch", num(72)}, {"Units", str("pixels")}, {"Tag", str("")}};
+    return o;
+  }();
+  return r;
+}
+
 gobj* find(double h) {
   auto& m = reg().objects;
   auto it = m.find(h);
@@ -134,6 +150,7 @@ gobj* find(double h) {
 }
 
 gobj& object(double h, const char* who) {
+  if (h == 0) return root();
   if (gobj* o = find(h)) return *o;
   char buf[96];
   std::snprintf(buf, sizeof buf, "%s: invalid handle (= %g)", who, h);
@@ -153,9 +170,10 @@ gobj& make(const std::string& type, double parent) {
   return made;
 }
 
-gobj& make_figure(double number) {
+gobj& make_figure(double number, bool numbered) {
   registry_t& r = reg();
-  if (number == 0)
+  if (!numbered) number = new_handle();
+  else if (number == 0)
     for (number = 1; find(number); ++number) {}
   auto o = std::make_unique<gobj>();
   o->handle = number;
@@ -207,7 +225,7 @@ double current_figure_handle() { return reg().current_figure; }
 
 gobj& current_figure() {
   double h = reg().current_figure;
-  return h ? *find(h) : make_figure(0);
+  return h ? *find(h) : make_figure(0, true);
 }
 
 gobj& current_axes() {
@@ -267,6 +285,12 @@ const Mat* prop(const gobj& o, const std::string& name) {
 
 Mat get(const gobj& o, const std::string& name) {
   std::string want = lower(name);
+  if (o.type == "root" && want == "children") {
+    std::vector<double> f = figures();
+    return f.empty() ? Mat(real_mat(0, 1)) : col_of(std::vector<double>(f.rbegin(), f.rend()));
+  }
+  if (o.type == "root" && want == "currentfigure")
+    return current_figure_handle() ? num(current_figure_handle()) : empty();
   if (want == "parent") return o.parent ? num(o.parent) : num(0);
   if (want == "children") {
     // Newest first, as M lists them; text objects that label axes are not children.
@@ -286,6 +310,8 @@ Mat get(const gobj& o, const std::string& name) {
 // given by hand leave automatic mode, a colour name becomes its RGB triple.
 void set(gobj& o, const std::string& name, const Mat& v) {
   std::string want = lower(name);
+  if (o.type == "root" && want.compare(0, 7, "default") == 0 && !prop(o, name)) o.props.push_back({name, v});
+  if (o.type == "root" && want == "currentfigure") return make_current(object(double(v.r), "set"));
   Mat* p = prop(o, name);
   if (!p || want == "type" || want == "children")
     rt_error("set: unknown " + o.type + " property " + name);

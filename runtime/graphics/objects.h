@@ -29,7 +29,10 @@ gobj* find(double h);             // null when h is no live object
 gobj& object(double h, const char* who);  // "who: invalid handle (= h)" otherwise
 // A new object of the type under parent, with the type's default properties.
 gobj& make(const std::string& type, double parent);
-gobj& make_figure(double number);  // figure n (the next free number for 0)
+// Figure n (the next free number for 0); a figure that is no numbered
+// window (a wait bar) has a handle like any other object's.
+gobj& make_figure(double number, bool numbered);
+gobj& root();                      // handle 0: the screen, and defaults for new objects
 void remove(double h);             // the object and everything under it
 std::vector<double> figures();     // the open figures, in the order they were made
 

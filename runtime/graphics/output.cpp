@@ -52,7 +52,8 @@ pid_t start_gnuplot(const char* extra, int& to_child) {
   return pid;
 }
 
-// Writes all of text to fd; a child that went away ends the writing (no SIGPIPE).
+// Writes all of text to fd; a child that went away ends the writing (no
+// SIGPIPE), as does a full pipe of a window's gnuplot (non-blocking).
 bool write_all(int fd, const std::string& text) {
   struct sigaction ignore = {}, old = {};
   ignore.sa_handler = SIG_IGN;
@@ -121,9 +122,15 @@ std::map<double, window_t>& windows() {
   return w;
 }
 
+// A display to show figures on: DISPLAY names one, and a local one (":0")
+// has its server's socket; a gnuplot window without a server would never end.
 bool has_display() {
   const char* d = std::getenv("DISPLAY");
-  return d && *d;
+  if (!d || !*d) return false;
+  if (d[0] != ':') return true;
+  std::string number(d + 1);
+  number = number.substr(0, number.find('.'));
+  return access(("/tmp/.X11-unix/X" + number).c_str(), F_OK) == 0;
 }
 
 void save_all_to(const std::string& folder) {
@@ -137,10 +144,8 @@ void at_program_end() {
   if (const char* folder = std::getenv("ZORVEX_FIGURES"))
     if (*folder) save_all_to(folder);
   if (has_display()) show_changed();
-  for (auto& w : windows()) {
-    close(w.second.fd);
-    waitpid(w.second.pid, nullptr, 0);
-  }
+  // The windows stay (gnuplot -persist); the program does not wait for them.
+  for (auto& w : windows()) close(w.second.fd);
   windows().clear();
 }
 
@@ -165,8 +170,10 @@ void show_changed() {
       ++it;
       continue;
     }
+    // A closed figure's window goes away with its gnuplot.
+    write_all(it->second.fd, "set terminal qt " + tick_label(it->first) + " close\nexit\n");
     close(it->second.fd);
-    waitpid(it->second.pid, nullptr, 0);
+    waitpid(it->second.pid, nullptr, WNOHANG);
     it = w.erase(it);
   }
   for (double h : figures()) {
@@ -176,6 +183,8 @@ void show_changed() {
       window_t win;
       win.pid = start_gnuplot("-persist", win.fd);
       if (win.pid < 0) return;
+      // A window that stops reading (no display server) must never stop the program.
+      fcntl(win.fd, F_SETFL, fcntl(win.fd, F_GETFL) | O_NONBLOCK);
       w[h] = win;
     }
     std::string name = text(fig, "Name");
