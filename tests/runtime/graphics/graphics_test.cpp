@@ -90,6 +90,33 @@ TEST_F(GraphicsTest, FiguresAndHandles) {
   EXPECT_EQ(show(ishandle(row({1, 2, 5}))), "1x3 l: 0 0 0");
 }
 
+// The root (handle 0) lists the figures and holds defaults for new objects;
+// axes are made and chosen; a wait bar is an unnumbered figure that leaves
+// the current one alone; delete removes objects.
+TEST_F(GraphicsTest, RootAxesWaitbarAndDelete) {
+  EXPECT_EQ(show(prop(Mat(0.0), "CurrentFigure")), "0x0:");
+  figure();
+  figure();
+  EXPECT_EQ(show(prop(Mat(0.0), "Children")), "2x1: 2 1");
+  set(Cell(CL(0.0, s("CurrentFigure"), 1.0)));
+  EXPECT_EQ(show(gcf()), "1x1: 1");
+  set(Cell(CL(0.0, s("DefaultAxesFontSize"), 14.0)));
+  Mat a = axes(Cell(CL(s("Position"), row({0.1, 0.1, 0.3, 0.3}))));
+  EXPECT_EQ(show(prop(a, "FontSize")), "1x1: 14");
+  EXPECT_EQ(show(gca()), show(a));
+  Mat w = waitbar(Cell(CL(0.25, s("Loading"))));
+  EXPECT_NE(double(w.r), std::floor(double(w.r)));
+  EXPECT_EQ(text_of(prop(w, "Type")), "figure");
+  EXPECT_EQ(show(gcf()), "1x1: 1");
+  waitbar(Cell(CL(0.5, w)));
+  close(Cell(CL(w)));
+  Mat p = plot(Cell(CL(row({1, 2, 3}))));
+  deleteM(p);
+  EXPECT_EQ(show(prop(gca(), "Children")), "0x1:");
+  EXPECT_EQ(error_of([] { deleteM(Mat(42.0)); }), "delete: invalid graphics object (= 42)");
+  set(Cell(CL(0.0, s("DefaultAxesFontSize"), 10.0)));
+}
+
 // set and get by any case, colour names as RGB, M's errors for unknown
 // properties and handles.
 TEST_F(GraphicsTest, SetAndGet) {
