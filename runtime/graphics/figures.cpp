@@ -22,16 +22,9 @@ std::string word_of(const std::vector<Mat>& a, std::size_t k = 0) {
 // A leading argument that is a handle (an axes or a figure) picks the object
 // the command works on; otherwise the current axes.
 gobj& target_axes(const std::vector<Mat>& a, std::size_t& from) {
-  from = 0;
-  if (!a.empty() && !is_text(a[0]) && a[0].numel() == 1 && !a[0].box_) {
-    if (gobj* o = find(double(a[0].r))) {
-      if (o->type == "axes") {
-        from = 1;
-        return *o;
-      }
-    }
-  }
-  return current_axes();
+  gobj* ax = leading_axes(a);
+  from = ax ? 1 : 0;
+  return ax ? *ax : current_axes();
 }
 
 // A command on the axes: hold on, grid(ax, 'off'), box: its axes and its word.
@@ -40,7 +33,7 @@ struct axes_command {
   std::string word;
 };
 axes_command command_of(const Cell& args) {
-  std::vector<Mat> a = args_list(args);
+  std::vector<Mat> a = elements_of(args);
   std::size_t from;
   gobj& ax = target_axes(a, from);
   return {&ax, word_of(a, from)};
@@ -50,7 +43,7 @@ axes_command command_of(const Cell& args) {
 
 Mat figure() { return figure(Cell(0, 1, 0)); }
 Mat figure(const Cell& args) {
-  std::vector<Mat> a = args_list(args);
+  std::vector<Mat> a = elements_of(args);
   std::size_t from = 0;
   gobj* fig = nullptr;
   if (!a.empty() && !is_text(a[0])) {
@@ -69,7 +62,7 @@ Mat figure(const Cell& args) {
 
 void close() { close(Cell(0, 1, 0)); }
 void close(const Cell& args) {
-  std::vector<Mat> a = args_list(args);
+  std::vector<Mat> a = elements_of(args);
   if (a.empty()) {
     if (double h = current_figure_handle()) remove(h);
     return;
@@ -144,7 +137,7 @@ void box(const Cell& args) {
 // made the first time (positions as M lays them out).
 Mat subplot() { return subplot(Cell(0, 1, 0)); }
 Mat subplot(const Cell& args) {
-  std::vector<Mat> a = args_list(args);
+  std::vector<Mat> a = elements_of(args);
   double rows = 1, cols = 1;
   std::vector<double> idx{1};
   if (a.size() == 1 && !is_text(a[0])) {
@@ -198,7 +191,7 @@ Mat subplot(const Cell& args) {
 // makes h the current axes.
 Mat axes() { return axes(Cell(0, 1, 0)); }
 Mat axes(const Cell& args) {
-  std::vector<Mat> a = args_list(args);
+  std::vector<Mat> a = elements_of(args);
   if (!a.empty() && !is_text(a[0])) {
     gobj& ax = object(double(a[0].r), "axes");
     make_current(ax);
@@ -213,7 +206,7 @@ Mat axes(const Cell& args) {
 // A wait bar is a small figure of its own (not numbered) with the bar and
 // its message: h = waitbar(x, msg), then waitbar(x, h) or waitbar(x, h, msg).
 Mat waitbar(const Cell& args) {
-  std::vector<Mat> a = args_list(args);
+  std::vector<Mat> a = elements_of(args);
   if (a.empty() || is_text(a[0]) || a[0].numel() != 1) rt_error("waitbar: FRAC must be between 0 and 1");
   double frac = std::min(std::max(double(a[0].r), 0.0), 1.0);
   gobj* fig = nullptr;
@@ -248,14 +241,14 @@ Mat gco() { return Mat(nop_t()); }
 
 // set(h, 'Prop', v, ...) on every handle of h; a struct of pairs is not taken.
 Mat set(const Cell& args) {
-  std::vector<Mat> a = args_list(args);
+  std::vector<Mat> a = elements_of(args);
   if (a.empty()) rt_error("Invalid call to set");
   for (double h : values_of(a[0])) set_pairs(object(h, "set"), a, 1, "set");
   return Mat(nop_t());
 }
 
 Mat get(const Cell& args) {
-  std::vector<Mat> a = args_list(args);
+  std::vector<Mat> a = elements_of(args);
   if (a.size() != 2 || !is_text(a[1])) rt_error("Invalid call to get");
   std::vector<double> hs = values_of(a[0]);
   std::string name = text_of(a[1]);
@@ -269,7 +262,7 @@ Mat get(const Cell& args) {
 // the roots (every figure, or h) whose properties all match, as a column.
 Mat findobj() { return findobj(Cell(0, 1, 0)); }
 Mat findobj(const Cell& args) {
-  std::vector<Mat> a = args_list(args);
+  std::vector<Mat> a = elements_of(args);
   std::vector<double> roots = figures(), found;
   std::size_t from = 0;
   if (!a.empty() && !is_text(a[0])) roots = values_of(a[0]), from = 1;
@@ -316,7 +309,7 @@ Mat ishandle(const Mat& h) {
 }
 
 Mat isgraphics(const Cell& args) {
-  std::vector<Mat> a = args_list(args);
+  std::vector<Mat> a = elements_of(args);
   if (a.empty()) rt_error("Invalid call to isgraphics");
   Mat r = ishandle(a[0]);
   if (a.size() > 1)
@@ -330,7 +323,7 @@ namespace {
 
 // xlim, ylim, zlim: the limits, or xlim([a b]), xlim('auto'), xlim(ax, ...).
 Mat limits(const char* axis_name, const Cell& args) {
-  std::vector<Mat> a = args_list(args);
+  std::vector<Mat> a = elements_of(args);
   std::size_t from;
   gobj& ax = target_axes(a, from);
   std::string lim = std::string(axis_name) + "Lim";
@@ -354,7 +347,7 @@ Mat zlim() { return zlim(Cell(0, 1, 0)); }
 Mat zlim(const Cell& args) { return limits("Z", args); }
 
 void view(const Cell& args) {
-  std::vector<Mat> a = args_list(args);
+  std::vector<Mat> a = elements_of(args);
   std::size_t from;
   gobj& ax = target_axes(a, from);
   std::vector<double> v;

@@ -165,12 +165,10 @@ void update_limits(gobj& ax) {
 // auto / normal / ij / xy; v = axis gives the current limits.
 Mat axis() { return axis(Cell(0, 1, 0)); }
 Mat axis(const Cell& args) {
-  std::vector<Mat> a = args_list(args);
-  std::size_t from = 0;
-  if (!a.empty() && !is_text(a[0]) && a[0].numel() == 1 && find(double(a[0].r)) &&
-      find(double(a[0].r))->type == "axes")
-    from = 1;
-  gobj& ax = from ? *find(double(a[0].r)) : current_axes();
+  std::vector<Mat> a = elements_of(args);
+  gobj* named = leading_axes(a);
+  std::size_t from = named ? 1 : 0;
+  gobj& ax = named ? *named : current_axes();
   if (from >= a.size()) {
     update_limits(ax);
     std::vector<double> v = values_of(get(ax, "XLim")), y = values_of(get(ax, "YLim"));

@@ -125,8 +125,6 @@ std::string lower(std::string s) {
 
 bool is_text(const Mat& v) { return v.isstr() && !v.box_; }
 
-std::vector<Mat> args_list(const Cell& args) { return elements_of(args); }
-
 unsigned& model_version() {
   static unsigned v = 0;
   return v;
@@ -266,10 +264,10 @@ void reset_axes(gobj& ax) {
   remove_companions(ax);
 }
 
-gobj& plot_axes() {
-  gobj& ax = current_axes();
-  if (text(ax, "NextPlot") == "replace") reset_axes(ax);
-  return ax;
+gobj* leading_axes(const std::vector<Mat>& args) {
+  if (args.empty() || is_text(args[0]) || args[0].box_ || args[0].numel() != 1) return nullptr;
+  gobj* o = find(double(args[0].r));
+  return o && o->type == "axes" ? o : nullptr;
 }
 
 Mat* prop(gobj& o, const std::string& name) {

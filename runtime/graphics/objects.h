@@ -41,10 +41,9 @@ gobj& current_figure();
 gobj& current_axes();
 double current_figure_handle();    // 0 when no figure is open
 void make_current(gobj& o);        // a figure, or axes and their figure
-// The axes that a new plot goes into: the current axes, emptied and reset
-// unless hold is on.
-gobj& plot_axes();
-void reset_axes(gobj& ax);         // cla: children removed, limits, labels and modes back
+void reset_axes(gobj& ax);
+// The axes that a command's first argument names (plot(ax, ...), hold(ax, 'on')), or null.
+gobj* leading_axes(const std::vector<Mat>& args);         // cla: children removed, limits, labels and modes back
 void clear_children(gobj& o);
 
 // Properties, looked up without regard to case.
@@ -64,7 +63,6 @@ gobj& label_of(gobj& ax, const char* which);
 Mat str(const std::string& s);
 Mat rgb(double r, double g, double b);
 std::string lower(std::string s);
-std::vector<Mat> args_list(const Cell& args);
 bool is_text(const Mat& v);
 // A colour from a name ('r', 'red') or an RGB triple; false when v is neither.
 bool color_of(const Mat& v, Mat& out);

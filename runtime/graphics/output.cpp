@@ -135,6 +135,7 @@ bool has_display() {
 
 void save_all_to(const std::string& folder) {
   for (double h : figures()) {
+    if (h != std::floor(h)) continue;  // wait bars are no results
     std::string file = folder + "/figure" + tick_label(h) + ".png";
     run_gnuplot(figure_script(*find(h), terminal_for(*find(h), "png", 96), file));
   }
@@ -208,7 +209,7 @@ void at_exit_hook() {
 // print(h, '-dpng', '-r100', 'file.png'), print('file.svg'): the figure (the
 // current one without h) written as the option or the name's extension says.
 void print(const Cell& args) {
-  std::vector<Mat> a = args_list(args);
+  std::vector<Mat> a = elements_of(args);
   const gobj* fig = nullptr;
   std::string file, format;
   double dpi = 0;
@@ -237,7 +238,7 @@ void print(const Cell& args) {
 
 // saveas(h, 'file.png'), saveas(h, 'file', 'svg').
 void saveas(const Cell& args) {
-  std::vector<Mat> a = args_list(args);
+  std::vector<Mat> a = elements_of(args);
   if (a.size() < 2 || !is_text(a[1])) rt_error("Invalid call to saveas");
   const gobj& o = object(double(a[0].r), "saveas");
   const gobj* fig = &o;

@@ -11,8 +11,6 @@ using namespace zl::gfx;
 
 namespace {
 
-bool is_data(const Mat& v) { return !is_text(v) && !v.box_; }
-
 // The pairs of one plot group: a vector x against each column of y (or each
 // row, when the rows fit x), or matrices column against column.
 std::vector<std::pair<Mat, Mat> > pair_up(const Mat& x, const Mat& y, const char* who) {

@@ -31,18 +31,17 @@ linespec_t parse_linespec(const std::string& s) {
   return spec;
 }
 
+bool is_data(const Mat& v) { return !is_text(v) && !v.box_; }
+
 plot_args take_axes(const Cell& args, bool add_only) {
   plot_args p;
-  p.a = args_list(args);
-  if (!p.a.empty() && !is_text(p.a[0]) && p.a[0].numel() == 1 && !p.a[0].box_) {
-    gobj* o = find(double(p.a[0].r));
-    if (o && o->type == "axes") {
-      p.ax = o;
-      p.a.erase(p.a.begin());
-      make_current(*o);
-    }
+  p.a = elements_of(args);
+  if ((p.ax = leading_axes(p.a))) {
+    p.a.erase(p.a.begin());
+    make_current(*p.ax);
+  } else {
+    p.ax = &current_axes();
   }
-  if (!p.ax) p.ax = &current_axes();
   if (!add_only && text(*p.ax, "NextPlot") == "replace") reset_axes(*p.ax);
   return p;
 }

@@ -17,6 +17,8 @@ struct linespec_t {
   std::string marker;
 };
 linespec_t parse_linespec(const std::string& s);
+// An argument that is data: numbers, not text, a cell or a structure.
+bool is_data(const Mat& v);
 
 // The arguments of a plotting command with a leading axes handle taken off,
 // and the axes the command draws into (emptied unless hold is on; add_only

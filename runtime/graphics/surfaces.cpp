@@ -12,8 +12,6 @@ using namespace zl::gfx;
 
 namespace {
 
-bool is_data(const Mat& v) { return !is_text(v) && !v.box_; }
-
 // The grid of a surface: x and y as matrices of z's shape (vectors are spread
 // as meshgrid spreads them), or 1:n and 1:m for z alone.
 void grid_of(const std::vector<Mat>& a, std::size_t nd, Mat& x, Mat& y, Mat& z, const char* who) {
@@ -155,7 +153,7 @@ Mat imagesc(const Cell& args) { return image_of(args, "imagesc", true); }
 
 // imshow(I): a grey image of values in [0, 1] (or [lo hi]), without axes.
 Mat imshow(const Cell& args) {
-  std::vector<Mat> a = args_list(args);
+  std::vector<Mat> a = elements_of(args);
   if (a.empty()) rt_error("Invalid call to imshow");
   Mat range = a.size() > 1 && is_data(a[1]) && a[1].numel() == 2 ? a[1] : row_of({0, 1});
   Mat h = image_of(Cell(CL(a[0], range)), "imshow", true);
@@ -170,7 +168,7 @@ Mat imshow(const Cell& args) {
 // map = colormap gives the current figure's.
 Mat colormap() { return get(current_figure(), "Colormap"); }
 Mat colormap(const Cell& args) {
-  std::vector<Mat> a = args_list(args);
+  std::vector<Mat> a = elements_of(args);
   if (!a.empty() && is_data(a[0]) && a[0].numel() == 1 && find(double(a[0].r))) a.erase(a.begin());
   if (a.empty()) return colormap();
   Mat map = a[0];
@@ -189,7 +187,7 @@ Mat colormap(const Cell& args) {
 // colorbar, colorbar('off'), colorbar('Location', ...): a colour scale beside the axes.
 Mat colorbar() { return colorbar(Cell(0, 1, 0)); }
 Mat colorbar(const Cell& args) {
-  std::vector<Mat> a = args_list(args);
+  std::vector<Mat> a = elements_of(args);
   gobj& ax = current_axes();
   gobj& fig = *find(ax.parent);
   for (double k : std::vector<double>(fig.children)) {
