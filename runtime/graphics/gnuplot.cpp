@@ -402,7 +402,8 @@ std::string axes_script(const gobj& ax, const gobj& fig) {
     if (is_on(ax, (A + "MinorGrid").c_str())) s << "set mxtics; set grid m" << a << "tics\n";
   }
   if (three) s << "set ticslevel 0\nset pm3d depthorder\n";
-  s << "set border " << (three ? 31 : text(ax, "Box") == "on" ? 15 : 3) << "\n";
+  s << "set border " << (three ? 31 : text(ax, "Box") == "on" ? 15 : 3) << " lc rgb '" << hex(get(ax, "XColor"))
+    << "'\n";
   if (!is_on(ax, "Visible")) s << "unset border; unset xtics; unset ytics; unset ztics\n";
   // Colours of surfaces, images and contours: the figure's colormap over CLim.
   Mat map = get(fig, "Colormap");
@@ -443,9 +444,10 @@ std::string axes_script(const gobj& ax, const gobj& fig) {
     const gobj& t = *find(k);
     if (t.type != "text" || !is_on(t, "Visible")) continue;
     std::vector<double> at = values_of(get(t, "Position"));
-    s << "set label " << quote(label_text(get(t, "String"))) << " at first " << num(at[0])
-      << ",first " << num(at[1]);
-    if (three) s << ",first " << num(at.size() > 2 ? at[2] : 0.0);
+    const char* coords = lower(text(t, "Units")) == "normalized" ? "graph" : "first";
+    s << "set label " << quote(label_text(get(t, "String"))) << " at " << coords << " " << num(at[0])
+      << "," << coords << " " << num(at[1]);
+    if (three) s << "," << coords << " " << num(at.size() > 2 ? at[2] : 0.0);
     s << " " << text(t, "HorizontalAlignment") << " front font '," << num(number(t, "FontSize")) << "' textcolor rgb '"
       << hex(get(t, "Color")) << "'\n";
   }

@@ -45,17 +45,41 @@ Mat row(std::initializer_list<double> v) { return row_of(std::vector<double>(v))
 // The properties every object of a type starts with, as M's defaults are.
 void add_defaults(gobj& o) {
   auto& p = o.props;
-  p = {{"Type", str(o.type)}, {"Visible", str("on")}, {"Tag", str("")}, {"UserData", empty()}};
+  // Properties of every object, kept for programs that set them; nothing draws them.
+  p = {{"Type", str(o.type)}, {"Visible", str("on")}, {"Tag", str("")}, {"UserData", empty()},
+       {"HandleVisibility", str("on")}, {"Clipping", str("on")}, {"HitTest", str("on")},
+       {"PickableParts", str("visible")}, {"Selected", str("off")}, {"Interruptible", str("on")},
+       {"BusyAction", str("queue")}, {"ButtonDownFcn", empty()}, {"CreateFcn", empty()},
+       {"DeleteFcn", empty()}, {"BeingDeleted", str("off")}};
   const std::string& t = o.type;
   if (t == "figure") {
     p.insert(p.end(), {{"Name", str("")}, {"NumberTitle", str("on")}, {"Color", rgb(1, 1, 1)},
                        {"Position", row({300, 200, 560, 420})}, {"Units", str("pixels")},
+                       {"OuterPosition", row({-1, -1, -1, -1})},
                        {"Colormap", colormap_named("viridis", 64)}, {"CurrentAxes", empty()},
                        {"NextPlot", str("add")}, {"PaperPositionMode", str("auto")},
-                       {"InvertHardcopy", str("on")}});
+                       {"PaperPosition", row({1.3422, 3.3191, 5.8156, 4.3617})},
+                       {"PaperUnits", str("inches")}, {"PaperSize", row({8.5, 11})},
+                       {"PaperType", str("usletter")}, {"PaperOrientation", str("portrait")},
+                       {"InvertHardcopy", str("on")}, {"MenuBar", str("figure")},
+                       {"ToolBar", str("auto")}, {"Resize", str("on")}, {"WindowStyle", str("normal")},
+                       {"Renderer", str("opengl")}, {"RendererMode", str("auto")},
+                       {"IntegerHandle", str("on")}, {"CloseRequestFcn", empty()},
+                       {"KeyPressFcn", empty()}, {"WindowButtonDownFcn", empty()}});
   } else if (t == "axes") {
+    Mat dark = rgb(0.15, 0.15, 0.15);
     p.insert(p.end(),
-             {{"Position", row({0.13, 0.11, 0.775, 0.815})}, {"Color", rgb(1, 1, 1)},
+             {{"Units", str("normalized")}, {"OuterPosition", row({0, 0, 1, 1})},
+              {"FontName", str("*")}, {"FontWeight", str("normal")}, {"FontAngle", str("normal")},
+              {"TickDir", str("in")}, {"TickLength", row({0.01, 0.025})}, {"XColor", dark},
+              {"YColor", dark}, {"ZColor", dark}, {"GridLineStyle", str("-")},
+              {"MinorGridLineStyle", str(":")}, {"XAxisLocation", str("bottom")},
+              {"YAxisLocation", str("left")}, {"XMinorTick", str("off")}, {"YMinorTick", str("off")},
+              {"ZMinorTick", str("off")}, {"DataAspectRatio", row({1, 1, 1})},
+              {"PlotBoxAspectRatio", row({1, 1, 1})}, {"Projection", str("orthographic")},
+              {"TitleFontSizeMultiplier", num(1.1)}, {"LabelFontSizeMultiplier", num(1.1)},
+              {"TitleFontWeight", str("bold")}, {"ColorOrder", color_order()},
+              {"Position", row({0.13, 0.11, 0.775, 0.815})}, {"Color", rgb(1, 1, 1)},
               {"XLim", row({0, 1})}, {"YLim", row({0, 1})}, {"ZLim", row({0, 1})},
               {"XLimMode", str("auto")}, {"YLimMode", str("auto")}, {"ZLimMode", str("auto")},
               {"XTick", empty()}, {"YTick", empty()}, {"ZTick", empty()},
@@ -76,7 +100,10 @@ void add_defaults(gobj& o) {
     p.insert(p.end(), {{"String", str("")}, {"Position", row({0, 0, 0})}, {"FontSize", num(10)},
                        {"Color", rgb(0, 0, 0)}, {"HorizontalAlignment", str("left")},
                        {"VerticalAlignment", str("middle")}, {"Rotation", num(0)},
-                       {"FontWeight", str("normal")}, {"Interpreter", str("tex")}});
+                       {"FontWeight", str("normal")}, {"Interpreter", str("tex")},
+                       {"FontName", str("*")}, {"FontAngle", str("normal")}, {"Units", str("data")},
+                       {"Margin", num(2)}, {"EdgeColor", str("none")},
+                       {"BackgroundColor", str("none")}, {"LineStyle", str("-")}});
   } else {
     // Lines, surfaces, images, patches and groups share their styling properties.
     p.insert(p.end(), {{"XData", empty()}, {"YData", empty()}, {"ZData", empty()},
@@ -114,6 +141,12 @@ void drop_child(double parent, double h) {
 }
 
 }  // namespace
+
+// M's default colour order: blue, orange, yellow, purple, green, light blue, dark red.
+Mat color_order() {
+  return BRN(7, 3, {0, 0.447, 0.741, 0.85, 0.325, 0.098, 0.929, 0.694, 0.125, 0.494, 0.184,
+                    0.556, 0.466, 0.674, 0.188, 0.301, 0.745, 0.933, 0.635, 0.078, 0.184});
+}
 
 Mat str(const std::string& s) { return TM(s); }
 Mat rgb(double r, double g, double b) { return row({r, g, b}); }
@@ -321,7 +354,8 @@ void set(gobj& o, const std::string& name, const Mat& v) {
   }
   *p = value;
   static const char* const moded[] = {"xlim", "ylim", "zlim", "xtick", "ytick", "ztick",
-                                      "xticklabel", "yticklabel", "zticklabel", "clim"};
+                                      "xticklabel", "yticklabel", "zticklabel", "clim",
+                                      "paperposition"};
   for (const char* m : moded)
     if (want == m) *prop(o, name + "Mode") = str("manual");
 }

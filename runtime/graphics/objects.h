@@ -62,6 +62,7 @@ gobj& label_of(gobj& ax, const char* which);
 // Values.
 Mat str(const std::string& s);
 Mat rgb(double r, double g, double b);
+Mat color_order();  // M's default ColorOrder, 7 x 3
 std::string lower(std::string s);
 bool is_text(const Mat& v);
 // A colour from a name ('r', 'red') or an RGB triple; false when v is neither.

@@ -82,9 +82,25 @@ bool run_gnuplot(const std::string& script) {
 
 // The terminal of a file format at dpi (0: the format's default, 150 for
 // bitmaps); the figure's Position is in pixels at 96 dots per inch.
-std::string terminal_for(const gobj& fig, const std::string& format, double dpi) {
+// The printed size in pixels at 96 dots per inch: the paper position given by
+// hand, else the figure's size on the screen.
+void page_size(const gobj& fig, double& w, double& h) {
   std::vector<double> pos = values_of(get(fig, "Position"));
-  double w = pos[2], h = pos[3];
+  std::string units = lower(text(fig, "Units"));
+  double per = units == "inches" ? 96 : units == "centimeters" ? 96 / 2.54 : 1;
+  w = pos[2] * per, h = pos[3] * per;
+  if (units == "normalized" || units == "characters" || w < 1 || h < 1) w = 560, h = 420;
+  if (text(fig, "PaperPositionMode") != "manual") return;
+  std::vector<double> paper = values_of(get(fig, "PaperPosition"));
+  std::string pu = lower(text(fig, "PaperUnits"));
+  double inch = pu == "centimeters" ? 1 / 2.54 : pu == "points" ? 1.0 / 72 : 1;
+  if (paper.size() == 4 && pu != "normalized" && paper[2] > 0 && paper[3] > 0)
+    w = paper[2] * inch * 96, h = paper[3] * inch * 96;
+}
+
+std::string terminal_for(const gobj& fig, const std::string& format, double dpi) {
+  double w, h;
+  page_size(fig, w, h);
   char buf[160];
   if (format == "png" || format == "jpeg" || format == "jpg") {
     double scale = (dpi > 0 ? dpi : 150) / 96;
@@ -191,8 +207,9 @@ void show_changed() {
     std::string name = text(fig, "Name");
     std::string title = is_on(fig, "NumberTitle") ? "Figure " + tick_label(h) + (name.empty() ? "" : ": " + name) : name;
     title.erase(std::remove(title.begin(), title.end(), '\''), title.end());
-    std::vector<double> pos = values_of(get(fig, "Position"));
-    std::string term = "qt " + tick_label(h) + " size " + tick_label(pos[2]) + "," + tick_label(pos[3]) +
+    double width, height;
+    page_size(fig, width, height);
+    std::string term = "qt " + tick_label(h) + " size " + tick_label(std::round(width)) + "," + tick_label(std::round(height)) +
                        " noenhanced title '" + title + "'";
     write_all(w[h].fd, figure_script(fig, term, ""));
   }

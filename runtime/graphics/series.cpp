@@ -46,16 +46,13 @@ plot_args take_axes(const Cell& args, bool add_only) {
   return p;
 }
 
-// M's default colour order: blue, orange, yellow, purple, green, light blue, dark red.
 Mat next_color(gobj& ax) {
-  static const double order[7][3] = {{0, 0.447, 0.741},     {0.85, 0.325, 0.098},
-                                     {0.929, 0.694, 0.125}, {0.494, 0.184, 0.556},
-                                     {0.466, 0.674, 0.188}, {0.301, 0.745, 0.933},
-                                     {0.635, 0.078, 0.184}};
-  int k = int(number(ax, "ColorOrderIndex"));
-  const double* c = order[(k - 1) % 7];
-  set(ax, "ColorOrderIndex", Mat(m_type(k % 7 + 1)));
-  return rgb(c[0], c[1], c[2]);
+  Mat order = get(ax, "ColorOrder");
+  int n = order.rows(), k = int(number(ax, "ColorOrderIndex"));
+  if (n == 0 || order.cols() != 3) return rgb(0, 0, 0);
+  int i = (k - 1) % n;
+  set(ax, "ColorOrderIndex", Mat(m_type(k % n + 1)));
+  return rgb(order.re()[i], order.re()[i + n], order.re()[i + 2 * n]);
 }
 
 gobj& add_object(gobj& ax, const char* type, const char* kind) {

@@ -154,6 +154,8 @@ TEST_F(GraphicsTest, PlotForms) {
   EXPECT_EQ(prop(gca(), "Children").numel(), 2u);
   Mat y = plot(Cell(CL(row({1, 2}))));
   EXPECT_EQ(rounded(prop(y, "Color")), "0.85 0.325 0.098");
+  set(Cell(CL(gca(), s("ColorOrder"), BRN(2, 3, {0, 0, 0, 0.5, 0.5, 0.5}), s("ColorOrderIndex"), 2.0)));
+  EXPECT_EQ(show(prop(plot(Cell(CL(row({1, 2})))), "Color")), "1x3: 0.5 0.5 0.5");
   EXPECT_EQ(error_of([] { plot(Cell(CL(row({1, 2, 3}), s("q")))); }),
             "plot: properties must appear followed by a value");
   legend(Cell(CL(s("first"), s("second"))));
@@ -255,6 +257,16 @@ TEST_F(GraphicsTest, PngSizeFollowsResolution) {
   saveas(Cell(CL(gcf(), s("saved.png"))));
   EXPECT_EQ(png_size("saved.png"), "625x469");
   EXPECT_EQ(error_of([] { print(Cell(CL(s("-dxyz"), s("f.xyz")))); }), "print: unknown device xyz");
+  // A paper position given by hand sets the printed size; a figure sized in
+  // screen fractions prints at the default size.
+  set(Cell(CL(gcf(), s("PaperUnits"), s("inches"), s("PaperPosition"), row({0, 0, 6, 4}))));
+  EXPECT_EQ(text_of(prop(gcf(), "PaperPositionMode")), "manual");
+  print(Cell(CL(s("-dpng"), s("-r100"), s("paper.png"))));
+  EXPECT_EQ(png_size("paper.png"), "600x400");
+  figure(Cell(CL(s("units"), s("normalized"), s("outerposition"), row({0, 0, 1, 1}))));
+  plot(Cell(CL(row({1, 2}))));
+  print(Cell(CL(s("-dpng"), s("-r96"), s("screen.png"))));
+  EXPECT_EQ(png_size("screen.png"), "560x420");
 }
 
 // With ZORVEX_FIGURES set, a program that ends leaves every open figure there.
