@@ -171,7 +171,7 @@ const char* const library_m_files[] = {
     "area", "axes", "bar", "barh", "box", "colorbar", "colormap", "contour", "contourf", "cool",
     "errorbar", "fill", "findobj", "gca", "gcf", "gco", "gray", "hot", "image", "imagesc",
     "imshow", "isgraphics", "ishandle", "ishold", "jet", "legend", "line", "loglog", "mesh",
-    "patch", "plot", "plot3", "print", "quiver", "saveas", "scatter", "semilogx", "semilogy",
+    "patch", "pcolor", "plot", "plot3", "print", "quiver", "saveas", "scatter", "semilogx", "semilogy",
     "shading", "stairs", "stem", "surf", "text", "title", "view", "viridis", "xlabel", "xlim",
     "waitbar", "ylabel", "ylim", "zlabel", "zlim",
 };

@@ -347,12 +347,28 @@ std::string axes_script(const gobj& ax, const gobj& fig) {
   std::ostringstream s;
   s << "reset\n";
   std::vector<double> pos = values_of(get(ax, "Position"));
+  // The legend and colour bar of these axes; a colour bar takes the right
+  // part of the axes' place, as M narrows axes for one.
+  bool colorbar = false;
+  const gobj* legend = nullptr;
+  for (double k : fig.children) {
+    const gobj& o = *find(k);
+    if (number(o, "__axes__") != ax.handle) continue;
+    if (o.kind == "colorbar") colorbar = true;
+    if (o.kind == "legend" && is_on(o, "Visible")) legend = &o;
+  }
+  double bar_x = pos[0] + pos[2] * 0.9;
+  if (colorbar) pos[2] *= 0.85;
   double fs = number(ax, "FontSize");
   std::vector<double> view = values_of(get(ax, "View"));
+  // Contours and surfaces seen from above (pcolor, view(2)) are drawn as a map by splot.
   const gobj* contour = nullptr;
-  for (double k : ax.children)
+  bool has_surface = false;
+  for (double k : ax.children) {
     if (find(k)->kind == "contour") contour = find(k);
-  bool has_contour = contour != nullptr;
+    has_surface = has_surface || find(k)->type == "surface";
+  }
+  bool has_contour = contour != nullptr || has_surface;
   if (contour) {
     // gnuplot draws the contour lines of the levels at the base of the plot.
     s << "set contour base\nset cntrparam levels discrete ";
@@ -418,17 +434,9 @@ std::string axes_script(const gobj& ax, const gobj& fig) {
     if (find(k)->type == "image" && text(*find(k), "CDataMapping") == "direct") direct = true;
   if (direct) s << "set cbrange [0.5:" << map.rows() + 0.5 << "]\n";
   else if (text(ax, "CLimMode") == "manual" || image_axes(ax)) s << "set cbrange [" << num(clim[0]) << ":" << num(clim[1]) << "]\n";
-  bool colorbar = false;
-  const gobj* legend = nullptr;
-  for (double k : fig.children) {
-    const gobj& o = *find(k);
-    if (number(o, "__axes__") != ax.handle) continue;
-    if (o.kind == "colorbar") colorbar = true;
-    if (o.kind == "legend" && is_on(o, "Visible")) legend = &o;
-  }
   if (colorbar)
-    s << "set colorbox vertical user origin screen " << num(pos[0] + pos[2] + 0.02) << "," << num(pos[1])
-      << " size screen 0.025," << num(pos[3]) << "\n";
+    s << "set colorbox vertical user origin screen " << num(bar_x) << "," << num(pos[1]) << " size screen "
+      << num(pos[2] * 0.05 / 0.85) << "," << num(pos[3]) << "\n";
   else
     s << "unset colorbox\n";
   std::vector<Mat> entries;

@@ -45,7 +45,7 @@ Mat area(const Cell& args);
 Mat scatter(const Cell& args);   // scatter(x, y, s, c, 'filled')
 Mat bar(const Cell& args); Mat barh(const Cell& args);
 Mat fill(const Cell& args); Mat patch(const Cell& args);
-Mat surf(const Cell& args); Mat mesh(const Cell& args);
+Mat surf(const Cell& args); Mat mesh(const Cell& args); Mat pcolor(const Cell& args);
 Mat contour(const Cell& args); Mat contourf(const Cell& args);
 Mat quiver(const Cell& args);
 Mat imagesc(const Cell& args); Mat image(const Cell& args); Mat imshow(const Cell& args);

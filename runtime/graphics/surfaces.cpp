@@ -41,17 +41,20 @@ std::size_t data_count(const std::vector<Mat>& a, std::size_t most) {
   return n;
 }
 
-Mat surface_of(const Cell& args, const char* who, bool is_mesh) {
+// surf, mesh and pcolor (a flat surface at z = 0 coloured by the values, seen from above).
+enum surface_kind { faces, wires, flat };
+Mat surface_of(const Cell& args, const char* who, surface_kind kind) {
   plot_args p = take_axes(args);
-  std::size_t nd = data_count(p.a, 4);
+  std::size_t nd = data_count(p.a, kind == flat ? 3 : 4);
   Mat x, y, z;
   grid_of(p.a, nd, x, y, z, who);
   gobj& s = add_object(*p.ax, "surface");
-  set(s, "XData", x), set(s, "YData", y), set(s, "ZData", z);
-  set(s, "CData", nd == 4 || nd == 2 ? p.a[nd - 1] : z);
-  if (is_mesh) set(s, "FaceColor", rgb(1, 1, 1)), set(s, "EdgeColor", str("flat"));
+  set(s, "XData", x), set(s, "YData", y);
+  set(s, "ZData", kind == flat ? real_mat(z.rows(), z.cols()) : z);
+  set(s, "CData", nd == 4 || (nd == 2 && kind != flat) ? p.a[nd - 1] : z);
+  if (kind == wires) set(s, "FaceColor", rgb(1, 1, 1)), set(s, "EdgeColor", str("flat"));
   set_trailing({&s}, p.a, nd, who);
-  set(*p.ax, "View", row_of({-37.5, 30}));
+  if (kind != flat) set(*p.ax, "View", row_of({-37.5, 30}));
   return handles({&s});
 }
 
@@ -116,8 +119,9 @@ Mat image_of(const Cell& args, const char* who, bool scaled) {
 
 }  // namespace
 
-Mat surf(const Cell& args) { return surface_of(args, "surf", false); }
-Mat mesh(const Cell& args) { return surface_of(args, "mesh", true); }
+Mat surf(const Cell& args) { return surface_of(args, "surf", faces); }
+Mat mesh(const Cell& args) { return surface_of(args, "mesh", wires); }
+Mat pcolor(const Cell& args) { return surface_of(args, "pcolor", flat); }
 Mat contour(const Cell& args) { return contour_of(args, "contour", false); }
 Mat contourf(const Cell& args) { return contour_of(args, "contourf", true); }
 
