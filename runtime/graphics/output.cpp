@@ -5,12 +5,14 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 
@@ -68,16 +70,18 @@ bool write_all(int fd, const std::string& text) {
   return done == text.size();
 }
 
-// Runs gnuplot on the script and waits for it: true when it ran to the end.
-bool run_gnuplot(const std::string& script) {
+// Runs gnuplot on the script that writes file and waits for it: true when the
+// file was written (gnuplot's exit status also counts warnings of its own).
+bool run_gnuplot(const std::string& script, const std::string& file) {
+  std::remove(file.c_str());
   int fd;
   pid_t pid = start_gnuplot(nullptr, fd);
   if (pid < 0) return false;
-  bool written = write_all(fd, script + "exit\n");
+  write_all(fd, script + "exit\n");
   close(fd);
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
-  return written && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {}
+  struct stat st;
+  return stat(file.c_str(), &st) == 0 && st.st_size > 0;
 }
 
 // The terminal of a file format at dpi (0: the format's default, 150 for
@@ -153,7 +157,7 @@ void save_all_to(const std::string& folder) {
   for (double h : figures()) {
     if (h != std::floor(h)) continue;  // wait bars are no results
     std::string file = folder + "/figure" + tick_label(h) + ".png";
-    run_gnuplot(figure_script(*find(h), terminal_for(*find(h), "png", 96), file));
+    run_gnuplot(figure_script(*find(h), terminal_for(*find(h), "png", 96), file), file);
   }
 }
 
@@ -173,7 +177,7 @@ namespace gfx {
 
 void render(const gobj& fig, const std::string& format, const std::string& file, double dpi,
             const char* who) {
-  if (!run_gnuplot(figure_script(fig, terminal_for(fig, format, dpi), file)))
+  if (!run_gnuplot(figure_script(fig, terminal_for(fig, format, dpi), file), file))
     rt_error(std::string(who) + ": gnuplot could not write " + file);
 }
 
