@@ -1,5 +1,7 @@
 // Expression translator: in-place rewrites of one statement's tokens into C++ expressions over zorlib matrices.
 #pragma once
+#include <string>
+
 #include "statements/parser_t.h"
 
 // A call or index takes at most this many arguments; a table of argument
@@ -55,6 +57,8 @@ void logic_pass(parser_t& p);
 void run_expression_passes(parser_t& p);
 // Matrix literals, cell literals and brace indexing.
 void literal_pass(parser_t& p);
+// The text of the anonymous function at tokens [at, end) as M shows it.
+std::string handle_text(const tokens_t& t, int at, int end);
 // Fields: s.b.c, s(i).a and s.(n) get a token of their own for each run of
 // fields (T_FIELD), so that the variable before them is an identifier alone.
 void field_tokens(parser_t& p);

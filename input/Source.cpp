@@ -56,6 +56,7 @@ int charsource_t::getch() {
   }
   if (taken.size() >= 1024) taken.erase(taken.begin(), taken.begin() + 512);
   taken.push_back(origin);
+  if (record) *record += (char)c;
   return c;
 }
 
@@ -77,6 +78,7 @@ void charsource_t::ungetch(int c) {
     taken.pop_back();
   }
   returned.push_back({c, origin});
+  if (record && !record->empty()) record->pop_back();
 }
 
 source_pos charsource_t::tell() const { return returned.empty() ? offset : returned.back().origin; }

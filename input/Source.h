@@ -3,6 +3,7 @@
 #pragma once
 #include <istream>
 #include <ostream>
+#include <string>
 #include <vector>
 
 // Where the next character comes from: an offset in the input stream.
@@ -28,6 +29,10 @@ class charsource_t {
   // Position of the next character in the stream, and a return to it.
   source_pos tell() const;
   void seek(source_pos pos);
+
+  // While set, every character taken is appended to it, and one given back
+  // is removed again: the source spelling of a token.
+  std::string* record = nullptr;
 
   int end_of_input = 0;
   // 0 off, 1 on, 2 on until the end of the current line.

@@ -23,6 +23,7 @@ void tokens_t::take_slot(int index) {
   text.resize(index + 1, nullptr);
   type.resize(index + 1, 0);
   line.resize(index + 1, 0);
+  spell.resize(index + 1);
 }
 
 void tokens_t::test_index(int index) const {
@@ -45,6 +46,7 @@ void tokens_t::ins(int index, const char* newtext, int newtype) {
     text[i] = text[i - 1];
     type[i] = type[i - 1];
     line[i] = line[i - 1];
+    spell[i].swap(spell[i - 1]);
   }
   text[index] = nullptr;
   settext(index, newtext, newtype);
@@ -59,6 +61,7 @@ void tokens_t::del(int start, int count) {
       text[i] = text[i + 1];
       type[i] = type[i + 1];
       line[i] = line[i + 1];
+      spell[i].swap(spell[i + 1]);
     }
     text[current_token] = nullptr;
     current_token--;
@@ -76,6 +79,7 @@ void tokens_t::settext(int index, const char* newtext, int newtype) {
   std::memcpy(text[index], newtext, len + 1);
   type[index] = newtype;
   line[index] = current_line;
+  spell[index].clear();
 }
 
 char* tokens_t::gettext(int index) {
@@ -96,6 +100,11 @@ int tokens_t::gettype(int index) const {
 int tokens_t::getline(int index) const {
   test_index(index);
   return line[index];
+}
+
+void tokens_t::set_line(int index, int source_line) {
+  test_index(index);
+  line[index] = source_line;
 }
 
 int tokens_t::lasttype() const { return current_token < 0 ? T_OTHER : type[current_token]; }
@@ -157,7 +166,20 @@ void tokens_t::unquote(int index) {
 void tokens_t::assign(const tokens_t& source) {
   zv_assert(&source != this, "Tokens");
   clear();
-  for (int i = 0; i <= source.current_token; i++) ins(i, source.gettext(i), source.type[i]);
+  for (int i = 0; i <= source.current_token; i++) {
+    ins(i, source.gettext(i), source.type[i]);
+    spell[i] = source.spell[i];
+  }
+}
+
+void tokens_t::set_spelling(int index, const std::string& source) {
+  test_index(index);
+  spell[index] = source;
+}
+
+const std::string& tokens_t::spelling(int index) const {
+  test_index(index);
+  return spell[index];
 }
 
 void tokens_t::dump(std::ostream& out) const {

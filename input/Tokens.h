@@ -1,6 +1,7 @@
 // Token list: one M statement as parallel slots of text, type and source line.
 #pragma once
 #include <ostream>
+#include <string>
 #include <vector>
 
 // Token classes. Every other token type is the character code of the
@@ -40,6 +41,7 @@ class tokens_t {
   const char* gettext(int index) const;
   int gettype(int index) const;
   int getline(int index) const;
+  void set_line(int index, int source_line);
   int gettop() const { return current_token; }
   int lasttype() const;
   // Exact text match that is not a comment; out of range answers 0.
@@ -50,6 +52,11 @@ class tokens_t {
   void quote(int index);             // abc -> "abc", quoted
   void unquote(int index);           // "abc" -> abc, a name
   void assign(const tokens_t& source);
+  // How the source spelled a token whose text the reading changed (a number's
+  // digits, a string's quotes); empty when the text is the spelling. A new
+  // text drops it.
+  void set_spelling(int index, const std::string& source);
+  const std::string& spelling(int index) const;
   void dump(std::ostream& out) const;
 
  private:
@@ -59,5 +66,6 @@ class tokens_t {
   std::vector<char*> text;  // slots past the end are null
   std::vector<int> type;
   std::vector<int> line;
+  std::vector<std::string> spell;
   int current_token = -1;
 };

@@ -269,8 +269,11 @@ void lexer_t::next(int previous_type, bool has_tokens) {
     if (c == ',' || c == ';') c = '\n';
   }
   ungetch(c);
+  spelling.clear();
+  record = &spelling;
   if (is_letter(c)) read_name();
   else if (!read_number()) read_other(c, previous_type, has_tokens, first_on_line);
+  record = nullptr;
 }
 
 // M has no use for these characters outside strings and comments.

@@ -30,6 +30,7 @@ class lexer_t : public charsource_t {
 
   // Facts about the token just read.
   std::string text;
+  std::string spelling;  // the source characters of a number or a string
   int type = T_OTHER;
   int blank_before = 0;      // blanks preceded it
   int row_break_before = 0;  // a matrix row ended before it (newline, ; or comment in [ ] or { })

@@ -85,6 +85,10 @@ void write_cpp(parser_t& p, int ordinal, const std::string& text, const std::str
     cpp << "\n\n";
   }
   copy_function_text(p, text, head, cpp);
+  // The feval dispatcher answers the calls of functions named by strings
+  // that the program makes at run time (feval(name, x), str2func(name)).
+  if (is_function(p) && !std::strcmp(p.name, "feval"))
+    cpp << "static const bool zv_feval_registered = zl::register_handle(ZV_FN(feval,\"feval\",2,1,true));\n";
 }
 
 void write_header(parser_t& p, const std::string& name, const std::string& head,

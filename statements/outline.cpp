@@ -130,6 +130,23 @@ bool write_single_name(parser_t& p, std::ostream& out) {
   return true;
 }
 
+}  // namespace
+
+void write_token_range(const parser_t& p, std::ostream& out, int from, int to) {
+  const tokens_t& t = p.statement;
+  for (int k = from; k < to; k++) {
+    // M: a - -b: the two signs stay apart, "a--b" would decrement.
+    const char* text = t.gettext(k);
+    if (k > from && (*text == '+' || *text == '-') && !t.istype(k - 1, T_NAME)) {
+      const char* before = t.gettext(k - 1);
+      if (*before && before[std::strlen(before) - 1] == *text) out << ' ';
+    }
+    write_token(p, out, k);
+  }
+}
+
+namespace {
+
 void write_tokens(parser_t& p, std::ostream& out) {
   tokens_t& t = p.statement;
   if (p.project && p.project->line_option())
@@ -144,17 +161,7 @@ void write_tokens(parser_t& p, std::ostream& out) {
   bool no_output = !p.scan_only && asks_no_output(p);
   if (no_output) out << "{zl::no_output_t zv_call; ";
   if (shown) out << "zorlibout<<( ";
-  if (!p.scan_only) {
-    for (int k = 0; k < last; k++) {
-      // M: a - -b: the two signs stay apart, "a--b" would decrement.
-      const char* text = t.gettext(k);
-      if (k > 0 && (*text == '+' || *text == '-') && !t.istype(k - 1, T_NAME)) {
-        const char* before = t.gettext(k - 1);
-        if (*before && before[std::strlen(before) - 1] == *text) out << ' ';
-      }
-      write_token(p, out, k);
-    }
-  }
+  if (!p.scan_only) write_token_range(p, out, 0, last);
   if (shown) out << " )";
   if (p.terminator || no_output) out << ";";
   if (no_output) out << "}";

@@ -9,3 +9,6 @@
 // "//$HEADER" where the file translation puts the function's head and local
 // declarations, and the epilogue once the unit has ended.
 void write_statement(parser_t& p, std::ostream& out);
+
+// Writes tokens [from, to) of p.statement as C++ text.
+void write_token_range(const parser_t& p, std::ostream& out, int from, int to);

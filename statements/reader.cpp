@@ -80,10 +80,19 @@ static void split_header(parser_t& p, int k, int previous) {
 
 static bool is_white(int c) { return c > 0 && std::strchr(" \t\n\r\v\f", c); }
 
+// Token k closes the parameter list of an anonymous function: @(x, y).
+static bool closes_parameters(const tokens_t& t, int k) {
+  if (!t.istype(k, ')')) return false;
+  while (k > 0 && !t.istype(k, '(')) k--;
+  return t.is(k - 1, "@");
+}
+
 // Inside [ ] and { }: M: [1 2; 3 4]  ->  [1 , 2 , semi , \n 3 , 4]
+// The body of an anonymous function follows its parameters: {@(x) x + 1}.
 // Returns the token's index after the insertions.
 static int separate_elements(parser_t& p, int k, int previous) {
   tokens_t& t = p.statement;
+  if (closes_parameters(t, k - 1)) return k;
   lexer_t& lx = p.lex;
   if (lx.row_break_before && previous != lx.bracket_before) {
     if (previous != ',') t.ins(k++, ",", ',');
@@ -128,6 +137,7 @@ static bool read_token(parser_t& p, int& previous, std::vector<int>& glued) {
   lx.next(previous, t.gettop() >= 0);
   t.append(lx.text.c_str(), lx.type);
   int k = t.gettop();
+  if (lx.type == T_NUMBER || lx.type == T_QUOTED) t.set_spelling(k, lx.spelling);
   // M: 3i  ->  3 * i   (but 3 i and a i stay apart)
   if (!lx.blank_before && !lx.row_break_before && previous == T_NUMBER && lx.type == T_NAME &&
       (lx.text == "i" || lx.text == "j")) {
@@ -318,4 +328,16 @@ void read_statement(parser_t& p, std::istream& in, std::ostream& echo) {
   if (t.istype(0, T_NAME) && t.is(0, "parfor")) t.settext(0, "for", T_NAME);
   if (!glued.empty()) expand_update_operators(t, glued);
   check_syntax(t);
+}
+
+void read_text_statement(const std::string& text, int line, tokens_t& out) {
+  parser_t reader;
+  std::istringstream in(text + "\n");
+  std::ostringstream echo;
+  int saved = current_line;
+  current_line = line;
+  read_statement(reader, in, echo);
+  current_line = saved;
+  out.assign(reader.statement);
+  for (int k = 0; k <= out.gettop(); k++) out.set_line(k, line);
 }

@@ -10,6 +10,10 @@
 // the token "\n". Echo text of the source goes to `echo` while echo is on.
 void read_statement(parser_t& p, std::istream& in, std::ostream& echo);
 
+// Reads M text that the program holds in a string (str2func('@(x) x + 1'),
+// inline('x^2')) as one statement into `out`, its tokens on source line `line`.
+void read_text_statement(const std::string& text, int line, tokens_t& out);
+
 
 // Declares every variable that the rest of the function assigns anywhere
 // (x = ..., x(i) = ..., s.f = ..., [a, b] = ..., for k = ...), except names

@@ -13,11 +13,15 @@ namespace {
 
 const char module[] = "xline";
 
+}  // namespace
+
 // The entry of a name, a variable before a function of the same name.
 int entry_of(const symbol_type& table, const char* name) {
   int e = table.lookup(name, SYM_ANY_VARIABLE);
   return e >= 0 ? e : table.lookup(name, SYM_ANY);
 }
+
+namespace {
 
 bool is_variable(const symbol_type& table, int e) {
   return (table.entry_kind(e) & SYM_ANY_VARIABLE) != 0;
@@ -59,6 +63,8 @@ int ask_project(parser_t& p, int k, const char* name) {
   return e;
 }
 
+}  // namespace
+
 // The entry of the identifier at k, asking the project for unknown names.
 int resolve_name(parser_t& p, int k, const char* name) {
   symbol_type& table = *p.table;
@@ -66,6 +72,8 @@ int resolve_name(parser_t& p, int k, const char* name) {
   if (e < 0 || (is_function(table, e) && undetermined(table, e))) e = ask_project(p, k, name);
   return e;
 }
+
+namespace {
 
 // The cell indexes that c{lo:step:hi} takes: lo, lo+step, ... up to hi.
 bool constant_range(const tokens_t& t, int k, std::vector<long>& index, int& end) {
@@ -139,6 +147,15 @@ int insert_elements(tokens_t& t, int pos, const std::string& name, int n, int ar
   return pos;
 }
 
+// The identifier at k calls a value rather than a function: a variable that
+// may hold a function handle (any but a cell), or feval, which calls its first argument.
+bool called_value(const parser_t& p, int k) {
+  const char* name = p.statement.gettext(k);
+  if (!std::strcmp(name, "feval")) return std::strcmp(p.name, "feval") != 0;
+  int e = p.table->lookup(name, SYM_ANY_VARIABLE);
+  return e >= 0 && !(p.table->entry_info(e).type_code & CELL_BIT);
+}
+
 // M: g(c{:}) -> g(c.br(1),c.br(2),c.br(3))    M: h(a,c{:}) with h(a,varargin) -> h(a,c)
 // Returns the position of the last token that replaced the list.
 int expand_cell(parser_t& p, int k) {
@@ -160,6 +177,12 @@ int expand_cell(parser_t& p, int k) {
   int n = 9, arg = 1;
   bool v = false, whole = false, spliced = false;
   int call = enclosing_index(p, k);
+  if (call >= 0 && called_value(p, call)) {
+    // M: h(c{:}) of a value that may be a function handle, feval(f, c{:}):
+    // the arguments' count is known when the call runs.
+    t.del(k, 5);
+    return insert_tokens(t, k, {{"splice", T_OTHER}, {"(", '('}, {name.c_str(), T_NAME}, {")", ')'}}) - 1;
+  }
   if (call >= 0) {
     int e = entry_of(*p.table, t.gettext(call));
     zv_assert(e >= 0, module);
@@ -245,6 +268,63 @@ int output_count(const tokens_t& t, int io) {
   return count;
 }
 
+// The inputs of the call at k end at the i_o marker of its outputs, or at
+// the "," before it: the marker's position, -1 without outputs.
+int outputs_marker(const tokens_t& t, const int* starts, int n) {
+  return t.is(starts[n], "i_o") ? starts[n] : t.is(starts[n] + 1, "i_o") ? starts[n] + 1 : -1;
+}
+
+// The variable at k is called or indexed in a form that only a call takes:
+// more than two arguments, outputs, or arguments spread from a cell.
+bool value_call(const parser_t& p, int k, const int* starts, int n) {
+  const tokens_t& t = p.statement;
+  if (n > 2 || outputs_marker(t, starts, n) >= 0) return true;
+  for (int j = k + 2; j < starts[n]; j++)
+    if (t.is(j, "splice")) return true;
+  return false;
+}
+
+// The variable at k is the target of an assignment: x(i, j, k) = v.
+bool assigned_element(const tokens_t& t, int k) {
+  if (k != 0) return false;
+  int close = closing_bracket(t, k + 1);
+  return close > 0 && t.is(close + 1, "=");
+}
+
+// M: y = h(a, b, c)      ->  y=zl::call_or_index(h,zl::args_of(a,b,c))
+// M: [m, i] = h(x)       ->  zl::call_into(h,zl::args_of(x),i_o,m,i)
+// M: y = feval(f, x)     ->  y=zl::call_value(f,zl::args_of(x))
+// M: y = h(c{:})         ->  y=zl::call_or_index(h,zl::args_of(splice(c)))
+// The value at k (or feval's first argument) is called, or indexed when it
+// is not a function handle.
+void call_value(parser_t& p, int k, const int* starts, int n, bool feval) {
+  tokens_t& t = p.statement;
+  int io = outputs_marker(t, starts, n);
+  int close = closing_bracket(t, k + 1);
+  int inputs_end = io >= 0 ? (t.is(io - 1, ",") ? io - 1 : io) : close;
+  const char* function = io >= 0 ? "zl::call_into" : feval ? "zl::call_value" : "zl::call_or_index";
+  if (feval) {
+    // feval ( f , a , b )  ->  function ( f , zl::args_of ( a , b ) )
+    int first_end = n > 1 ? starts[1] - 1 : inputs_end;
+    t.ins(inputs_end, ")", ')');
+    if (io >= 0 && io == inputs_end) t.ins(inputs_end + 1, ",", ',');
+    if (n > 1) {
+      insert_tokens(t, first_end + 1, {{"zl::args_of", T_OTHER}, {"(", '('}});
+    } else {
+      insert_tokens(t, first_end, {{",", ','}, {"zl::args_of", T_OTHER}, {"(", '('}});
+    }
+    t.settext(k, function, T_OTHER);
+    return;
+  }
+  // h ( a , b )  ->  function ( h , zl::args_of ( a , b ) )
+  t.ins(inputs_end, ")", ')');
+  if (io >= 0 && io == inputs_end) t.ins(inputs_end + 1, ",", ',');  // h(i_o,a,b)
+  std::string name = t.gettext(k);
+  t.del(k, 2);
+  insert_tokens(t, k, {{function, T_OTHER}, {"(", '('}, {name.c_str(), T_NAME}, {",", ','},
+                       {"zl::args_of", T_OTHER}, {"(", '('}});
+}
+
 }  // namespace
 
 // M: f(1, 2, 3) with function y = f(a, b)  ->  zl::call_error("f: function called with too many inputs")
@@ -257,6 +337,13 @@ void check_call_counts(parser_t& p) {
   tokens_t& t = p.statement;
   for (int k = t.gettop() - 1; k >= 0; k--) {
     if (!t.istype(k, T_NAME) || !t.istype(k + 1, '(')) continue;
+    if (t.is(k, "feval") && std::strcmp(p.name, "feval") != 0) {
+      // feval('name', ...) is the dispatcher's own call.
+      int starts[MAX_ARGUMENTS + 1];
+      int n = argument_list(p, k + 1, starts);
+      if (n >= 1 && !t.istype(k + 2, T_QUOTED)) call_value(p, k, starts, n, true);
+      continue;
+    }
     int e = entry_of(*p.table, t.gettext(k));
     if (e < 0) continue;
     const symbol_info& r = p.table->entry_info(e);
@@ -266,15 +353,15 @@ void check_call_counts(parser_t& p) {
     int starts[MAX_ARGUMENTS + 1];
     int n = argument_list(p, k + 1, starts);
     if (is_variable(*p.table, e)) {
-      if (n > 2)
+      if (!called_value(p, k) || !value_call(p, k, starts, n)) continue;
+      if (assigned_element(t, k))
         fatal_error_at(t.getline(k),
-                       "%s(...) with %s subscripts or arguments: arrays of more than two dimensions and "
-                       "calls of function handles are not supported",
+                       "%s(...) with %s subscripts: arrays of more than two dimensions are not supported",
                        t.gettext(k), std::to_string(n).c_str());
+      call_value(p, k, starts, n, false);
       continue;
     }
-    // The inputs end at the i_o marker of the outputs, or at the "," before it.
-    int io = t.is(starts[n], "i_o") ? starts[n] : t.is(starts[n] + 1, "i_o") ? starts[n] + 1 : -1;
+    int io = outputs_marker(t, starts, n);
     int outputs = io >= 0 ? output_count(t, io) : 1;
     const char* what = n > r.n_in && !r.has_varargin ? "inputs"
                        : outputs > std::max(r.n_out, 1) && !r.has_varargout ? "outputs" : nullptr;

@@ -46,6 +46,12 @@ void name_mfilename(parser_t& p);
 void statement_only_forms(parser_t& p);
 void translate_save_load(parser_t& p);
 
+// The entry of a name, a variable before a function of the same name; -1 when unknown.
+int entry_of(const symbol_type& table, const char* name);
+// The entry of the identifier `name` at k, asking the project for unknown names.
+int resolve_name(parser_t& p, int k, const char* name);
+// Anonymous functions and handles of named functions become C++ values.
+void translate_handles(parser_t& p);
 // Identifier resolution with cell expansion, then varargin packing.
 void resolve_identifiers(parser_t& p);
 // Calls with more inputs or outputs than the function takes become M's

@@ -189,14 +189,6 @@ void dispatch(parser_t& p, bool assignment) {
 
 }  // namespace
 
-// Function handles and anonymous functions have no C++ form in this translator:
-// stop with a clear report instead of writing C++ that cannot compile.
-static void refuse_function_handles(const tokens_t& t) {
-  for (int k = 0; k < t.gettop(); k++)
-    if (t.istype(k, T_OTHER) && t.is(k, "@"))
-      fatal_error_at(t.getline(k), "function handles (@) are not supported");
-}
-
 // After a function's own end only comments and the next function may follow;
 // anything else was the rest of an enclosing function.
 static void refuse_code_after_end(const parser_t& p) {
@@ -209,7 +201,7 @@ static void refuse_code_after_end(const parser_t& p) {
 
 void translate_statement(parser_t& p) {
   tokens_t& t = p.statement;
-  refuse_function_handles(t);
+  translate_handles(p);
   refuse_code_after_end(p);
   field_tokens(p);
   bool assignment = t.find("=") >= 0;

@@ -7,7 +7,7 @@
 
 namespace zl {
 
-enum class vclass { dbl, logical, chr, cell, strct };
+enum class vclass { dbl, logical, chr, cell, strct, fhandle };
 // How M stores a numeric matrix, when it shows: a diagonal or permutation
 // matrix is displayed under a heading.
 enum class mkind { full, diagonal, permutation };
@@ -22,6 +22,7 @@ struct mvalue {
   std::vector<mvalue> elems;        // cell: rows*cols entries, column-major;
                                     // struct: for each element (column-major) one value per field
   std::vector<std::string> fields;  // struct field names, in order
+  std::string text;                 // function handle: "@sin", "@(x) x + 1"
 
   bool is_complex() const { return !im.empty(); }
   int numel() const { return rows * cols; }

@@ -18,8 +18,15 @@ static mvalue struct_mvalue(const struct_array& s) {
 
 mvalue to_mvalue(const Mat& x) {
   if (held_struct(x)) return struct_mvalue(unboxed_struct(x));
-  if (x.box_) return to_mvalue(unboxed(x));
   mvalue v;
+  if (held_handle(x)) {
+    const fn_handle& h = handle_of(x);
+    v.cls = vclass::fhandle;
+    v.rows = v.cols = 1;
+    v.text = h.is_inline ? "<class inline>" : h.anonymous ? h.text : "@" + h.text;
+    return v;
+  }
+  if (x.box_) return to_mvalue(unboxed(x));
   v.cls = x.isstr() ? vclass::chr : x.islogical() ? vclass::logical : vclass::dbl;
   v.rows = x.rows();
   v.cols = x.cols();

@@ -19,17 +19,11 @@ std::map<std::string, fn_handle>& registry() {
   return functions;
 }
 
-// The handle that f is or names: a string is looked up among the registered
-// functions.
-const fn_handle& callee(const Mat& f) {
-  if (held_handle(f)) return handle_of(f);
-  if (f.isstr() && !f.box_) {
-    std::string name;
-    for (std::size_t k = 0; k < f.numel(); ++k) name += char(f.re()[k]);
-    if (const fn_handle* h = registered_function(name)) return *h;
-    rt_error("feval: function '" + name + "' not found");
-  }
-  rt_error("feval: FUNC must be a string or function handle");
+// The name that a string value holds.
+std::string name_of(const Mat& f) {
+  std::string name;
+  for (std::size_t k = 0; k < f.numel(); ++k) name += char(f.re()[k]);
+  return name;
 }
 
 // The argument that one subscript of f(a) or f(a, b) stands for: a colon is
@@ -39,6 +33,10 @@ Mat argument_of(const idx_t& i) {
   if (i.kind == idx_t::all) return TM(":");
   return i.m;
 }
+
+// The text ":" of x(:, j) as a spread argument stands for the whole dimension.
+bool is_colon(const Mat& s) { return s.isstr() && s.numel() == 1 && s.re()[0] == ':'; }
+idx_t subscript_of(const Mat& s) { return is_colon(s) ? idx_t(c_p) : idx_t(s); }
 
 }  // namespace
 
@@ -57,8 +55,23 @@ const fn_handle& handle_of(const Mat& x) {
 
 void drop_handle_box(box_t* b) { delete static_cast<handlebox_t*>(b); }
 
+// A function named by a string: one that the program registered under its
+// name, else the program's feval dispatcher, which knows the functions that
+// the program names in strings.
+std::vector<Mat> call_by_name(const Mat& f, const std::vector<Mat>& in, int nout) {
+  std::string name = name_of(f);
+  if (registered_function(name)) return call_function(make_handle(*registered_function(name)), in, nout);
+  const fn_handle* dispatcher = registered_function("feval");
+  if (!dispatcher) rt_error("feval: function '" + name + "' not found");
+  std::vector<Mat> args{f};
+  args.insert(args.end(), in.begin(), in.end());
+  return call_function(make_handle(*dispatcher), args, nout);
+}
+
 std::vector<Mat> call_function(const Mat& f, const std::vector<Mat>& in, int nout) {
-  const fn_handle& h = callee(f);
+  if (f.isstr() && !f.box_) return call_by_name(f, in, nout);
+  if (!held_handle(f)) rt_error("feval: FUNC must be a string or function handle");
+  const fn_handle& h = handle_of(f);
   if (h.anonymous && h.n_in >= 0 && int(in.size()) > h.n_in)
     call_count_error("@<anonymous>", "inputs");
   std::vector<Mat> out(std::size_t(nout > 1 ? nout : 1));
@@ -76,17 +89,49 @@ Mat call_function1(const Mat& f, const std::vector<Mat>& in) {
   return r;
 }
 
-Mat call_without_inputs(const Mat& f) { return call_function1(f, {}); }
+// A call as a statement (h();) may give no value: the result is then unset.
+Mat call_without_inputs(const Mat& f) { return call_value(f, {}); }
 
 Mat call_indexed(const Mat& f, const idx_t& a, const idx_t* b) {
   std::vector<Mat> in{argument_of(a)};
   if (b) in.push_back(argument_of(*b));
-  return call_function1(f, in);
+  return call_value(f, in);
+}
+
+Mat call_value(const Mat& f, const std::vector<Mat>& in) { return call_function(f, in, 1)[0]; }
+
+Mat call_or_index(const Mat& f, const std::vector<Mat>& in) {
+  if (held_handle(f)) return call_value(f, in);
+  if (in.empty()) return f();
+  // x(i, j, 1, ...): the dimensions past the second have extent 1.
+  for (std::size_t k = 2; k < in.size(); ++k) {
+    const Mat& s = in[k];
+    if (is_colon(s)) continue;
+    for (std::size_t j = 0; j < s.numel(); ++j) {
+      if (s.re()[j] == 1) continue;
+      std::string at = "(";
+      for (std::size_t d = 0; d < k; ++d) at += "_,";
+      at += subscript_text(s.re()[j]) + ")";
+      if (f.name_ && *f.name_)
+        rt_error_id("Octave:index-out-of-bounds", std::string(f.name_) + at + ": out of bound 1 (dimensions are " +
+                                                      dims(f) + ")");
+      rt_error_id("Octave:index-out-of-bounds",
+                  "index " + at + ": out of bound; value " + subscript_text(s.re()[j]) + " out of bound 1");
+    }
+  }
+  if (in.size() == 1) return f.get(subscript_of(in[0]));
+  return f.get(subscript_of(in[0]), subscript_of(in[1]));
+}
+
+void check_output(const Mat& v, int k) {
+  if (v.fl_ & F_UNSET) rt_error("element number " + std::to_string(k) + " undefined in return list");
 }
 
 void call_count_error(const std::string& name, const char* what) {
   rt_error_id("Octave:invalid-fun-call", name + ": function called with too many " + what);
 }
+
+Mat packed_inputs(int nin, const Mat* in, int from) { return anon_rest(nin, in, from); }
 
 Cell anon_rest(int nin, const Mat* in, int k) {
   Cell rest(0, 1, nin > k ? nin - k : 0);
@@ -95,6 +140,11 @@ Cell anon_rest(int nin, const Mat* in, int k) {
 }
 
 void register_function(const std::string& name, fn_handle h) { registry()[name] = std::move(h); }
+
+bool register_handle(const Mat& h) {
+  register_function(handle_of(h).text, handle_of(h));
+  return true;
+}
 
 const fn_handle* registered_function(const std::string& name) {
   auto it = registry().find(name);

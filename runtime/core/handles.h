@@ -17,10 +17,15 @@ namespace zl {
 using fn_body = std::function<void(int nin, const Mat* in, int nout, Mat* out)>;
 
 struct fn_handle {
+  fn_handle() = default;
+  fn_handle(std::string text_, fn_body body_, int n_in_, bool anonymous_)
+      : text(std::move(text_)), body(std::move(body_)), n_in(n_in_), anonymous(anonymous_) {}
   std::string text;        // func2str: "sin", "@(x) x .^ 2 + 1"
   fn_body body;
   int n_in = -1;           // nargin(h): the inputs it names; -1 with varargin
   bool anonymous = false;  // @(...) expr, shown on lines of its own
+  bool is_inline = false;  // made by inline(formula): class inline
+  std::string formula;     // the inline object's text
 };
 
 Mat make_handle(fn_handle h);
@@ -37,10 +42,42 @@ Mat call_function1(const Mat& f, const std::vector<Mat>& in);
 // Functions that feval, str2func and the function functions find by name at
 // run time: the program registers its own.
 void register_function(const std::string& name, fn_handle h);
+bool register_handle(const Mat& h);  // under its name; true
 const fn_handle* registered_function(const std::string& name);
 
-// The inputs of a handle's call as matrix values (arguments of any kind).
-template <class... A> std::vector<Mat> args_of(const A&... a) { return {Mat(a)...}; }
+// The inputs of a call as matrix values (arguments of any kind); splice(c)
+// gives the elements of c, as c{:} does.
+inline void add_arg(std::vector<Mat>& in, const splice_t& s) {
+  for (std::size_t k = 0; k < s.c.numel(); ++k) in.push_back(s.c.re()[k]);
+}
+// An argument as a value: an index of a cell variable (c(2:3)) is a cell.
+template <class T> Mat as_value(const sub_ref<T>& r) { return Mat(M<T>(r)); }
+template <class A> Mat as_value(const A& a) { return Mat(a); }
+inline void add_arg(std::vector<Mat>& in, const c_p_t&) { in.push_back(TM(":")); }
+template <class A> void add_arg(std::vector<Mat>& in, const A& a) { in.push_back(as_value(a)); }
+template <class... A> std::vector<Mat> args_of(const A&... a) {
+  std::vector<Mat> in;
+  (add_arg(in, a), ...);
+  return in;
+}
+
+// h(a, b, c), h(c{:}), feval(h, a): a call of a handle or of a function
+// named by a string; on any other value, indexing (subscripts past the
+// second must be 1: there are no more dimensions).
+Mat call_or_index(const Mat& f, const std::vector<Mat>& in);
+// feval(f, ...): the call's first output, unset when the function gave none.
+Mat call_value(const Mat& f, const std::vector<Mat>& in);
+// An output of a call into a matrix or cell variable, for the functions whose
+// outputs come through templates; an ignored one (~) takes nothing.
+template <class O> void put_output(O& o, const Mat& v) { o = v; }
+inline void put_output(const junk_t&, const Mat&) {}
+// [a, b] = h(x): the outputs of a call of a handle, or of a function named by a string.
+void check_output(const Mat& v, int k);  // M's error for an output the call did not set
+template <class... O> void call_into(const Mat& f, const std::vector<Mat>& in, i_o_tag, O&&... outs) {
+  std::vector<Mat> r = call_function(f, in, int(sizeof...(O)));
+  int k = 0;
+  ((check_output(r[std::size_t(k)], k + 1), put_output(outs, r[std::size_t(k)]), ++k), ...);
+}
 
 // ---- the handle of a named function: @sin, @myfunction ----
 // The function is given as a generic lambda that forwards to its C++ forms,
@@ -70,16 +107,6 @@ void call_in(F& f, const Mat* in, Mat* out, std::index_sequence<I...>) {
   else take_result(out, f(in[I]...));
 }
 
-// A varargin function: the inputs from the named ones on go as one cell.
-template <class F, std::size_t... I>
-void call_packed(F& f, int nin, const Mat* in, Mat* out, std::index_sequence<I...>) {
-  const int named = int(sizeof...(I));
-  Cell rest(0, 1, nin - named);
-  for (int k = named; k < nin; ++k) rest[k - named + 1] = in[k];
-  if constexpr (std::is_void<decltype(f(in[I]..., rest))>::value) f(in[I]..., rest);
-  else take_result(out, f(in[I]..., rest));
-}
-
 // Several outputs: the form with exactly nout outputs, else one with more
 // (the rest go to scratch values).
 template <class F, std::size_t... I, std::size_t... J>
@@ -105,21 +132,37 @@ bool call_outputs(F& f, const Mat* in, Mat* out, int nout) {
          (nout <= 6 && call_out(f, in, out, nout, In{}, std::make_index_sequence<6>{}));
 }
 
-template <int Pack, class F, std::size_t N = 0>
-void call_named(F& f, const std::string& name, int nin, const Mat* in, int nout, Mat* out) {
-  if constexpr (N > max_handle_inputs) {
-    call_count_error(name, "inputs");
-  } else if (nin != int(N)) {
-    call_named<Pack, F, N + 1>(f, name, nin, in, nout, out);
-  } else if constexpr (Pack >= 0 && int(N) >= Pack) {
-    if (nout > 1) call_count_error(name, "outputs");
-    call_packed(f, nin, in, out, std::make_index_sequence<std::size_t(Pack)>{});
-  } else if (nout > 1) {
+// The call with exactly N inputs.
+template <class F, std::size_t N>
+void call_fixed(F& f, const std::string& name, const Mat* in, int nout, Mat* out) {
+  if (nout > 1) {
     if (!call_outputs<F, N>(f, in, out, nout)) call_count_error(name, "outputs");
   } else if constexpr (takes_inputs<F>(std::make_index_sequence<N>{})) {
     call_in(f, in, out, std::make_index_sequence<N>{});
   } else {
     call_count_error(name, "inputs");
+  }
+}
+
+// A varargin function takes the inputs from its named ones on as one cell.
+Mat packed_inputs(int nin, const Mat* in, int from);
+
+template <int Pack, class F, std::size_t N = 0>
+void call_named(F& f, const std::string& name, int nin, const Mat* in, int nout, Mat* out) {
+  if constexpr (Pack >= 0 && int(N) == Pack) {
+    if (nin >= Pack) {
+      Mat args[Pack + 1];
+      for (int k = 0; k < Pack; ++k) args[k] = in[k];
+      args[Pack] = packed_inputs(nin, in, Pack);
+      return call_fixed<F, std::size_t(Pack) + 1>(f, name, args, nout, out);
+    }
+  }
+  if constexpr (N > max_handle_inputs) {
+    call_count_error(name, "inputs");
+  } else if (nin != int(N)) {
+    call_named<Pack, F, N + 1>(f, name, nin, in, nout, out);
+  } else {
+    call_fixed<F, N>(f, name, in, nout, out);
   }
 }
 

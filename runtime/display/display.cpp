@@ -51,6 +51,11 @@ bool inline_text(const mvalue& v, std::string& text) {
       return true;
     case vclass::strct:
       return false;
+    case vclass::fhandle:
+      // An anonymous function or an inline object shows on lines of its own.
+      if (v.text.compare(0, 2, "@(") == 0 || v.text[0] == '<') return false;
+      text = v.text;
+      return true;
   }
   return false;
 }
@@ -140,6 +145,7 @@ std::string type_name(const mvalue& v) {
     case vclass::chr: return "sq_string";
     case vclass::cell: return "cell";
     case vclass::strct: return one ? "scalar struct" : "struct";
+    case vclass::fhandle: return "function handle";
   }
   return "";
 }
@@ -177,6 +183,10 @@ void put_body(std::string& out, const mvalue& v, int indent, int depth) {
     put_fields(out, v, indent + 4, depth);
   } else if (v.cls == vclass::strct) {
     put_struct_array(out, v, indent + 2);
+  } else if (v.cls == vclass::fhandle) {
+    // An anonymous function is not indented, like the rows of a char matrix;
+    // "<class inline>" is.
+    out += (v.text[0] == '<' ? blanks(indent + 2) : "") + v.text + "\n";
   } else if (v.cls == vclass::chr) {
     // The rows of a char matrix are not indented, even inside a cell or struct.
     for (int r = 0; r < v.rows; ++r) out += char_row(v, r) + "\n";
@@ -211,6 +221,7 @@ std::string display_named(const mvalue& v, const std::string& name) {
 
 std::string display_disp(const mvalue& v) {
   std::string out, text;
+  if (v.cls == vclass::fhandle) return (v.text[0] == '<' ? "  " : "") + v.text + "\n";
   if (v.cls == vclass::chr) {
     if (v.rows <= 1) return (v.rows == 1 ? char_row(v, 0) : "") + "\n";
     put_body(out, v, 0, 0);

@@ -17,12 +17,6 @@
 #include <cstdlib>
 #include <ctime>
 
-namespace zl {
-// An output of a call into a matrix or cell variable, for the functions whose
-// outputs come through templates; an ignored one (~) takes nothing.
-template <class O> void put_output(O& o, const Mat& v) { o = v; }
-inline void put_output(const junk_t&, const Mat&) {}
-}  // namespace zl
 
 // ---- constructors (fns/construct.cpp) ----
 Mat rand_(); Mat rand_(const Mat& n); Mat rand_(const Mat& r, const Mat& c);
@@ -76,6 +70,61 @@ Mat isequal(const A& a, const B& b, const C& c, const R&... rest) {
 Mat exist(const Mat& name); Mat exist(const Mat& name, const Mat& type);
 Mat isa(const Mat& x, const Mat& cls); Mat isa(const Cell& x, const Mat& cls);
 Mat isa(const Mat& x, const Cell& classes); Mat isa(const Cell& x, const Cell& classes);
+
+// ---- functions as values (fns/functions.cpp) ----
+Mat func2str(const Mat& f);
+Mat str2func(const Mat& name);
+Mat is_function_handle(const Mat& x); Mat is_function_handle(const Cell& x);
+// inline objects: formula(f), argnames(f), vectorize(f) (also of a text)
+Mat formula(const Mat& f);
+Mat argnames(const Mat& f);
+Mat vectorize(const Mat& f);
+namespace zl {
+Mat as_inline(const Mat& formula, const Mat& f);  // inline(formula, ...) as translated
+[[noreturn]] void inline_at_run_time();
+}  // namespace zl
+// inline(formula) whose formula is known only when the program runs.
+template <class... A> Mat inline_(const A&...) { zl::inline_at_run_time(); }
+namespace zl {
+using apply_fn = std::vector<Mat> (*)(const Mat& f, const std::vector<Mat>& args, int nout);
+std::vector<Mat> cellfun_outputs(const Mat& f, const std::vector<Mat>& args, int nout);
+std::vector<Mat> arrayfun_outputs(const Mat& f, const std::vector<Mat>& args, int nout);
+std::vector<Mat> structfun_outputs(const Mat& f, const std::vector<Mat>& args, int nout);
+// The arguments of cellfun(f, c, ..., i_o, a, b): the inputs up to the i_o
+// marker, then the outputs.
+struct apply_args {
+  std::vector<Mat> in;
+  std::vector<std::function<void(const Mat&)>> out;
+  bool outputs = false;
+};
+inline void add_apply_arg(apply_args& c, const i_o_tag&) { c.outputs = true; }
+inline void add_apply_arg(apply_args& c, const junk_t&) { c.out.push_back([](const Mat&) {}); }
+template <class A> void add_apply_arg(apply_args& c, A& a) {
+  if (!c.outputs) {
+    c.in.push_back(as_value(a));
+  } else if constexpr (std::is_assignable<A&, const Mat&>::value && !std::is_const<A>::value) {
+    c.out.push_back([&a](const Mat& v) { put_output(a, v); });
+  }
+}
+template <class... A> Mat apply_call(apply_fn fn, const Mat& f, A&&... a) {
+  apply_args c;
+  (add_apply_arg(c, a), ...);
+  std::vector<Mat> r = fn(f, c.in, c.outputs ? int(c.out.size()) : 1);
+  for (std::size_t k = 0; k < c.out.size(); ++k) c.out[k](r[k]);
+  return r[0];
+}
+}  // namespace zl
+// cellfun(f, c1, c2, ..., 'UniformOutput', false, 'ErrorHandler', h), with
+// one output or [a, b] = cellfun(...); arrayfun and structfun alike.
+template <class... A> Mat cellfun(const Mat& f, A&&... a) {
+  return zl::apply_call(zl::cellfun_outputs, f, std::forward<A>(a)...);
+}
+template <class... A> Mat arrayfun(const Mat& f, A&&... a) {
+  return zl::apply_call(zl::arrayfun_outputs, f, std::forward<A>(a)...);
+}
+template <class... A> Mat structfun(const Mat& f, A&&... a) {
+  return zl::apply_call(zl::structfun_outputs, f, std::forward<A>(a)...);
+}
 Mat isfloat(const Mat& x); Mat isfloat(const Cell& x);
 Mat isinteger(const Mat& x); Mat isinteger(const Cell& x);
 Mat ismatrix(const Mat& x); Mat ismatrix(const Cell& x);

@@ -30,6 +30,9 @@ static bool same_values(const Mat& a, const Mat& b) {
   if (a.box_ || b.box_) {
     if (held_cell(a) && held_cell(b)) return same_cells(unboxed(a), unboxed(b));
     if (held_struct(a) && held_struct(b)) return same_structs(unboxed_struct(a), unboxed_struct(b));
+    // Handles: the same anonymous function (a copy of it), or the same name.
+    if (held_handle(a) && held_handle(b))
+      return a.box_ == b.box_ || (!handle_of(a).anonymous && handle_of(a).text == handle_of(b).text);
     return false;
   }
   if (a.rows() != b.rows() || a.cols() != b.cols()) return false;
@@ -52,6 +55,7 @@ static bool same_cells(const Cell& a, const Cell& b) {
 // or a structure.
 static const char* class_name(const Mat& x) {
   if (held_struct(x)) return "struct";
+  if (held_handle(x)) return handle_of(x).is_inline ? "inline" : "function_handle";
   return held_cell(x) ? "cell" : x.isstr() ? "char" : x.islogical() ? "logical" : "double";
 }
 
@@ -174,6 +178,8 @@ const char* const library_m_files[] = {
     "patch", "pcolor", "plot", "plot3", "print", "quiver", "saveas", "scatter", "semilogx", "semilogy",
     "shading", "stairs", "stem", "surf", "text", "title", "view", "viridis", "xlabel", "xlim",
     "waitbar", "ylabel", "ylim", "zlabel", "zlim",
+    // functions as values
+    "structfun",
 };
 const char* const library_builtins[] = {
     "Inf", "NaN", "abs", "acos", "all", "and", "angle", "any", "asin", "atan", "atan2",
@@ -200,6 +206,7 @@ const char* const library_builtins[] = {
     "mfilename", "rmdir", "setenv", "sscanf", "tempname", "textscan",
     "cellstr", "isfloat", "isinteger", "ismatrix", "issquare", "isvarname", "regexp", "regexpi",
     "tolower", "toupper",
+    "arrayfun", "cellfun", "func2str", "is_function_handle", "str2func",
     "cell2struct", "isfield", "isstruct", "lasterr", "numfields", "rethrow", "rmfield", "struct",
     "struct2cell",
     "get", "set",

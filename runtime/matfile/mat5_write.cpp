@@ -96,6 +96,7 @@ unsigned class_word(const mvalue& v, bool global) {
     case vclass::chr: word = mx_char; break;
     case vclass::cell: word = mx_cell; break;
     case vclass::strct: word = mx_struct; break;
+    case vclass::fhandle: rt_error("save: function handles can not be written to a MAT-file");
   }
   if (v.is_complex() && v.cls == vclass::dbl) word |= flag_complex;
   if (global) word |= flag_global;
@@ -119,6 +120,7 @@ void put_contents(byte_sink& out, const mvalue& v) {
       for (const mvalue& e : v.elems) put_matrix(out, "", e, false);
       break;
     case vclass::strct: put_struct_fields(out, v); break;
+    case vclass::fhandle: break;  // refused by class_word
   }
 }
 

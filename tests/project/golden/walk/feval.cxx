@@ -76,3 +76,5 @@ M<double> feval(M<double> fun, M< M<double> > varargin, i_o_t, Mr<double> \
   y1__o=y1; y2__o=y2; y3__o=y3; y4__o=y4; return(x_M);
 }
 
+static const bool zv_feval_registered = zl::register_handle(ZV_FN(feval,\
+  "feval",2,1,true));

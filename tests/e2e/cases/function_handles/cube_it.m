@@ -1,0 +1,3 @@
+function y = cube_it(x)
+y = x^3;
+end
