@@ -6,11 +6,12 @@
 
 #include "driver/base/messages.h"
 
-static const char commands[28][10] = {
+static const char commands[35][10] = {
     "cd",    "clear", "hold",   "type", "delete", "deleteM", "axis",
     "clf",   "cla",   "pause",  "pauseM", "echo", "load",    "save",
     "format", "grid", "more",   "warning", "subplot", "close", "figure",
-    "mkdir", "rmdir", "copyfile", "movefile", "ls", "dir", "setenv"};
+    "mkdir", "rmdir", "copyfile", "movefile", "ls", "dir", "setenv",
+    "print", "colormap", "shading", "box", "legend", "colorbar", "drawnow"};
 
 static const char* const unsupported[] = {"diary", "pack", "keyboard", "help", "simulink"};
 

@@ -69,11 +69,18 @@ void write_token(const parser_t& p, std::ostream& out, int k) {
   else out << text;
 }
 
+// Builtins whose call statement does a thing of its own: hist(x); draws the
+// histogram whose counts y = hist(x) gives. Such a statement asks for no
+// output, as the program's own functions' statements do, and shows nothing.
+bool statement_form_differs(const parser_t& p, int e) {
+  return (p.table->entry_kind(e) & SYM_RESERVED_FUNCTION) && std::strcmp(p.table->entry_name(e), "hist") == 0;
+}
+
 // A statement that calls a function without results shows nothing, as in M:
 // disp(x) without a semicolon writes no "ans".
 bool call_without_result(const parser_t& p) {
   int e = whole_call(p);
-  return e >= 0 && p.table->entry_info(e).n_out == 0;
+  return e >= 0 && (p.table->entry_info(e).n_out == 0 || statement_form_differs(p, e));
 }
 
 // M: f(x);  with function y = f(x)  ->  C++: {zl::no_output_t zv_call; f(x);}
@@ -82,8 +89,8 @@ bool call_without_result(const parser_t& p) {
 // would take it: such statements keep the declared count.
 bool asks_no_output(const parser_t& p) {
   int e = whole_call(p);
-  if (e < 0 || (p.table->entry_kind(e) & SYM_RESERVED_FUNCTION) || p.table->entry_info(e).n_out == 0)
-    return false;
+  if (e < 0 || p.table->entry_info(e).n_out == 0) return false;
+  if (p.table->entry_kind(e) & SYM_RESERVED_FUNCTION) return statement_form_differs(p, e);
   const tokens_t& t = p.statement;
   for (int k = 1; k < t.gettop(); k++) {
     if (!t.istype(k, T_NAME) || p.table->lookup(t.gettext(k), SYM_ANY_VARIABLE) >= 0) continue;

@@ -31,8 +31,10 @@ void format(const Mat& mode) {
 // pause(t) waits t seconds; pause alone waits for a key, which a program run
 // without a terminal reads as one character of its input (none at its end).
 // pause on and pause off are accepted; the program never pauses on its own.
-// Written pauseM, as the C library has a pause of its own.
+// Written pauseM, as the C library has a pause of its own. Figures on the
+// screen are drawn first, as M draws them before it waits.
 void pauseM() {
+  drawnow();
   zl_stdout().flush();
   std::getchar();
 }
@@ -46,6 +48,7 @@ void pauseM(const Mat& t) {
   double seconds = zl::scalar_of(t, "pause");
   if (std::isnan(seconds) || seconds < 0)
     zl::rt_error("pause: N must be a non-negative real value");
+  drawnow();
   zl_stdout().flush();
   if (std::isinf(seconds)) return pauseM();
   std::this_thread::sleep_for(std::chrono::duration<double>(seconds));

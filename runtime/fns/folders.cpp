@@ -289,7 +289,9 @@ ZL_COPY_FORMS(movefile, true)
 #undef ZL_COPY_FORMS
 
 // delete(file) removes every file the pattern names; none is only a warning.
+// delete(h) of numbers deletes graphics objects; delete('f') files.
 void deleteM(const Mat& file) {
+  if (!file.isstr() && !file.box_ && !file.isempty()) return zl::delete_graphics(file);
   bool any = false;
   for (const std::string& path : zl::expand(zl::argument_text(file, "delete", "FILE")))
     any = std::remove(path.c_str()) == 0 || any;

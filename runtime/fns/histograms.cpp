@@ -205,21 +205,20 @@ void histc(const Mat& x, const Mat& edges, const Mat& dim, i_o_t, Mat& n, Mat& i
   zl::histc_of(x, edges, &dim, n, &idx);
 }
 
-Mat hist(const Mat& y) {
-  Mat nn;
-  zl::hist_of(y, nullptr, nullptr, nn, nullptr);
-  return nn;
+// A call statement (hist(y);) asks for no output: it draws the counts as
+// bars that touch, and gives nothing.
+static Mat counts_or_bars(const Mat& y, const Mat* bins, const Mat* norm) {
+  Mat nn, xx;
+  bool draw = nargout_set && nargout_val == 0;
+  nargout_set = 0;
+  zl::hist_of(y, bins, norm, nn, &xx);
+  if (!draw) return nn;
+  bar(Cell(CL(xx, nn, TM("hist"))));
+  return Mat(zl::nop_t());
 }
-Mat hist(const Mat& y, const Mat& bins) {
-  Mat nn;
-  zl::hist_of(y, &bins, nullptr, nn, nullptr);
-  return nn;
-}
-Mat hist(const Mat& y, const Mat& bins, const Mat& norm) {
-  Mat nn;
-  zl::hist_of(y, &bins, &norm, nn, nullptr);
-  return nn;
-}
+Mat hist(const Mat& y) { return counts_or_bars(y, nullptr, nullptr); }
+Mat hist(const Mat& y, const Mat& bins) { return counts_or_bars(y, &bins, nullptr); }
+Mat hist(const Mat& y, const Mat& bins, const Mat& norm) { return counts_or_bars(y, &bins, &norm); }
 void hist(const Mat& y, i_o_t, Mat& nn, Mat& xx) { zl::hist_of(y, nullptr, nullptr, nn, &xx); }
 void hist(const Mat& y, const Mat& bins, i_o_t, Mat& nn, Mat& xx) { zl::hist_of(y, &bins, nullptr, nn, &xx); }
 void hist(const Mat& y, const Mat& bins, const Mat& norm, i_o_t, Mat& nn, Mat& xx) {

@@ -171,6 +171,13 @@ const char* const library_m_files[] = {
     "validateattributes", "validatestring",
     // structures and errors
     "deal", "fieldnames", "getfield", "orderfields", "setfield",
+    // figures and plots
+    "area", "axes", "bar", "barh", "box", "colorbar", "colormap", "contour", "contourf", "cool",
+    "errorbar", "fill", "findobj", "gca", "gcf", "gco", "gray", "hot", "image", "imagesc",
+    "imshow", "isgraphics", "ishandle", "ishold", "jet", "legend", "line", "loglog", "mesh",
+    "patch", "pcolor", "plot", "plot3", "print", "quiver", "saveas", "scatter", "semilogx", "semilogy",
+    "shading", "stairs", "stem", "surf", "text", "title", "view", "viridis", "xlabel", "xlim",
+    "waitbar", "ylabel", "ylim", "zlabel", "zlim",
     // functions as values
     "structfun", "vectorize", "formula", "argnames", "inline",
     // function functions
@@ -205,6 +212,7 @@ const char* const library_builtins[] = {
     "arrayfun", "bsxfun", "cellfun", "func2str", "is_function_handle", "str2func",
     "cell2struct", "isfield", "isstruct", "lasterr", "numfields", "rethrow", "rmfield", "struct",
     "struct2cell", "quad",
+    "get", "set",
 };
 
 double exist_library(const std::string& n) {
