@@ -80,6 +80,12 @@ Mat formula(const Mat& f);
 Mat argnames(const Mat& f);
 Mat vectorize(const Mat& f);
 Mat bsxfun(const Mat& f, const Mat& a, const Mat& b);
+// eval(text), evalin(context, text), assignin(context, name, v): M's error
+// that the text cannot run in a compiled program.
+void eval(const Mat& text); void eval(const Mat& text, const Mat& catch_text);
+void evalin(const Mat& context, const Mat& text);
+void evalin(const Mat& context, const Mat& text, const Mat& catch_text);
+void assignin(const Mat& context, const Mat& name, const Mat& value);
 namespace zl {
 Mat as_inline(const Mat& formula, const Mat& f);  // inline(formula, ...) as translated
 [[noreturn]] void inline_at_run_time();

@@ -224,6 +224,18 @@ Mat bsxfun(const Mat& f, const Mat& a, const Mat& b) {
   return zl::call_function1(f, {expand(a), expand(b)});
 }
 
+// eval and its kin run M text that a compiled program no longer has the
+// translator for: a clear error when the program reaches them.
+static void text_at_run_time(const char* who, const Mat& text) {
+  zl::rt_error(std::string(who) + ": running M text given when the program runs is not supported in a "
+               "compiled program ('" + zl::text_of(text) + "')");
+}
+void eval(const Mat& text) { text_at_run_time("eval", text); }
+void eval(const Mat& text, const Mat&) { text_at_run_time("eval", text); }
+void evalin(const Mat&, const Mat& text) { text_at_run_time("evalin", text); }
+void evalin(const Mat&, const Mat& text, const Mat&) { text_at_run_time("evalin", text); }
+void assignin(const Mat&, const Mat& name, const Mat&) { text_at_run_time("assignin", name); }
+
 Mat func2str(const Mat& f) { return TM(zl::handle_of(f).text); }
 
 // str2func('name'): the handle of a function of the program that is known by
