@@ -286,6 +286,33 @@ bool translate_inline(tokens_t& t, int k) {
   return true;
 }
 
+// M: eval('y = x + 1;')  ->  y = x + 1;      M: z = 2 * eval('x + 1')  ->  z = 2 * (x + 1)
+// The text of a literal eval is translated in place: a whole statement
+// eval(...) becomes the statement of its text (shown when the text has no
+// semicolon), an eval inside an expression the value of its text. Returns
+// false for a text of several statements, left to the run-time error.
+bool translate_eval(parser_t& p, int k) {
+  tokens_t& t = p.statement;
+  tokens_t read;
+  bool display = false;
+  if (!read_text_statement(literal_text(t, k + 2), t.getline(k), read, &display)) return false;
+  if (k == 0 && t.gettop() == 4) {
+    t.assign(read);
+    p.lex.display = display;
+    return true;
+  }
+  if (read.find("=") >= 0) return false;
+  t.del(k, 4);
+  t.ins(k, ")", ')');
+  for (int j = read.gettop() - 1; j >= 0; --j) {
+    t.ins(k, read.gettext(j), read.gettype(j));
+    t.set_spelling(k, read.spelling(j));
+    t.set_line(k, read.getline(j));
+  }
+  t.ins(k, "(", '(');
+  return true;
+}
+
 // A function named by a literal text where M takes a function:
 // M: str2func('sq')  ->  @sq      M: cellfun('upper', c)  ->  cellfun(@upper, c)
 // (cellfun's legacy names stay texts; feval('sq', x) goes to the program's
@@ -297,6 +324,7 @@ void literal_functions(parser_t& p) {
     std::string callee = t.gettext(k), name = literal_name(t, k + 2);
     if (p.table->lookup(callee.c_str(), SYM_ANY_VARIABLE) >= 0) continue;
     if ((callee == "inline" || callee == "inline_") && translate_inline(t, k)) continue;
+    if (callee == "eval" && t.istype(k + 3, ')') && translate_eval(p, k)) continue;
     std::string text = literal_text(t, k + 2);
     if (callee == "str2func" && t.istype(k + 3, ')') && text.compare(0, 2, "@(") == 0) {
       splice_text(t, k, 4, text);  // M: str2func('@(x) x + 1')  ->  @(x) x + 1

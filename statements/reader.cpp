@@ -330,14 +330,22 @@ void read_statement(parser_t& p, std::istream& in, std::ostream& echo) {
   check_syntax(t);
 }
 
-void read_text_statement(const std::string& text, int line, tokens_t& out) {
+bool read_text_statement(const std::string& text, int line, tokens_t& out, bool* display) {
   parser_t reader;
   std::istringstream in(text + "\n");
   std::ostringstream echo;
   int saved = current_line;
   current_line = line;
   read_statement(reader, in, echo);
-  current_line = saved;
+  if (display) *display = reader.lex.display != 0;
   out.assign(reader.statement);
+  // What follows may only be empty statements (a trailing semicolon or blank).
+  bool single = true;
+  for (int guard = 0; !reader.lex.end_of_input && single && guard < 1000; guard++) {
+    read_statement(reader, in, echo);
+    single = reader.statement.gettop() < 1;
+  }
+  current_line = saved;
   for (int k = 0; k <= out.gettop(); k++) out.set_line(k, line);
+  return single;
 }

@@ -11,8 +11,10 @@
 void read_statement(parser_t& p, std::istream& in, std::ostream& echo);
 
 // Reads M text that the program holds in a string (str2func('@(x) x + 1'),
-// inline('x^2')) as one statement into `out`, its tokens on source line `line`.
-void read_text_statement(const std::string& text, int line, tokens_t& out);
+// inline('x^2'), eval('y = 2')) as one statement into `out`, its tokens on
+// source line `line`. Returns false when more than one statement follows;
+// `display` tells whether the statement shows its result (no semicolon).
+bool read_text_statement(const std::string& text, int line, tokens_t& out, bool* display = nullptr);
 
 
 // Declares every variable that the rest of the function assigns anywhere
