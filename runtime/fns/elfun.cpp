@@ -126,6 +126,9 @@ void log2(const Mat& x, i_o_t, Mat& f, Mat& e) {
 }
 
 Mat nextpow2(const Mat& x) { return zl::each_real(x, "nextpow2", zl::next_power); }
+// pow2(x) = 2.^x; pow2(f, e) = f .* 2.^e, exact: 2^e is a power of two.
+Mat pow2(const Mat& x) { return power(Mat(2.0), x); }
+Mat pow2(const Mat& f, const Mat& e) { return times(f, power(Mat(2.0), e)); }
 Mat deg2rad(const Mat& x) {
   return zl::angle_units(x, M_PI / 180, "deg2rad: DEG must be a floating point class (double or single)");
 }

@@ -176,6 +176,7 @@ Mat erfc(const Mat& x);
 Mat expm1(const Mat& x);
 Mat log1p(const Mat& x);
 Mat nextpow2(const Mat& x);
+Mat pow2(const Mat& x); Mat pow2(const Mat& f, const Mat& e);
 void log2(const Mat& x, i_o_t, Mat& f, Mat& e);
 Mat deg2rad(const Mat& x);
 Mat rad2deg(const Mat& x);

@@ -209,7 +209,7 @@ const char* const library_builtins[] = {
     "mfilename", "rmdir", "setenv", "sscanf", "tempname", "textscan",
     "cellstr", "isfloat", "isinteger", "ismatrix", "issquare", "isvarname", "regexp", "regexpi",
     "tolower", "toupper",
-    "arrayfun", "assignin", "bsxfun", "cellfun", "eval", "evalin", "func2str", "is_function_handle", "str2func",
+    "arrayfun", "assignin", "pow2", "bsxfun", "cellfun", "eval", "evalin", "func2str", "is_function_handle", "str2func",
     "cell2struct", "isfield", "isstruct", "lasterr", "numfields", "rethrow", "rmfield", "struct",
     "struct2cell", "quad",
     "get", "set",

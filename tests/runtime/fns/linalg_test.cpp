@@ -128,6 +128,8 @@ const fns_test::row_t exact_rows[] = {
     R("1x|log1p([1e-10 0.5 -0.9])", exact(log1p((BR(1e-10), 0.5, -0.9)))),
     R("1|log1p(-2)", show(log1p(-2.0))),
     R("1|nextpow2([0 1 5 8 1000 0.3 -9 Inf])", show(nextpow2((BR(0.0), 1.0, 5.0, 8.0, 1000.0, 0.3, -9.0, Inf())))),
+    R("1x|pow2([-1 0 0.5 10])", exact(pow2((BR(-1.0), 0.0, 0.5, 10.0)))),
+    R("1x|pow2([3 0.75 -1], [52 -2 1])", exact(pow2((BR(3.0), 0.75, -1.0), (BR(52.0), -2.0, 1.0)))),
     R("1x|deg2rad([180 45 -30])", exact(deg2rad((BR(180.0), 45.0, -30.0)))),
     R("1x|rad2deg([1 0.5])", exact(rad2deg((BR(1.0), 0.5)))),
     R("1|deg2rad('a')", show(deg2rad(TM("a")))),
