@@ -351,3 +351,7 @@ Mat cond(const Mat& a, const Mat& p) {
   if (!p.isstr() && p.numel() == 1 && double(p.re()[0]) == 2) return cond(a);
   return mtimes(norm(a, p), norm(inv(a), p));
 }
+// condest(A): the 1-norm condition number. Octave estimates it (Higham's
+// block method), and for the matrices of everyday size its estimate is the
+// exact value, which this computes.
+Mat condest(const Mat& a) { return cond(a, Mat(m_type(1))); }

@@ -82,6 +82,7 @@ Mat logm(const Mat& a);
 Mat null(const Mat& a); Mat null(const Mat& a, const Mat& tol);
 Mat orth(const Mat& a); Mat orth(const Mat& a, const Mat& tol);
 Mat cond(const Mat& a); Mat cond(const Mat& a, const Mat& p);
+Mat condest(const Mat& a);  // the 1-norm condition number
 
 // ---- running extremes (fns/sorting.cpp) ----
 Mat cummax(const Mat& x); Mat cummax(const Mat& x, const Mat& dim);
