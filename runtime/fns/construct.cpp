@@ -276,6 +276,33 @@ Mat logspace(const Mat& a, const Mat& b, const Mat& n) {
   return power(Mat(10.0), linspace(a, top, fix(n)));
 }
 
+// blkdiag(A, B, ...): the matrices along the diagonal of a zero matrix.
+Mat blkdiag(const Cell& args) {
+  std::vector<Mat> parts = zl::elements_of(args);
+  if (parts.empty()) zl::rt_error("Invalid call to blkdiag");
+  int rows = 0, cols = 0;
+  bool complex = false;
+  for (const Mat& a : parts) {
+    if (a.box_ || a.isstr()) zl::rt_error("blkdiag: all arguments must be numeric matrices");
+    rows += a.rows();
+    cols += a.cols();
+    complex = complex || a.isc();
+  }
+  Mat out(complex ? 1 : 0, rows, cols);
+  int r0 = 0, c0 = 0;
+  for (const Mat& a : parts) {
+    for (int j = 0; j < a.cols(); ++j)
+      for (int i = 0; i < a.rows(); ++i) {
+        std::size_t from = std::size_t(j) * a.rows() + i, to = std::size_t(c0 + j) * rows + r0 + i;
+        out.re_w()[to] = a.re()[from];
+        if (a.isc()) out.im_w()[to] = a.im()[from];
+      }
+    r0 += a.rows();
+    c0 += a.cols();
+  }
+  return out;
+}
+
 Mat repmat(const Mat& x, const Mat& m) {
   int r, c;
   zl::size_args(m, r, c, "repmat");

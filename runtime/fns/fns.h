@@ -33,6 +33,7 @@ Mat reshape(const Mat& x, const Mat& dims); Mat reshape(const Mat& x, const Mat&
 Cell reshape(const Cell& x, const Mat& dims); Cell reshape(const Cell& x, const Mat& r, const Mat& c);
 Mat diag(const Mat& x); Mat diag(const Mat& x, const Mat& k);
 Mat magic(const Mat& n);
+Mat blkdiag(const Cell& args);  // blkdiag(A, B, ...)
 Mat meshgrid(const Mat& x);
 Mat meshgrid(const Mat& x, const Mat& y);
 void meshgrid(const Mat& x, i_o_t, Mat& X, Mat& Y);

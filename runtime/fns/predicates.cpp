@@ -159,7 +159,7 @@ const char* const library_m_files[] = {
     "findstr", "fliplr", "flipud", "grid", "hex2dec", "hold", "int2str", "interp1", "intersect",
     "isequal", "isletter", "ismember", "isprime", "isstr", "lcm", "logspace", "magic",
     "mat2str", "mean", "median", "meshgrid", "mode", "nargchk", "narginchk", "nargoutchk",
-    "condest", "nchoosek", "nextpow2", "nthroot", "num2str", "polyfit", "polyval", "primes", "print_usage",
+    "blkdiag", "condest", "nchoosek", "nextpow2", "nthroot", "num2str", "polyfit", "polyval", "primes", "print_usage",
     "rad2deg", "randi", "rank", "repmat", "rng",
     "roots", "rot90", "setdiff", "sortrows", "std", "str2num", "strcat", "strjoin", "strsplit",
     "strtok", "strtrim", "subplot", "trace", "trapz", "type", "union", "unique", "var", "xor",

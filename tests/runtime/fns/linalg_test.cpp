@@ -129,6 +129,8 @@ const fns_test::row_t exact_rows[] = {
     R("1|log1p(-2)", show(log1p(-2.0))),
     R("1|nextpow2([0 1 5 8 1000 0.3 -9 Inf])", show(nextpow2((BR(0.0), 1.0, 5.0, 8.0, 1000.0, 0.3, -9.0, Inf())))),
     R("1x|condest([4 -2 1; 3 6 -4; 2 1 8])", exact(condest((BR(4.0), -2.0, 1.0, semi, 3.0, 6.0, -4.0, semi, 2.0, 1.0, 8.0)))),
+    R("1|blkdiag([1 2], 3, [4;5])", show(blkdiag(CL((BR(1.0), 2.0), 3.0, (BR(4.0), semi, 5.0))))),
+    R("1|blkdiag([1 complex(2,1)], [], zeros(0,2), 7)", show(blkdiag(CL((BR(1.0), complex(2.0, 1.0)), nop_M, zeros(0.0, 2.0), 7.0)))),
     R("1x|pow2([-1 0 0.5 10])", exact(pow2((BR(-1.0), 0.0, 0.5, 10.0)))),
     R("1x|pow2([3 0.75 -1], [52 -2 1])", exact(pow2((BR(3.0), 0.75, -1.0), (BR(52.0), -2.0, 1.0)))),
     R("1x|deg2rad([180 45 -30])", exact(deg2rad((BR(180.0), 45.0, -30.0)))),
