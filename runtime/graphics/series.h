@@ -12,7 +12,7 @@ namespace gfx {
 // A line spec such as 'r--o': what it names; ok is false for text that is not one.
 struct linespec_t {
   bool ok = false;
-  Mat color;              // empty when the spec names none
+  Mat color;              // empty when the line spec names no colour
   std::string style;      // "" when it names none
   std::string marker;
 };
