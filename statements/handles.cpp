@@ -1,6 +1,5 @@
 // Function handles: @name and anonymous functions @(x) expr become C++ values.
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <sstream>
 #include <string>
@@ -188,10 +187,7 @@ std::string literal_name(const tokens_t& t, int k) {
   std::string text = t.gettext(k);
   if (text.size() < 3 || text[0] != '"') return "";
   std::string name = text.substr(1, text.size() - 2);
-  if (!std::isalpha(static_cast<unsigned char>(name[0]))) return "";
-  for (char c : name)
-    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return "";
-  return name;
+  return is_m_name(name) ? name : "";
 }
 
 // The functions that call the function given as their first argument.
@@ -293,23 +289,17 @@ bool translate_inline(tokens_t& t, int k) {
 // false for a text of several statements, left to the run-time error.
 bool translate_eval(parser_t& p, int k) {
   tokens_t& t = p.statement;
+  std::string text = literal_text(t, k + 2);
   tokens_t read;
   bool display = false;
-  if (!read_text_statement(literal_text(t, k + 2), t.getline(k), read, &display)) return false;
+  if (!read_text_statement(text, t.getline(k), read, &display)) return false;
   if (k == 0 && t.gettop() == 4) {
     t.assign(read);
     p.lex.display = display;
     return true;
   }
   if (read.find("=") >= 0) return false;
-  t.del(k, 4);
-  t.ins(k, ")", ')');
-  for (int j = read.gettop() - 1; j >= 0; --j) {
-    t.ins(k, read.gettext(j), read.gettype(j));
-    t.set_spelling(k, read.spelling(j));
-    t.set_line(k, read.getline(j));
-  }
-  t.ins(k, "(", '(');
+  splice_text(t, k, 4, "(" + text + ")");
   return true;
 }
 

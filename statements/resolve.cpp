@@ -147,8 +147,21 @@ int insert_elements(tokens_t& t, int pos, const std::string& name, int n, int ar
   return pos;
 }
 
+}  // namespace
+
+bool is_m_name(const std::string& s) {
+  if (s.empty() || !std::isalpha(static_cast<unsigned char>(s[0]))) return false;
+  for (char c : s)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
+  return true;
+}
+
+namespace {
+
 // The identifier at k calls a value rather than a function: a variable that
-// may hold a function handle (any but a cell), or feval, which calls its first argument.
+// may hold a function handle (any but a cell), or feval, which calls its
+// first argument (except inside the generated feval dispatcher, where feval
+// is the dispatcher calling itself by name).
 bool called_value(const parser_t& p, int k) {
   const char* name = p.statement.gettext(k);
   if (!std::strcmp(name, "feval")) return std::strcmp(p.name, "feval") != 0;
@@ -202,13 +215,6 @@ int expand_cell(parser_t& p, int k) {
   }
   t.del(k, 5);
   return insert_elements(t, k, name, n, arg, v, whole, spliced) - 1;
-}
-
-bool is_m_name(const std::string& s) {
-  if (s.empty() || !std::isalpha(static_cast<unsigned char>(s[0]))) return false;
-  for (char c : s)
-    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
-  return true;
 }
 
 // M: apply('sq', 3), where apply calls feval(fname, x): a string that names a

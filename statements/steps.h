@@ -50,6 +50,8 @@ void translate_save_load(parser_t& p);
 int entry_of(const symbol_type& table, const char* name);
 // The entry of the identifier `name` at k, asking the project for unknown names.
 int resolve_name(parser_t& p, int k, const char* name);
+// An M name: a letter, then letters, digits and underscores.
+bool is_m_name(const std::string& s);
 // Anonymous functions and handles of named functions become C++ values.
 void translate_handles(parser_t& p);
 // Identifier resolution with cell expansion, then varargin packing.

@@ -40,8 +40,7 @@ static Mat filled(const Mat& n, m_type v) {
 // double, so that is the one class these constructors can make.
 static bool class_name(const Mat& x, const char* who) {
   if (!x.isstr()) return false;
-  std::string name;
-  for (std::size_t k = 0; k < x.numel(); ++k) name += char(int(x.re()[k]));
+  std::string name = chars_of(x);
   if (name != "double") rt_error(std::string(who) + ": class '" + name + "' is not supported");
   return true;
 }

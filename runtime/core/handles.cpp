@@ -19,13 +19,6 @@ std::map<std::string, fn_handle>& registry() {
   return functions;
 }
 
-// The name that a string value holds.
-std::string name_of(const Mat& f) {
-  std::string name;
-  for (std::size_t k = 0; k < f.numel(); ++k) name += char(f.re()[k]);
-  return name;
-}
-
 // The argument that one subscript of f(a) or f(a, b) stands for: a colon is
 // the text ":", as M passes it.
 Mat argument_of(const idx_t& i) {
@@ -59,7 +52,7 @@ void drop_handle_box(box_t* b) { delete static_cast<handlebox_t*>(b); }
 // name, else the program's feval dispatcher, which knows the functions that
 // the program names in strings.
 std::vector<Mat> call_by_name(const Mat& f, const std::vector<Mat>& in, int nout) {
-  std::string name = name_of(f);
+  std::string name = chars_of(f);
   if (registered_function(name)) return call_function(make_handle(*registered_function(name)), in, nout);
   const fn_handle* dispatcher = registered_function("feval");
   if (!dispatcher) rt_error("feval: function '" + name + "' not found");
@@ -154,8 +147,6 @@ void check_output(const Mat& v, int k) {
 void call_count_error(const std::string& name, const char* what) {
   rt_error_id("Octave:invalid-fun-call", name + ": function called with too many " + what);
 }
-
-Mat packed_inputs(int nin, const Mat* in, int from) { return anon_rest(nin, in, from); }
 
 Cell anon_rest(int nin, const Mat* in, int k) {
   Cell rest(0, 1, nin > k ? nin - k : 0);

@@ -147,8 +147,9 @@ void call_fixed(F& f, const std::string& name, const Mat* in, int nout, Mat* out
   }
 }
 
-// A varargin function takes the inputs from its named ones on as one cell.
-Mat packed_inputs(int nin, const Mat* in, int from);
+// The inputs from k on, as one cell: the varargin of a function or of an
+// anonymous function.
+Cell anon_rest(int nin, const Mat* in, int k);
 
 template <int Pack, class F, std::size_t N = 0>
 void call_named(F& f, const std::string& name, int nin, const Mat* in, int nout, Mat* out) {
@@ -156,7 +157,7 @@ void call_named(F& f, const std::string& name, int nin, const Mat* in, int nout,
     if (nin >= Pack) {
       Mat args[Pack + 1];
       for (int k = 0; k < Pack; ++k) args[k] = in[k];
-      args[Pack] = packed_inputs(nin, in, Pack);
+      args[Pack] = anon_rest(nin, in, Pack);
       return call_fixed<F, std::size_t(Pack) + 1>(f, name, args, nout, out);
     }
   }
@@ -194,8 +195,6 @@ inline Mat anon_input(int nin, const Mat* in, int k) {
   unset.clear_value();
   return unset;
 }
-// The inputs from k on, as its varargin.
-Cell anon_rest(int nin, const Mat* in, int k);
 
 }  // namespace zl
 

@@ -11,6 +11,12 @@ namespace zl {
 
 std::string dims(int rows, int cols) { return std::to_string(rows) + "x" + std::to_string(cols); }
 
+std::string chars_of(const Mat& x) {
+  std::string s(x.numel(), ' ');
+  for (std::size_t k = 0; k < s.size(); ++k) s[k] = char(int(x.re()[k]));
+  return s;
+}
+
 // M prints a subscript as an integer when it is one, else with %g; a value
 // that %g would show as an integer is written as that integer plus the rest.
 std::string subscript_text(double v) {

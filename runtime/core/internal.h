@@ -16,6 +16,8 @@
 namespace zl {
 
 std::string dims(int rows, int cols);
+// The characters of a string value, in storage order (a row's left to right).
+std::string chars_of(const Mat& x);
 template <class T> std::string dims(const M<T>& x) { return dims(x.rows(), x.cols()); }
 
 // Index errors with M's texts: pos 0 for a linear subscript, 1 and 2 for the

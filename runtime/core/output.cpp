@@ -126,19 +126,13 @@ void whos_line(const char* name, bool isc, int rows, int cols, const char* type)
   *out_stream << head << size << gap << bytes << "  " << type << "\n";
 }
 
-static std::string text_of(const Mat& x) {
-  std::string s;
-  for (std::size_t k = 0, n = x.numel(); k < n; ++k) s += char(int(x.re()[k]));
-  return s;
-}
-
 void error(const char* text) { zl::rt_error(text); }
 // With only a message M prints it as it stands, without format processing.
-void error(const Mat& text) { zl::rt_error(text_of(text)); }
+void error(const Mat& text) { zl::rt_error(zl::chars_of(text)); }
 void error(const Mat& fmt, const std::vector<Mat>& args) {
   std::vector<zl::mvalue> vals;
   for (const Mat& a : args) vals.push_back(zl::to_mvalue(a));
-  zl::rt_error(zl::format_printf(text_of(fmt), vals, "error"));
+  zl::rt_error(zl::format_printf(zl::chars_of(fmt), vals, "error"));
 }
 
 namespace zl {
@@ -156,8 +150,8 @@ void save_vars(const Mat& file, const std::vector<var_ref>& vars, bool ascii) {
   std::vector<named_value> list;
   for (const var_ref& v : vars)
     if (!((v.m ? v.m->fl_ : v.c->fl_) & F_UNSET)) list.push_back(named(v));
-  if (ascii) ascii_write(text_of(file), list);
-  else mat_write(text_of(file), list);
+  if (ascii) ascii_write(zl::chars_of(file), list);
+  else mat_write(zl::chars_of(file), list);
 }
 
 static void assign(const var_ref& v, const mvalue& val) {
@@ -168,7 +162,7 @@ static void assign(const var_ref& v, const mvalue& val) {
 // load f x finds the file as named or with ".mat" added, and each variable by
 // name; a variable that the file does not hold is left as it is, as M does.
 static std::string load_path(const Mat& file) {
-  std::string path = text_of(file);
+  std::string path = zl::chars_of(file);
   if (!std::ifstream(path) && std::ifstream(path + ".mat")) path += ".mat";
   return path;
 }
@@ -177,7 +171,7 @@ void load_vars(const Mat& file, const std::vector<var_ref>& vars, bool ascii, bo
   std::string path = load_path(file);
   if (!std::ifstream(path)) {
     if (if_exists) return;
-    rt_error("load: unable to find file " + text_of(file));
+    rt_error("load: unable to find file " + zl::chars_of(file));
   }
   if (ascii) {
     for (const var_ref& v : vars) assign(v, ascii_read(path));
@@ -197,7 +191,7 @@ void load_vars(const Mat& file, const std::vector<var_ref>& vars, bool ascii, bo
 // structure of its variables, which a value here cannot hold.
 Mat load(const Mat& file) {
   std::string path = zl::load_path(file);
-  if (!std::ifstream(path)) zl::rt_error("load: unable to find file " + text_of(file));
+  if (!std::ifstream(path)) zl::rt_error("load: unable to find file " + zl::chars_of(file));
   bool numeric_text;
   std::vector<zl::named_value> got = zl::mat_read(path, &numeric_text);
   // A text file of numbers is its matrix; any other file a structure of its

@@ -47,8 +47,7 @@ Mat shape_of(const struct_array& s, const Mat& x) {
 const char* field_text(const Mat& name) {
   static std::string text;
   if (!name.isstr()) rt_error("dynamic structure field names must be strings");
-  text.assign(name.numel(), ' ');
-  for (std::size_t k = 0; k < name.numel(); ++k) text[k] = char(name.re()[k]);
+  text = chars_of(name);
   return text.c_str();
 }
 

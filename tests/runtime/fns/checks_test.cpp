@@ -10,7 +10,7 @@ namespace {
 
 class ChecksTest : public rt_test::runtime_test {};
 
-Mat s(const char* t) { return TM(t); }
+using fns_test::s;
 Mat m22(double a, double b, double c, double d) { return (BR(a), b, semi, c, d); }
 Mat row3(double a, double b, double c) { return (BR(a), b, c); }
 Cell one_cell(const Mat& x) { return Cell(CL(x)); }

@@ -12,7 +12,7 @@
 
 namespace {
 
-Mat s(const char* t) { return TM(t); }
+using fns_test::s;
 std::string char_of(const Mat& x) {
   std::string t;
   for (std::size_t k = 0; k < x.numel(); ++k) t += char(int(x.re()[k]));

@@ -15,7 +15,7 @@ template <class F> std::string returns_nothing(F f) {
   f();
   return "(nothing)";
 }
-Mat s(const char* t) { return TM(t); }
+using fns_test::s;
 
 const fns_test::row_t file_rows[] = {
     R("1|fopen('/no/such/dir/f.txt', 'r')", show(fopen(s("/no/such/dir/f.txt"), s("r")))),

@@ -8,6 +8,9 @@
 
 namespace fns_test {
 
+// A text argument: s("abc").
+inline Mat s(const char* t) { return TM(t); }
+
 // "double 2x2: 1 3 2 4", "logical 1x2: 1 0", "char 1x2: 'ab'" (rows joined by
 // "|"), "complex 1x1: 1+2i", "cell 1x2: {double 1x1: 1; char 1x1: 'x'}",
 // "struct 1x1: a,b {double 1x1: 1; char 1x1: 'x'}":

@@ -10,7 +10,7 @@ namespace {
 
 class RegexTest : public rt_test::runtime_test {};
 
-Mat s(const char* t) { return TM(t); }
+using fns_test::s;
 Cell opts() { return Cell(); }
 Cell opts(const char* a) { return Cell(CL(TM(a))); }
 Cell opts(const char* a, const char* b) { return (CL(TM(a)), TM(b)); }

@@ -8,7 +8,7 @@ namespace {
 
 class StringsTest : public rt_test::runtime_test {};
 
-Mat s(const char* t) { return TM(t); }
+using fns_test::s;
 Cell ab() { return (CL(TM("a")), TM("b")); }
 Mat two_rows() { return (BR(TM("  a ")), semi, TM(" bb ")); }
 

@@ -9,7 +9,7 @@ namespace {
 
 class TextTest : public rt_test::runtime_test {};
 
-Mat s(const char* t) { return TM(t); }
+using fns_test::s;
 Cell texts(const char* a, const char* b) { return (CL(TM(a)), TM(b)); }
 Cell fruit() { return texts("apple", "banana"); }
 Mat three_rows() { return (BR(s("abc")), semi, s("ab "), semi, s("xab")); }

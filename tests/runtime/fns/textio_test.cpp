@@ -15,7 +15,7 @@ namespace {
 
 class TextioTest : public rt_test::runtime_test {};
 
-Mat s(const char* t) { return TM(t); }
+using fns_test::s;
 Mat row(std::initializer_list<double> v) {
   Mat x = zeros(1.0, double(v.size()));
   double k = 1;
