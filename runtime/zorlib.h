@@ -35,11 +35,13 @@ namespace zl {
 struct semi_t {};
 struct i_o_tag {};
 // junkM: an output (or missing input) for which the caller has no variable;
-// each use hands out an empty matrix (or 0 for a scalar input).
+// each use hands out a matrix that holds no value (or 0 for a scalar input):
+// a missing input is not a variable to exist, and reading it is M's error.
 struct junk_t {
   template <class T> operator M<T>&() const {
     static M<T> junk;
     junk = M<T>();
+    junk.fl_ = F_UNSET;
     return junk;
   }
   operator m_type() const { return m_type(); }

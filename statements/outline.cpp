@@ -245,7 +245,7 @@ bool named_variables(const parser_t& p, std::vector<int>& vars) {
 // of the function known so far, its arguments included; clear all adds the
 // globals, clear global takes only them. clear('a', 'b*') takes the function's
 // variables of those names. Returns whether the statement is one of these.
-bool write_clear(const parser_t& p, std::ostream& out) {
+bool write_clear(parser_t& p, std::ostream& out) {
   const tokens_t& t = p.statement;
   if (!t.is(0, "clear") || !t.is(1, "(")) return false;
   std::vector<int> vars;
@@ -258,6 +258,8 @@ bool write_clear(const parser_t& p, std::ostream& out) {
   out << "clear(nop_M";
   print_list(*p.table, out, first, none, none, SYM_ANY_VARIABLE, 8, -1, false, &vars);
   out << ");\n";
+  // A cleared variable holds no value again: later reads are checked.
+  for (int e : vars) p.valued.erase(p.table->entry_name(e));
   return true;
 }
 
