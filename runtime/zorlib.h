@@ -73,6 +73,11 @@ template <class T> inline const M<T>& rd(const M<T>& x, const char* message) {
   return x;
 }
 namespace zl {
+// A name that is no variable and no function anywhere: M's error when the
+// line that uses it runs. The value is never made.
+[[noreturn]] inline Mat undefined(const char* message) { rt_error_id("Octave:undefined-function", message); }
+}  // namespace zl
+namespace zl {
 // Lives around a call statement (f(x);): the call asks for no output, and the
 // caller's own nargout comes back after it.
 struct no_output_t {

@@ -17,8 +17,8 @@ static fatal_hook_t fatal_hook;
 
 void set_fatal_hook(fatal_hook_t hook) { fatal_hook = hook; }
 
-std::string error_report(const char* msg) {
-  if (current_line <= 0) return std::string("error: ") + msg + "\n";
+std::string error_report(const char* msg, const char* kind) {
+  if (current_line <= 0) return std::string(kind) + ": " + msg + "\n";
   FILE* f = std::fopen(current_file, "r");
   if (!f) return std::string("Could not open ") + current_file + "\n";
   // Lines of any length count as one line; the quoted text is cut at 1023 characters.
@@ -31,12 +31,12 @@ std::string error_report(const char* msg) {
   std::fclose(f);
   bool found = n == current_line && !(c == EOF && text.empty());
   if (!found) text = "(end of file)";
-  return std::string(current_file) + "(" + std::to_string(current_line) + ") : error: '" + text +
-         "' : " + msg + "\n";
+  return std::string(current_file) + "(" + std::to_string(current_line) + ") : " + kind + ": '" +
+         text + "' : " + msg + "\n";
 }
 
 void show_error(const char* msg) {
-  std::cout << error_report(msg) << std::flush;
+  std::cout << error_report(msg, "warning") << std::flush;
 }
 
 void fatal_error(const char* msg) {
