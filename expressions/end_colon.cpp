@@ -78,6 +78,7 @@ static int index_bracket(parser_t& p, int pos, int* start) {
 }
 
 // M: x(end)  x(2,end-1)  c{2}(end)   ->   C++: x(x.size())  x(2,x.size(2)-1)  c{2}(c{2}.size())
+// M: A(:,:,end)   ->   C++: A(c_p,c_p,A.size(3,3)): the place among how many subscripts
 // The indexed value is copied in front of the size query (later passes
 // translate both alike); the dimension is written only when the index has
 // more than one argument.
@@ -99,6 +100,10 @@ void end_pass(parser_t& p) {
     t.ins(i++, ".size", T_NAME);
     t.ins(i++, "(", '(');
     if (n > 1) t.ins(i++, std::to_string(k).c_str(), T_NUMBER);
+    if (n > 2) {
+      t.ins(i++, ",", ',');
+      t.ins(i++, std::to_string(n).c_str(), T_NUMBER);
+    }
     t.ins(i, ")", ')');
   }
 }

@@ -133,9 +133,9 @@ Cell cells(double n);            // cells(0.0) is {}
 Cell cells(double rows, double cols);
 // A class name may follow the sizes: zeros(2, 3, 'double').
 Mat zeros(); Mat zeros(const Mat& n); Mat zeros(const Mat& r, const Mat& c);
-Mat zeros(const Mat& r, const Mat& c, const Mat& cls);
+Mat zeros(const Mat& r, const Mat& c, const Cell& more);  // zeros(2, 3, 4), a class name last
 Mat ones(); Mat ones(const Mat& n); Mat ones(const Mat& r, const Mat& c);
-Mat ones(const Mat& r, const Mat& c, const Mat& cls);
+Mat ones(const Mat& r, const Mat& c, const Cell& more);
 Mat eye(); Mat eye(const Mat& n); Mat eye(const Mat& r, const Mat& c);
 Mat eye(const Mat& r, const Mat& c, const Mat& cls);
 Mat colon(const Mat& start, const Mat& step, const Mat& stop);

@@ -391,11 +391,8 @@ void check_call_counts(parser_t& p) {
     int starts[MAX_ARGUMENTS + 1];
     int n = argument_list(p, k + 1, starts);
     if (is_variable(*p.table, e)) {
-      if (!called_value(p, k) || !value_call(p, k, starts, n)) continue;
-      if (assigned_element(t, k))
-        fatal_error_at(t.getline(k),
-                       "%s(...) with %s subscripts: arrays of more than two dimensions are not supported",
-                       t.gettext(k), std::to_string(n).c_str());
+      // An assignment A(i, j, k) = v stays an index of the variable.
+      if (!called_value(p, k) || !value_call(p, k, starts, n) || assigned_element(t, k)) continue;
       call_value(p, k, starts, n, false);
       continue;
     }

@@ -23,6 +23,9 @@ struct mvalue {
                                     // struct: for each element (column-major) one value per field
   std::vector<std::string> fields;  // struct field names, in order
   std::string text;                 // function handle: "@sin", "@(x) x + 1"
+  std::vector<int> nd;              // every extent of an array of more than two
+                                    // dimensions (rows first; cols is the product
+                                    // of the others); empty for a matrix
 
   bool is_complex() const { return !im.empty(); }
   int numel() const { return rows * cols; }

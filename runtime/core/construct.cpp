@@ -18,6 +18,44 @@ Mat filled(int rows, int cols, m_type v) {
   return x;
 }
 
+Mat filled_dims(const std::vector<int>& d, m_type v) {
+  Mat x;
+  x.alloc_dims(d);
+  if (v != 0) {
+    m_type* e = x.re_w();
+    for (std::size_t k = 0, n = x.numel(); k < n; ++k) e[k] = v;
+  }
+  return x;
+}
+
+// One extent among size arguments: a number, negative counting as 0.
+static int extent(double v, const char* who) {
+  if (std::isnan(v)) rt_error(std::string(who) + ": NaN is invalid as size specification");
+  return v < 0 ? 0 : int(v);
+}
+
+std::vector<int> size_vector(const Mat& n, const char* who) {
+  std::vector<int> d;
+  for (std::size_t k = 0; k < n.numel(); ++k) d.push_back(extent(n.re()[k], who));
+  if (d.size() == 1) d.push_back(d[0]);
+  if (d.empty()) d = {0, 0};
+  return d;
+}
+
+std::vector<int> size_list(const Mat& r, const Mat& c, const Cell& more, const char* who) {
+  std::vector<int> d;
+  for (const Mat* x : {&r, &c})
+    if (!class_name(*x, who)) d.push_back(extent(x->numel() ? double(x->re()[0]) : 0, who));
+  for (std::size_t k = 0; k < more.numel(); ++k) {
+    const Mat& x = more.re()[k];
+    if (class_name(x, who)) continue;
+    if (x.numel() != 1) rt_error(std::string(who) + ": dimensions must be scalars");
+    d.push_back(extent(x.re()[0], who));
+  }
+  while (d.size() < 2) d.push_back(d.empty() ? 1 : d[0]);
+  return d;
+}
+
 // The size arguments of zeros(n), zeros(r,c) and zeros([r c]).
 static void shape_of(const Mat& n, int& r, int& c) {
   if (n.numel() == 1) {
@@ -31,6 +69,7 @@ static void shape_of(const Mat& n, int& r, int& c) {
 }
 
 static Mat filled(const Mat& n, m_type v) {
+  if (n.numel() > 2) return filled_dims(size_vector(n, "zeros"), v);
   int r, c;
   shape_of(n, r, c);
   return filled(r, c, v);
@@ -38,7 +77,7 @@ static Mat filled(const Mat& n, m_type v) {
 
 // A class name after the sizes (zeros(2, 3, 'double')): every value here is
 // double, so that is the one class these constructors can make.
-static bool class_name(const Mat& x, const char* who) {
+bool class_name(const Mat& x, const char* who) {
   if (!x.isstr()) return false;
   std::string name = chars_of(x);
   if (name != "double") rt_error(std::string(who) + ": class '" + name + "' is not supported");
@@ -71,8 +110,7 @@ Cell cells(double rows, double cols) {
 namespace zl {
 
 // zeros and ones: filled(n) or filled(r, c), a class name after the sizes.
-static Mat filled_form(const Mat& r, const Mat* c, const Mat* cls, m_type v, const char* who) {
-  if (cls) class_name(*cls, who);
+static Mat filled_form(const Mat& r, const Mat* c, m_type v, const char* who) {
   if (class_name(c ? *c : r, who)) c = nullptr;
   if (!c) return class_name(r, who) ? Mat(v) : filled(r, v);
   return filled(int(r.re()[0]), int(c->re()[0]), v);
@@ -81,13 +119,17 @@ static Mat filled_form(const Mat& r, const Mat* c, const Mat* cls, m_type v, con
 }  // namespace zl
 
 Mat zeros() { return Mat(m_type(0)); }
-Mat zeros(const Mat& n) { return zl::filled_form(n, nullptr, nullptr, 0, "zeros"); }
-Mat zeros(const Mat& r, const Mat& c) { return zl::filled_form(r, &c, nullptr, 0, "zeros"); }
-Mat zeros(const Mat& r, const Mat& c, const Mat& cls) { return zl::filled_form(r, &c, &cls, 0, "zeros"); }
+Mat zeros(const Mat& n) { return zl::filled_form(n, nullptr, 0, "zeros"); }
+Mat zeros(const Mat& r, const Mat& c) { return zl::filled_form(r, &c, 0, "zeros"); }
+Mat zeros(const Mat& r, const Mat& c, const Cell& more) {
+  return zl::filled_dims(zl::size_list(r, c, more, "zeros"), 0);
+}
 Mat ones() { return Mat(m_type(1)); }
-Mat ones(const Mat& n) { return zl::filled_form(n, nullptr, nullptr, 1, "ones"); }
-Mat ones(const Mat& r, const Mat& c) { return zl::filled_form(r, &c, nullptr, 1, "ones"); }
-Mat ones(const Mat& r, const Mat& c, const Mat& cls) { return zl::filled_form(r, &c, &cls, 1, "ones"); }
+Mat ones(const Mat& n) { return zl::filled_form(n, nullptr, 1, "ones"); }
+Mat ones(const Mat& r, const Mat& c) { return zl::filled_form(r, &c, 1, "ones"); }
+Mat ones(const Mat& r, const Mat& c, const Cell& more) {
+  return zl::filled_dims(zl::size_list(r, c, more, "ones"), 1);
+}
 Mat eye() { return Mat(m_type(1)); }
 Mat eye(const Mat& n) {
   if (zl::class_name(n, "eye")) return eye();

@@ -30,6 +30,7 @@ mvalue to_mvalue(const Mat& x) {
   v.cls = x.isstr() ? vclass::chr : x.islogical() ? vclass::logical : vclass::dbl;
   v.rows = x.rows();
   v.cols = x.cols();
+  if (x.nd_) v.nd = x.nd_->d;
   v.re.assign(x.re(), x.re() + x.numel());
   if (x.isc()) v.im.assign(x.im(), x.im() + x.numel());
   v.range = (x.fl_ & F_RANGE) != 0;
@@ -43,6 +44,7 @@ mvalue to_mvalue(const Cell& x) {
   v.cls = vclass::cell;
   v.rows = x.rows();
   v.cols = x.cols();
+  if (x.nd_) v.nd = x.nd_->d;
   for (std::size_t k = 0, n = x.numel(); k < n; ++k) v.elems.push_back(to_mvalue(x.re()[k]));
   return v;
 }
@@ -61,6 +63,7 @@ Mat from_mvalue(const mvalue& v) {
   }
   Mat x;
   x.alloc(v.rows, v.cols, v.is_complex());
+  if (!v.nd.empty()) x.set_dims(v.nd);
   m_type* d = x.re_w();
   for (std::size_t k = 0; k < x.numel() && k < v.re.size(); ++k) d[k] = m_type(v.re[k]);
   if (v.is_complex()) {
@@ -79,6 +82,7 @@ Cell cell_from_mvalue(const mvalue& v) {
   if (v.cls != vclass::cell) return Cell(from_mvalue(v));
   Cell c;
   c.alloc(v.rows, v.cols);
+  if (!v.nd.empty()) c.set_dims(v.nd);
   Mat* d = c.re_w();
   for (std::size_t k = 0; k < c.numel() && k < v.elems.size(); ++k) d[k] = from_mvalue(v.elems[k]);
   return c;

@@ -29,6 +29,7 @@ static Mat map(const Mat& x, F f, G g, L leaves) {
     di[k] = m_type(z.imag());
   }
   out.narrow();
+  out.same_shape(x);
   return out;
 }
 
@@ -48,6 +49,7 @@ template <class F> static Mat to_real(const Mat& x, F f) {
   m_type* d = out.re_w();
   for (std::size_t k = 0, n = x.numel(); k < n; ++k)
     d[k] = m_type(f(cplx(x.re()[k], x.isc() ? x.im()[k] : 0)));
+  out.same_shape(x);
   return out;
 }
 

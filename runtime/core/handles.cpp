@@ -120,24 +120,11 @@ Mat call_value(const Mat& f, const std::vector<Mat>& in) { return call_function(
 Mat call_or_index(const Mat& f, const std::vector<Mat>& in) {
   if (held_handle(f)) return invoke1(f, int(in.size()), in.data());
   if (in.empty()) return f();
-  // x(i, j, 1, ...): the dimensions past the second have extent 1.
-  for (std::size_t k = 2; k < in.size(); ++k) {
-    const Mat& s = in[k];
-    if (is_colon(s)) continue;
-    for (std::size_t j = 0; j < s.numel(); ++j) {
-      if (s.re()[j] == 1) continue;
-      std::string at = "(";
-      for (std::size_t d = 0; d < k; ++d) at += "_,";
-      at += subscript_text(s.re()[j]) + ")";
-      if (f.name_ && *f.name_)
-        rt_error_id("Octave:index-out-of-bounds", std::string(f.name_) + at + ": out of bound 1 (dimensions are " +
-                                                      dims(f) + ")");
-      rt_error_id("Octave:index-out-of-bounds",
-                  "index " + at + ": out of bound; value " + subscript_text(s.re()[j]) + " out of bound 1");
-    }
-  }
   if (in.size() == 1) return f.get(subscript_of(in[0]));
-  return f.get(subscript_of(in[0]), subscript_of(in[1]));
+  if (in.size() == 2) return f.get(subscript_of(in[0]), subscript_of(in[1]));
+  std::vector<idx_t> subs;
+  for (const Mat& s : in) subs.push_back(subscript_of(s));
+  return f.get(subs);
 }
 
 void check_output(const Mat& v, int k) {

@@ -35,19 +35,30 @@ std::string subscript_text(double v) {
   return buf;
 }
 
-static std::string place(double v, int pos) {
-  std::string t = subscript_text(v);
-  return pos == 0 ? "(" + t + ")" : pos == 1 ? "(" + t + ",_)" : "(_," + t + ")";
+std::string dims(const std::vector<int>& d) {
+  std::string out;
+  for (std::size_t k = 0; k < d.size(); ++k) out += (k ? "x" : "") + std::to_string(d[k]);
+  return out;
 }
 
-void index_error(const char* name, double v, int pos, double bound, int rows, int cols) {
+// "(3)", "(3,_)", "(_,_,3)": the subscript in its place among n.
+static std::string place(double v, int pos, int n) {
+  std::string t = subscript_text(v);
+  if (pos == 0) return "(" + t + ")";
+  if (n == 0) n = 2;
+  std::string out = "(";
+  for (int k = 1; k <= n; ++k) out += std::string(k > 1 ? "," : "") + (k == pos ? t : "_");
+  return out + ")";
+}
+
+void index_error(const char* name, double v, int pos, int n, double bound, const std::string& dim_text) {
   std::string who = name ? std::string(name) : std::string("index ");
   if (!(v >= 1) || v != std::floor(v))
-    rt_error(who + place(v, pos) + ": subscripts must be either integers 1 to (2^63)-1 or logicals");
+    rt_error(who + place(v, pos, n) + ": subscripts must be either integers 1 to (2^63)-1 or logicals");
   char b[32];
   std::snprintf(b, sizeof b, "%.0f", bound);
-  rt_error_id("Octave:index-out-of-bounds", who + place(v, pos) + ": out of bound " + b +
-                                               " (dimensions are " + dims(rows, cols) + ")");
+  rt_error_id("Octave:index-out-of-bounds", who + place(v, pos, n) + ": out of bound " + b +
+                                               " (dimensions are " + dim_text + ")");
 }
 
 // The positions (0-based) that one subscript selects along an extent.
@@ -65,7 +76,7 @@ struct sel_t {
 static bool valid_subscript(double v) { return v >= 1 && v == std::floor(v) && v < 9.2e18; }
 
 template <class T>
-static sel_t select(const idx_t& a, std::size_t ext, const M<T>& x, int pos) {
+static sel_t select(const idx_t& a, std::size_t ext, const M<T>& x, int pos, int subs = 0) {
   sel_t s;
   if (a.kind == idx_t::all) {
     s.all = true;
@@ -74,7 +85,7 @@ static sel_t select(const idx_t& a, std::size_t ext, const M<T>& x, int pos) {
     return s;
   }
   if (a.kind == idx_t::num) {
-    if (!valid_subscript(a.v)) index_error(x, a.v, pos);
+    if (!valid_subscript(a.v)) index_error(x, a.v, pos, subs);
     s.single = true;
     s.one = std::size_t(a.v) - 1;
     s.n = 1;
@@ -94,7 +105,7 @@ static sel_t select(const idx_t& a, std::size_t ext, const M<T>& x, int pos) {
   } else {
     s.k.reserve(n);
     for (std::size_t t = 0; t < n; ++t) {
-      if (!valid_subscript(d[t])) index_error(x, d[t], pos);
+      if (!valid_subscript(d[t])) index_error(x, d[t], pos, subs);
       s.k.push_back(std::size_t(d[t]) - 1);
     }
   }
@@ -105,8 +116,9 @@ static sel_t select(const idx_t& a, std::size_t ext, const M<T>& x, int pos) {
   return s;
 }
 
-template <class T> static void check_bound(const sel_t& s, std::size_t ext, const M<T>& x, int pos) {
-  if (s.top > ext) index_error(x, s.bad, pos);
+template <class T>
+static void check_bound(const sel_t& s, std::size_t ext, const M<T>& x, int pos, int n = 0) {
+  if (s.top > ext) index_error(x, s.bad, pos, n);
 }
 
 }  // namespace zl
@@ -394,6 +406,185 @@ template <class T> const T& M<T>::elem(const idx_t& a, const idx_t& b) const {
   return re()[sj.at(0) * m_ + si.at(0)];
 }
 
+// ---- Three or more subscripts ----
+
+// The extents that n subscripts index: the array's own, the last subscript
+// taking the product of the rest (A(i,j,k) of a four-dimensional array).
+template <class T> static std::vector<std::size_t> index_extents(const M<T>& x, std::size_t n) {
+  std::vector<std::size_t> e(n);
+  for (std::size_t k = 0; k < n; ++k) e[k] = std::size_t(x.dim(int(k) + 1));
+  for (int k = int(n) + 1; k <= x.ndims(); ++k) e[n - 1] *= std::size_t(x.dim(k));
+  return e;
+}
+
+// Calls f(t, pos) for every element that the selections pick, in column-major
+// order: t counts them, pos is the element's place in an array of extents e.
+template <class F>
+static void each_position(const std::vector<sel_t>& s, const std::vector<std::size_t>& e, F f) {
+  std::size_t n = s.size(), total = 1;
+  for (const sel_t& q : s) total *= q.n;
+  std::vector<std::size_t> c(n, 0);
+  for (std::size_t t = 0; t < total; ++t) {
+    std::size_t pos = 0, stride = 1;
+    for (std::size_t k = 0; k < n; ++k) {
+      pos += s[k].at(c[k]) * stride;
+      stride *= e[k];
+    }
+    f(t, pos);
+    for (std::size_t k = 0; k < n && ++c[k] == s[k].n; ++k) c[k] = 0;
+  }
+}
+
+// Every element of an array of extents e, selected whole.
+static std::vector<sel_t> whole(const std::vector<std::size_t>& e) {
+  std::vector<sel_t> s(e.size());
+  for (std::size_t k = 0; k < e.size(); ++k) s[k].all = true, s[k].n = s[k].top = e[k];
+  return s;
+}
+
+static std::vector<int> as_ints(const std::vector<std::size_t>& e) {
+  return std::vector<int>(e.begin(), e.end());
+}
+
+template <class T> static void no_held_value(const M<T>& x) {
+  if constexpr (std::is_arithmetic<T>::value)
+    if (x.box_) zl::rt_error("indexing a cell or structure with more than two subscripts is not supported");
+}
+
+template <class T> M<T> M<T>::get(const std::vector<idx_t>& subs) const {
+  no_held_value(*this);
+  int n = int(subs.size());
+  std::vector<std::size_t> e = index_extents(*this, subs.size());
+  std::vector<sel_t> s;
+  for (int k = 0; k < n; ++k) {
+    s.push_back(zl::select(subs[k], e[k], *this, k + 1, n));
+    zl::check_bound(s[k], e[k], *this, k + 1, n);
+  }
+  std::vector<int> d;
+  for (const sel_t& q : s) d.push_back(int(q.n));
+  M<T> out;
+  out.alloc_dims(d, isc());
+  T* q = out.re_w();
+  T* qi = isc() ? out.im_w() : nullptr;
+  each_position(s, e, [&](std::size_t t, std::size_t pos) {
+    q[t] = re()[pos];
+    if (qi) qi[t] = im()[pos];
+  });
+  if (qi) out.narrow();
+  out.fl_ |= fl_ & (zl::F_STR | zl::F_LOG);
+  return out;
+}
+
+// Grows x to the extents ne (each at least x's own), its elements keeping
+// their subscripts.
+template <class T> static void grow_to(M<T>& x, const std::vector<std::size_t>& ne) {
+  std::vector<std::size_t> e = index_extents(x, ne.size());
+  if (e == ne) return;
+  M<T> old(std::move(x));
+  x.alloc_dims(as_ints(ne), old.isc());
+  x.fl_ = old.fl_ & ~zl::F_WRITE_ENDS;
+  T* d = x.re_w();
+  T* di = old.isc() ? x.im_w() : nullptr;
+  std::size_t t = 0;
+  each_position(whole(e), ne, [&](std::size_t, std::size_t pos) {
+    d[pos] = old.re()[t];
+    if (di) di[pos] = old.im()[t];
+    ++t;
+  });
+}
+
+// A(I,J,K) = X: X is one element or has the selection's extents, ones aside
+// (A(:,:,k) = B with B a matrix).
+static bool fits(const std::vector<sel_t>& s, const std::vector<int>& v) {
+  std::vector<std::size_t> a, b;
+  for (const sel_t& q : s)
+    if (q.n != 1) a.push_back(q.n);
+  for (int x : v)
+    if (x != 1) b.push_back(std::size_t(x));
+  return a == b;
+}
+
+template <class T> void M<T>::set(const std::vector<idx_t>& subs, const M<T>& v0) {
+  no_held_value(*this);
+  no_held_value(v0);
+  M<T> v(v0);
+  int n = int(subs.size());
+  std::vector<std::size_t> e = index_extents(*this, subs.size());
+  // Whole-dimension subscripts of an empty array take the value's extents.
+  if (numel() == 0) {
+    std::vector<int> vd;
+    for (int x : v.dims())
+      if (x != 1) vd.push_back(x);
+    std::size_t next = 0;
+    for (int k = 0; k < n; ++k)
+      if (subs[k].kind == idx_t::all && e[k] == 0)
+        e[k] = v.numel() == 1 ? 1 : next < vd.size() ? std::size_t(vd[next++]) : 1;
+      else if (subs[k].kind == idx_t::mat && subs[k].m.numel() != 1)
+        next++;
+  }
+  std::vector<sel_t> s;
+  std::size_t count = 1;
+  for (int k = 0; k < n; ++k) {
+    s.push_back(zl::select(subs[k], e[k], *this, k + 1, n));
+    count *= s[k].n;
+  }
+  if (v.numel() != 1 && !(v.numel() == count && fits(s, v.dims()))) {
+    std::vector<int> d;
+    for (const sel_t& q : s) d.push_back(int(q.n));
+    zl::rt_error("=: nonconformant arguments (op1 is " + zl::dims(d) + ", op2 is " + zl::dims(v) + ")");
+  }
+  std::vector<std::size_t> ne(e);
+  for (int k = 0; k < n; ++k) ne[k] = std::max(e[k], s[k].top);
+  if (ne != e && n < ndims())
+    zl::rt_error_id("Octave:index-out-of-bounds",
+                 "Invalid resizing operation or ambiguous assignment to an out-of-bounds array element");
+  bool was_empty = numel() == 0;
+  grow_to(*this, ne);
+  merge_kind(*this, v, was_empty);
+  re_w();
+  each_position(s, ne, [&](std::size_t t, std::size_t pos) { store(*this, pos, v, v.numel() == 1 ? 0 : t); });
+  narrow();
+}
+
+// A(:,:,K) = []: every subscript but one covers its whole dimension; that one
+// names the slices that go.
+template <class T> void M<T>::del(const std::vector<idx_t>& subs) {
+  no_held_value(*this);
+  int n = int(subs.size());
+  std::vector<std::size_t> e = index_extents(*this, subs.size());
+  std::vector<sel_t> s;
+  int cut = -1;
+  for (int k = 0; k < n; ++k) {
+    s.push_back(null_select(subs[k], e[k], *this));
+    if (covers(s[k], int(e[k]))) continue;
+    if (cut >= 0) zl::rt_error("a null assignment can only have one non-colon index");
+    cut = k;
+  }
+  if (cut < 0) {
+    alloc(0, 0);
+    return;
+  }
+  null_bound(s[cut], e[cut], "A(..,I,..)");
+  std::vector<bool> gone = marks(s[cut], e[cut]);
+  sel_t kept;
+  for (std::size_t t = 0; t < e[cut]; ++t)
+    if (!gone[t]) kept.k.push_back(t);
+  kept.n = kept.k.size();
+  std::vector<sel_t> keep = whole(e);
+  keep[cut] = kept;
+  std::vector<std::size_t> ne(e);
+  ne[cut] = kept.n;
+  M<T> old(*this);
+  alloc_dims(as_ints(ne), old.isc());
+  fl_ = old.fl_ & ~zl::F_WRITE_ENDS;
+  T* d = re_w();
+  T* di = old.isc() ? im_w() : nullptr;
+  each_position(keep, e, [&](std::size_t t, std::size_t pos) {
+    d[t] = old.re()[pos];
+    if (di) di[t] = old.im()[pos];
+  });
+}
+
 #define ZL_INDEX(T)                                                            \
   template M<T> M<T>::get(const idx_t&) const;                                 \
   template M<T> M<T>::get(const idx_t&, const idx_t&) const;                   \
@@ -404,6 +595,9 @@ template <class T> const T& M<T>::elem(const idx_t& a, const idx_t& b) const {
   template T& M<T>::elem_for_write(const idx_t&);                              \
   template T& M<T>::elem_for_write(const idx_t&, const idx_t&);                \
   template const T& M<T>::elem(const idx_t&) const;                            \
-  template const T& M<T>::elem(const idx_t&, const idx_t&) const;
+  template const T& M<T>::elem(const idx_t&, const idx_t&) const;              \
+  template M<T> M<T>::get(const std::vector<idx_t>&) const;                    \
+  template void M<T>::set(const std::vector<idx_t>&, const M<T>&);             \
+  template void M<T>::del(const std::vector<idx_t>&);
 ZL_INDEX(m_type)
 ZL_INDEX(Mat)

@@ -12,22 +12,21 @@
 #include <vector>
 
 #include "zorlib.h"
+#include "core/dims.h"
 
 namespace zl {
 
-std::string dims(int rows, int cols);
 // The characters of a string value, in storage order (a row's left to right).
 std::string chars_of(const Mat& x);
-template <class T> std::string dims(const M<T>& x) { return dims(x.rows(), x.cols()); }
 
-// Index errors with M's texts: pos 0 for a linear subscript, 1 and 2 for the
-// row and column subscript of x(i,j). A bad value (not a positive integer) and an
-// out-of-bound value give different messages.
-[[noreturn]] void index_error(const char* name, double v, int pos, double bound, int rows,
-                              int cols);
-template <class T> [[noreturn]] void index_error(const M<T>& x, double v, int pos) {
-  double bound = pos == 0 ? double(x.numel()) : pos == 1 ? x.rows() : x.cols();
-  index_error(x.name_, v, pos, bound, x.rows(), x.cols());
+// Index errors with M's texts: subscript `pos` (1-based) of n, or pos 0 for
+// a linear subscript; n 0 means two subscripts for pos 1 and 2. A bad value
+// (not a positive integer) and an out-of-bound value give different messages.
+[[noreturn]] void index_error(const char* name, double v, int pos, int n, double bound,
+                              const std::string& dim_text);
+template <class T> [[noreturn]] void index_error(const M<T>& x, double v, int pos, int n = 0) {
+  double bound = pos == 0 ? double(x.numel()) : n >= 3 ? x.size(pos, n) : pos == 1 ? x.rows() : x.cols();
+  index_error(x.name_, v, pos, n, bound, dims(x));
 }
 std::string subscript_text(double v);
 
@@ -57,5 +56,10 @@ Mat eig_power(const Mat& a, const Mat& p, bool base_is_scalar);
 
 // A real matrix of the given shape whose elements are all v.
 Mat filled(int rows, int cols, m_type v);
+// A real array of the extents d whose elements are all v.
+Mat filled_dims(const std::vector<int>& d, m_type v);
+// A class name among size arguments (zeros(2, 3, 'double')): true for one,
+// M's error for a class other than double; false for anything else.
+bool class_name(const Mat& x, const char* who);
 
 }  // namespace zl

@@ -71,8 +71,35 @@ template <class T> void M<T>::narrow() {
 // Growing the last dimension of unshared storage (x(end+1) = v on a row, a
 // column, or new columns) only appends; the vector's spare capacity makes a
 // loop of such growths linear.
+template <class T> void M<T>::set_dims(std::vector<int> d) {
+  while (d.size() > 2 && d.back() == 1) d.pop_back();
+  if (nd_) zl::nd_drop(nd_);
+  nd_ = nullptr;
+  m_ = d[0];
+  n_ = 1;
+  for (std::size_t k = 1; k < d.size(); ++k) n_ *= d[k];
+  if (d.size() > 2) {
+    nd_ = new zl::nd_t;
+    nd_->d = std::move(d);
+  }
+}
+
+template <class T> void M<T>::alloc_dims(const std::vector<int>& d, bool cpx) {
+  std::vector<int> ext(d);
+  int rest = 1;
+  for (std::size_t k = 0; k < ext.size(); ++k) {
+    ext[k] = std::max(ext[k], 0);
+    if (k > 0) rest *= ext[k];
+  }
+  alloc(ext[0], rest, cpx);
+  set_dims(ext);
+}
+
 template <class T> void M<T>::resize(int rows, int cols) {
   if (rows == m_ && cols == n_) return;
+  // Fewer subscripts than dimensions cannot grow an array of more than two.
+  if (nd_)
+    zl::rt_error("Invalid resizing operation or ambiguous assignment to an out-of-bounds array element");
   bool appends = p_ && p_->refs == 1 && (rows == m_ || (n_ == 1 && cols == 1)) &&
                  std::size_t(rows) * cols > numel();
   if (appends) {

@@ -98,6 +98,19 @@ struct box_t {
 };
 void box_hold(box_t* b);
 void box_drop(box_t* b);
+
+// The extents of an array of more than two dimensions (docs/values.md, "N-d
+// arrays"): d holds every extent, the last one not 1. The matrix keeps its
+// rows in m_ and the product of the other extents in n_, so that code which
+// sees only two dimensions sees the array as M folds it (A(i,j) of a 2x3x2
+// array reaches 2x6). Shared by copies and never changed once made.
+struct nd_t {
+  int refs = 1;
+  std::vector<int> d;
+};
+inline void nd_drop(nd_t* s) {
+  if (--s->refs == 0) delete s;
+}
 Mat boxed(const Cell& c);           // a matrix value that holds c
 const Cell& unboxed(const Mat& x);  // the cell x holds (held_cell(x))
 double box_extent(const Mat& x, int k);  // size(x, k) of a held value (k 0: numel)
@@ -108,6 +121,7 @@ bool held_struct(const Mat& x);
 const Cell& cell_to_read(const Mat& x);
 Cell& cell_for_write(Mat& x);
 template <class T> struct sub_ref;
+template <class T> struct subs_ref;
 template <class T> struct brace_ref;
 // "warning: 'matrix' object indexed with empty index list" for x(); none for
 // an empty kind.
@@ -180,8 +194,8 @@ template <class T> class M {
   bool listed_ = false;          // in the list of live named variables (exist)
   const char* name_ = nullptr;   // the variable's name, kept across assignments
   zl::box_t* box_ = nullptr;     // a cell or structure held as this value (see box_t)
+  zl::nd_t* nd_ = nullptr;       // the extents of an array of more than two dimensions
 
-  static constexpr int ndims = 2;
 
   M() = default;
   M(const char* name, int rows, int cols) {  // a named variable: M<double> x("x",0,0)
@@ -245,6 +259,31 @@ template <class T> class M {
       if (box_) return zl::box_extent(*this, k);
     return k == 1 ? m_ : k == 2 ? n_ : 1;
   }
+  // `end` in place k of n >= 3 subscripts: the extent k, the last place
+  // taking the product of the extents from k on.
+  double size(int k, int n) const {
+    if (k < n) return dim(k);
+    double p = 1;
+    for (int j = k; j <= ndims(); ++j) p *= dim(j);
+    return p;
+  }
+  // The number of dimensions (2 for every matrix) and extent k (1-based; 1
+  // past the last).
+  int ndims() const { return nd_ ? int(nd_->d.size()) : 2; }
+  int dim(int k) const {
+    if (nd_) return k <= int(nd_->d.size()) ? nd_->d[k - 1] : 1;
+    return k == 1 ? m_ : k == 2 ? n_ : 1;
+  }
+  std::vector<int> dims() const { return nd_ ? nd_->d : std::vector<int>{m_, n_}; }
+  // Takes the extents d (trailing ones dropped) for the same number of
+  // elements; two or fewer make a matrix again.
+  void set_dims(std::vector<int> d);
+  // The shape of x, whose element count this value has (elementwise results).
+  template <class U> void same_shape(const M<U>& x) {
+    if (x.nd_ != nd_) set_dims(x.dims());
+  }
+  // Zeroed storage of the given extents.
+  void alloc_dims(const std::vector<int>& d, bool cpx = false);
   bool isc() const { return fl_ & zl::F_CPX; }
   bool isstr() const { return fl_ & zl::F_STR; }
   bool islogical() const { return fl_ & zl::F_LOG; }
@@ -325,6 +364,14 @@ template <class T> class M {
   T& elem_for_write(const zl::idx_t& a, const zl::idx_t& b);
   const T& elem(const zl::idx_t& a) const;
   const T& elem(const zl::idx_t& a, const zl::idx_t& b) const;
+  // Three or more subscripts: A(:,:,k), read, assigned (growing) or deleted.
+  M get(const std::vector<zl::idx_t>& s) const;
+  void set(const std::vector<zl::idx_t>& s, const M& v);
+  void del(const std::vector<zl::idx_t>& s);
+  template <class... I>
+  zl::subs_ref<T> operator()(const zl::idx_t& a, const zl::idx_t& b, const zl::idx_t& c, const I&... rest);
+  template <class... I>
+  M operator()(const zl::idx_t& a, const zl::idx_t& b, const zl::idx_t& c, const I&... rest) const;
 
   // A 1x1 numeric value as its element type (scalar variables, host code);
   // only the exact element type, so that no other conversion competes.
@@ -344,11 +391,13 @@ template <class T> class M {
     p_ = nullptr;
     if (box_) zl::box_drop(box_);
     box_ = nullptr;
+    if (nd_) zl::nd_drop(nd_);
+    nd_ = nullptr;
   }
   // Becomes the real 1x1 value v with the kind flags f: a value without heap
   // storage (a loop counter, a scalar accumulator) is written in place.
   void set_scalar(T v, zl::flags_t f) {
-    if (p_ || box_) release();
+    if (p_ || box_ || nd_) release();
     r.s = v;
     si_ = T();
     m_ = n_ = 1;
@@ -356,13 +405,15 @@ template <class T> class M {
   }
   void copy_from(const M& o) {
     r.s = o.r.s; si_ = o.si_; p_ = o.p_; m_ = o.m_; n_ = o.n_; fl_ = o.fl_; box_ = o.box_;
+    nd_ = o.nd_;
     if (p_) ++p_->refs;
     if (box_) zl::box_hold(box_);
+    if (nd_) ++nd_->refs;
   }
   void steal(M& o) {
     r.s = std::move(o.r.s); si_ = std::move(o.si_); p_ = o.p_; m_ = o.m_; n_ = o.n_; fl_ = o.fl_;
-    box_ = o.box_;
-    o.p_ = nullptr; o.m_ = o.n_ = 0; o.fl_ = 0; o.box_ = nullptr;
+    box_ = o.box_; nd_ = o.nd_;
+    o.p_ = nullptr; o.m_ = o.n_ = 0; o.fl_ = 0; o.box_ = nullptr; o.nd_ = nullptr;
   }
   // A cell built from a matrix that holds a cell is that cell, not a 1x1 wrapper.
   void assign_element(const T& v) {
@@ -513,6 +564,28 @@ template <class T> struct sub_ref {
   }
 };
 
+// x(i,j,k,...) on a variable: reads the selection, assigns it (growing the
+// array) or deletes it; it holds copies of its subscripts.
+template <class T> struct subs_ref {
+  M<T>* m;
+  std::vector<idx_t> s;
+  operator M<T>() const { return m->get(s); }
+  subs_ref& operator=(const M<T>& v) {
+    m->set(s, v);
+    return *this;
+  }
+  subs_ref& operator=(const subs_ref& o) { return *this = M<T>(o); }
+  subs_ref& operator=(const T& v) { return *this = M<T>(v); }
+  template <class E, std::enable_if_t<is_expr<E>::value, int> = 0>
+  subs_ref& operator=(const E& e) {
+    return *this = M<T>(e.value());
+  }
+  subs_ref& operator=(nop_t) {
+    m->del(s);
+    return *this;
+  }
+};
+
 // c{i} on a cell variable: reads the element, or assigns it (growing the
 // cell); like sub_ref it points at subscripts of the same full expression.
 template <class T> struct brace_ref {
@@ -531,6 +604,7 @@ template <class T> struct brace_ref {
   auto operator()(const idx_t& i, const idx_t& j) { return element()(i, j); }
   double size() const { return value().size(); }
   double size(int k) const { return value().size(k); }
+  double size(int k, int n) const { return value().size(k, n); }
   // The element for writing, the cell growing to hold it: c{3}.f = v.
   T& target() { return b ? m->elem_for_write(*a, *b) : m->elem_for_write(*a); }
   // c{i}{j}: the existing element, itself a cell, indexed in turn.
@@ -559,6 +633,18 @@ template <class T> inline zl::sub_ref<T> M<T>::operator()(const zl::idx_t& a) {
 template <class T>
 inline zl::sub_ref<T> M<T>::operator()(const zl::idx_t& a, const zl::idx_t& b) {
   return zl::sub_ref<T>{this, &a, &b};
+}
+template <class T>
+template <class... I>
+inline zl::subs_ref<T> M<T>::operator()(const zl::idx_t& a, const zl::idx_t& b, const zl::idx_t& c,
+                                        const I&... rest) {
+  return zl::subs_ref<T>{this, {a, b, c, zl::idx_t(rest)...}};
+}
+template <class T>
+template <class... I>
+inline M<T> M<T>::operator()(const zl::idx_t& a, const zl::idx_t& b, const zl::idx_t& c,
+                             const I&... rest) const {
+  return get(std::vector<zl::idx_t>{a, b, c, zl::idx_t(rest)...});
 }
 template <class T> inline M<T> M<T>::operator()(const zl::idx_t& a) const { return get(a); }
 template <class T>

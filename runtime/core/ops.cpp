@@ -185,8 +185,58 @@ void broadcast_shape(const char* who, const Mat& a, const Mat& b, int& rows, int
   if (!ok) nonconformant(who, a, b);
 }
 
+// The extents of a broadcast of arrays of any number of dimensions.
+static std::vector<int> broadcast_dims(const char* who, const Mat& a, const Mat& b) {
+  std::vector<int> da = a.dims(), db = b.dims();
+  std::size_t n = std::max(da.size(), db.size());
+  da.resize(n, 1);
+  db.resize(n, 1);
+  std::vector<int> d(n);
+  bool ok = true;
+  for (std::size_t k = 0; k < n; ++k) d[k] = bdim(da[k], db[k], ok);
+  if (!ok) nonconformant(who, a, b);
+  return d;
+}
+
+// An elementwise operation where an operand has more than two dimensions:
+// each result element reads its place in both operands, an extent of 1
+// repeating along that dimension.
+static Mat elementwise_dims(binop_t op, const Mat& a, const Mat& b) {
+  std::vector<int> d = broadcast_dims(op_name(op), a, b);
+  std::vector<int> da = a.dims(), db = b.dims();
+  da.resize(d.size(), 1);
+  db.resize(d.size(), 1);
+  // Both operands spread to the result's extents, then one flat operation.
+  auto spread = [&](const Mat& v, const std::vector<int>& dv) {
+    if (dv == d) return v;
+    Mat s;
+    s.alloc_dims(d, v.isc());
+    std::vector<int> at(d.size(), 0);
+    for (std::size_t t = 0, n = s.numel(); t < n; ++t) {
+      std::size_t pos = 0, stride = 1;
+      for (std::size_t k = 0; k < d.size(); ++k) {
+        pos += std::size_t(dv[k] == 1 ? 0 : at[k]) * stride;
+        stride *= std::size_t(dv[k]);
+      }
+      s.re_w()[t] = v.re()[pos];
+      if (v.isc()) s.im_w()[t] = v.im()[pos];
+      for (std::size_t k = 0; k < d.size() && ++at[k] == d[k]; ++k) at[k] = 0;
+    }
+    return s;
+  };
+  bool sa = a.numel() == 1, sb = b.numel() == 1;
+  Mat fa = sa ? a : spread(a, da), fb = sb ? b : spread(b, db);
+  // Flat operands of equal extents, as matrices of one column.
+  fa.set_dims({int(fa.numel()), 1});
+  fb.set_dims({int(fb.numel()), 1});
+  Mat out = elementwise(op, fa, fb);
+  out.set_dims(d);
+  return out;
+}
+
 Mat elementwise(binop_t op, const Mat& a, const Mat& b) {
   no_cells(op_symbol(op), a, b);
+  if (a.nd_ || b.nd_) return elementwise_dims(op, a, b);
   int r, c;
   broadcast_shape(op_name(op), a, b, r, c);
   if (op == op_and || op == op_or) {
@@ -226,6 +276,9 @@ Mat elementwise(binop_t op, const Mat& a, const Mat& b) {
 }
 
 Mat binary(binop_t op, const Mat& a, const Mat& b) {
+  // An array of more than two dimensions times or over a number is elementwise.
+  if ((a.nd_ || b.nd_) && ((op == op_mul && (a.numel() == 1 || b.numel() == 1)) || (op == op_div && b.numel() == 1)))
+    return elementwise(op, a, b);
   switch (op) {
     case op_mul: return matmul(a, b);
     case op_div: return ::mrdivide(a, b);
@@ -244,10 +297,12 @@ Mat negate(const Mat& a) {
     for (std::size_t k = 0, n = a.numel(); k < n; ++k) di[k] = -a.im()[k];
   }
   out.fl_ |= a.fl_ & F_DIAG;  // -eye(n) stays diagonal
+  out.same_shape(a);
   return out;
 }
 
 template <class T> static M<T> transposed(const M<T>& a, bool conj) {
+  if (a.nd_) rt_error("transpose not defined for N-D objects");
   M<T> out;
   out.alloc(a.cols(), a.rows(), a.isc());
   T* d = out.re_w();

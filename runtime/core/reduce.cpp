@@ -11,7 +11,11 @@ namespace zl {
 
 // The dimension M picks: the first that is not 1. [] (0x0) counts as a column,
 // so sum([]) is 0.
-static int pick_dim(const Mat& x) { return x.rows() != 1 ? 1 : 2; }
+static int pick_dim(const Mat& x) {
+  for (int k = 1; k <= x.ndims(); ++k)
+    if (x.dim(k) != 1) return k;
+  return 1;
+}
 
 static int dim_arg(const Mat& d) {
   double v = d.isempty() ? 0 : double(d.re()[0]);
@@ -19,23 +23,28 @@ static int dim_arg(const Mat& d) {
   return int(v);
 }
 
-// The lines of x along dim: `count` lines of n elements; line t starts at
-// t*jump and its elements are stride apart. Along a third dimension every
-// element is a line of its own.
+// The lines of x along dim: `count` lines of n elements, stride apart; line t
+// starts at its place among the `stride` elements before the dimension and
+// the blocks after it. Past the last dimension every element is a line of its
+// own. `out` holds the extents of a result that has one element per line.
 struct lines_t {
-  int n = 0, count = 0, stride = 1, jump = 1, rows_out = 0, cols_out = 0;
-  std::size_t start(int t) const { return std::size_t(t) * jump; }
+  int n = 0, count = 0, stride = 1;
+  std::vector<int> out;
+  std::size_t start(int t) const {
+    return std::size_t(t % stride) + std::size_t(t / stride) * std::size_t(stride) * std::size_t(n);
+  }
 };
 
 static lines_t lines_of(const Mat& x, int dim) {
+  std::vector<int> d = x.dims();
+  if (dim > int(d.size())) d.resize(std::size_t(dim), 1);
   lines_t l;
-  if (dim == 1) {
-    l.n = x.rows(), l.count = x.cols(), l.jump = x.rows(), l.rows_out = 1, l.cols_out = x.cols();
-  } else if (dim == 2) {
-    l.n = x.cols(), l.count = x.rows(), l.stride = x.rows(), l.rows_out = x.rows(), l.cols_out = 1;
-  } else {
-    l.n = 1, l.count = int(x.numel()), l.rows_out = x.rows(), l.cols_out = x.cols();
-  }
+  for (int k = 0; k < dim - 1; ++k) l.stride *= d[k];
+  l.n = d[dim - 1];
+  l.out = d;
+  l.out[dim - 1] = 1;
+  l.count = 1;
+  for (int e : l.out) l.count *= e;
   return l;
 }
 
@@ -45,9 +54,9 @@ static cplx at(const Mat& x, std::size_t k) { return cplx(x.re()[k], x.isc() ? x
 template <class F> static Mat fold(const Mat& x, int dim, cplx init, F f) {
   if (dim == 0) dim = pick_dim(x);
   lines_t l = lines_of(x, dim);
-  if (x.rows() == 0 && x.cols() == 0 && dim == 1) l.count = 1, l.cols_out = 1;
+  if (x.rows() == 0 && x.cols() == 0 && dim == 1) l.count = 1, l.out = {1, 1};
   Mat out;
-  out.alloc(l.rows_out, l.cols_out, x.isc());
+  out.alloc_dims(l.out, x.isc());
   const m_type* d = x.re();
   for (int t = 0; t < l.count; ++t) {
     std::size_t s = l.start(t);
@@ -70,7 +79,7 @@ template <class F> static Mat running(const Mat& x, int dim, F f) {
   if (dim == 0) dim = pick_dim(x);
   lines_t l = lines_of(x, dim);
   Mat out;
-  out.alloc(x.rows(), x.cols(), x.isc());
+  out.alloc_dims(x.dims(), x.isc());
   for (int t = 0; t < l.count; ++t) {
     std::size_t s = l.start(t);
     cplx acc;
@@ -100,11 +109,11 @@ static void extreme(const Mat& x, int dim, bool want_max, Mat& m, Mat& k) {
   if (dim == 0) dim = pick_dim(x);
   lines_t l = lines_of(x, dim);
   if (l.n == 0) {  // an empty dimension stays empty: max(zeros(0,3)) is 0x3
-    m.alloc(x.rows(), x.cols()), k.alloc(x.rows(), x.cols());
+    m.alloc_dims(x.dims()), k.alloc_dims(x.dims());
     return;
   }
-  m.alloc(l.rows_out, l.cols_out, x.isc());
-  k.alloc(l.rows_out, l.cols_out);
+  m.alloc_dims(l.out, x.isc());
+  k.alloc_dims(l.out);
   for (int t = 0; t < l.count; ++t) {
     std::size_t s = l.start(t), best = s;
     bool found = false;
@@ -160,8 +169,7 @@ static Mat pairwise(const Mat& a, const Mat& b, bool want_max) {
 static Mat count_mean(const Mat& x, int dim) {
   if (dim == 0) dim = pick_dim(x);
   Mat s = fold(x, dim, 0.0, [](auto a, auto v) { return a + v; });
-  double n = dim == 1 ? x.rows() : dim == 2 ? x.cols() : 1;
-  return rdivide(s, Mat(m_type(n)));
+  return rdivide(s, Mat(m_type(x.dim(dim))));
 }
 
 }  // namespace zl
@@ -224,13 +232,13 @@ void min(const Mat& x, const Mat&, const Mat& dim, i_o_t, Mat& m, Mat& k) {
 }
 
 template <class T> static Mat size_of(const M<T>& x) {
-  Mat s = zl::filled(1, 2, 0);
-  s.re_w()[0] = m_type(x.rows());
-  s.re_w()[1] = m_type(x.cols());
+  std::vector<int> d = x.dims();
+  Mat s = zl::filled(1, int(d.size()), 0);
+  for (std::size_t k = 0; k < d.size(); ++k) s.re_w()[k] = m_type(d[k]);
   return s;
 }
 template <class T> static Mat size_of(const M<T>& x, const Mat& d) {
-  return Mat(m_type(x.size(zl::dim_arg(d))));
+  return Mat(m_type(x.dim(zl::dim_arg(d))));
 }
 
 // The shape questions, written once for matrices and cells. A matrix value
@@ -238,7 +246,8 @@ template <class T> static Mat size_of(const M<T>& x, const Mat& d) {
 // into a matrix variable) answers as that cell.
 namespace {
 template <class T> Mat length_of(const M<T>& x) {
-  return Mat(m_type(x.isempty() ? 0 : std::max(x.rows(), x.cols())));
+  std::vector<int> d = x.dims();
+  return Mat(m_type(x.isempty() ? 0 : *std::max_element(d.begin(), d.end())));
 }
 template <class T> Mat numel_of(const M<T>& x) { return Mat(m_type(x.numel())); }
 template <class T> Mat isempty_of(const M<T>& x) { return zl::logical_scalar(x.isempty()); }
@@ -267,8 +276,10 @@ Mat numel(const Mat& x) {
   return zl::by_shape(x, [](const auto& v) { return numel_of(v); });
 }
 Mat numel(const Cell& x) { return numel_of(x); }
-Mat ndims(const Mat&) { return Mat(m_type(2)); }
-Mat ndims(const Cell&) { return Mat(m_type(2)); }
+Mat ndims(const Mat& x) {
+  return zl::by_shape(x, [](const auto& v) { return Mat(m_type(v.ndims())); });
+}
+Mat ndims(const Cell& x) { return Mat(m_type(x.ndims())); }
 Mat isempty(const Mat& x) {
   return zl::by_shape(x, [](const auto& v) { return isempty_of(v); });
 }

@@ -14,7 +14,10 @@ const int terminal_width = 80;
 std::string blanks(int n) { return std::string(n > 0 ? n : 0, ' '); }
 
 std::string dims_text(const mvalue& v) {
-  return "(" + std::to_string(v.rows) + "x" + std::to_string(v.cols) + ")";
+  if (v.nd.empty()) return "(" + std::to_string(v.rows) + "x" + std::to_string(v.cols) + ")";
+  std::string out = "(";
+  for (std::size_t k = 0; k < v.nd.size(); ++k) out += (k ? "x" : "") + std::to_string(v.nd[k]);
+  return out + ")";
 }
 
 std::string char_row(const mvalue& v, int r) {
@@ -39,15 +42,18 @@ bool inline_text(const mvalue& v, std::string& text) {
     case vclass::logical:
       if (v.numel() == 0) text = "[]" + dims_text(v);
       else if (v.numel() == 1) text = scalar_text(v);
+      else if (!v.nd.empty()) return false;
       else return false;
       return true;
     case vclass::chr:
-      if (v.rows > 1) return false;
+      if (v.rows > 1 || !v.nd.empty()) return false;
       text = v.rows == 1 ? char_row(v, 0) : "";
       return true;
     case vclass::cell:
-      if (v.numel() != 0) return false;
-      text = "{}" + dims_text(v);
+      // A cell of more than two dimensions shows only its size.
+      if (!v.nd.empty()) text = "{" + dims_text(v).substr(1, dims_text(v).size() - 2) + " Cell Array}";
+      else if (v.numel() != 0) return false;
+      else text = "{}" + dims_text(v);
       return true;
     case vclass::strct:
       return false;
@@ -174,9 +180,42 @@ void put_struct_array(std::string& out, const mvalue& v, int indent) {
 
 bool scalar_struct(const mvalue& v) { return v.cls == vclass::strct && v.rows == 1 && v.cols == 1; }
 
+void put_body(std::string& out, const mvalue& v, int indent, int depth);
+
+// An array of more than two dimensions shows page by page, each page (a
+// matrix of its rows and second extent) formatted on its own and headed by
+// its place: "ans(:,:,2) =", "ans(:,:,1,3) =".
+void put_pages(std::string& out, const mvalue& v, int indent, int depth) {
+  int rows = v.nd[0], cols = v.nd[1];
+  std::size_t size = std::size_t(rows) * cols, pages = size ? v.re.size() / size : 0;
+  std::vector<int> at(v.nd.size(), 0);
+  for (std::size_t p = 0; p < pages; ++p) {
+    std::string head = "ans(:,:";
+    for (std::size_t k = 2; k < v.nd.size(); ++k) head += "," + std::to_string(at[k] + 1);
+    mvalue page;
+    page.cls = v.cls;
+    page.rows = rows;
+    page.cols = cols;
+    page.re.assign(v.re.begin() + p * size, v.re.begin() + (p + 1) * size);
+    if (v.is_complex()) page.im.assign(v.im.begin() + p * size, v.im.begin() + (p + 1) * size);
+    // A page of one element shows on its heading's line, the pages unspaced.
+    std::string text;
+    if (size == 1 && inline_text(page, text)) {
+      out += blanks(indent) + head + ") = " + text + "\n";
+    } else {
+      if (p) out += "\n";
+      out += blanks(indent) + head + ") =\n\n";
+      put_body(out, page, indent, depth);
+    }
+    for (std::size_t k = 2; k < v.nd.size() && ++at[k] == v.nd[k]; ++k) at[k] = 0;
+  }
+}
+
 // The lines below "name =": rows, cell braces or struct contents.
 void put_body(std::string& out, const mvalue& v, int indent, int depth) {
-  if (v.cls == vclass::cell) {
+  if (!v.nd.empty() && v.cls != vclass::cell && v.cls != vclass::strct) {
+    put_pages(out, v, indent, depth);
+  } else if (v.cls == vclass::cell) {
     put_cell(out, v, indent, depth);
   } else if (scalar_struct(v)) {
     out += blanks(indent + 2) + "scalar structure containing the fields:\n\n";

@@ -86,9 +86,6 @@ Cell num2cell(const Mat& x, const Mat& dims) {
   return zl::cell_of(rows, cols, parts);
 }
 
-// Values are two-dimensional: nothing to squeeze.
-Mat squeeze(const Mat& x) { return x; }
-Cell squeeze(const Cell& x) { return x; }
 
 // [err, a, b, ...] = common_size(a, b, ...): the 1x1 arguments grown to the
 // size of the others; err is 1 (and the arguments unchanged) when the

@@ -46,6 +46,15 @@ static Mat random_fill(int rows, int cols, bool normal) {
   return x;
 }
 
+// The elements of a size vector from place k on, each a number of a cell:
+// rand([2 3 4]) takes the form rand(2, 3, {4}).
+static Cell elements_cell(const Mat& n, std::size_t k) {
+  Cell c;
+  c.alloc(1, int(n.numel() - k));
+  for (std::size_t j = k; j < n.numel(); ++j) c.re_w()[j - k] = Mat(n.re()[j]);
+  return c;
+}
+
 // The size arguments n, [r c] or (r, c) of the constructors.
 static void size_args(const Mat& n, int& r, int& c, const char* who) {
   if (n.numel() >= 2) {
@@ -75,27 +84,50 @@ template <class T> static M<T> tile(const M<T>& x, int m, int n) {
 }
 
 // reshape keeps the elements in column order; [] for one size takes what is left.
-template <class T> static M<T> reshaped(const M<T>& x, const Mat& rm, const Mat& cm) {
+template <class T> static M<T> reshaped(const M<T>& x, const std::vector<Mat>& sizes) {
   std::size_t n = x.numel();
-  double r = rm.isempty() ? -1 : rm.re()[0], c = cm.isempty() ? -1 : cm.re()[0];
-  if (r < 0 && c < 0) rt_error("reshape: only a single dimension can be unknown");
-  if (r < 0) r = c == 0 ? 0 : double(n) / c;
-  if (c < 0) c = r == 0 ? 0 : double(n) / r;
-  if (r != std::floor(r) || c != std::floor(c))
-    rt_error("reshape: SIZE is not divisible by the product of known dimensions (= " +
-             std::to_string(long(rm.isempty() ? c : r)) + ")");
-  if (r * c != double(n))
-    rt_error("reshape: can't reshape " + std::to_string(x.rows()) + "x" + std::to_string(x.cols()) +
-             " array to " + std::to_string(long(r)) + "x" + std::to_string(long(c)) + " array");
+  std::vector<double> d;
+  int unknown = -1;
+  double known = 1;
+  for (const Mat& s : sizes) {
+    if (s.isempty()) {
+      if (unknown >= 0) rt_error("reshape: only a single dimension can be unknown");
+      unknown = int(d.size());
+      d.push_back(0);
+      continue;
+    }
+    d.push_back(double(s.re()[0]));
+    known *= d.back();
+  }
+  if (unknown >= 0) {
+    d[unknown] = known == 0 ? 0 : double(n) / known;
+    if (d[unknown] != std::floor(d[unknown]))
+      rt_error("reshape: SIZE is not divisible by the product of known dimensions (= " +
+               std::to_string(long(known)) + ")");
+  }
+  double total = 1;
+  std::vector<int> e;
+  for (double v : d) total *= v, e.push_back(int(v));
+  if (total != double(n)) rt_error("reshape: can't reshape " + dims(x) + " array to " + dims(e) + " array");
   M<T> out = x;
-  out.m_ = int(r);
-  out.n_ = int(c);
+  out.set_dims(e);
   return out;
 }
 
-static Mat reshape_dims(const Mat& d, int which) {
+// The sizes of reshape(x, [r c ...]).
+static std::vector<Mat> size_elements(const Mat& d) {
   if (d.numel() < 2) rt_error("reshape: SIZE must have 2 or more dimensions");
-  return Mat(d.re()[which]);
+  std::vector<Mat> out;
+  for (std::size_t k = 0; k < d.numel(); ++k) out.push_back(Mat(d.re()[k]));
+  return out;
+}
+
+// The sizes of reshape(x, r, c, more...).
+static std::vector<Mat> size_arguments(const Mat& r, const Mat& c, const Cell* more) {
+  std::vector<Mat> out{r, c};
+  if (more)
+    for (std::size_t k = 0; k < more->numel(); ++k) out.push_back(more->re()[k]);
+  return out;
 }
 
 // The elements of a vector on diagonal k of a square matrix.
@@ -200,6 +232,7 @@ using zl::real_mat;
 Mat rand_() { return zl::random_fill(1, 1, false); }
 Mat rand_(const Mat& n) {
   if (zl::reseeded(n, Mat())) return Mat(zl::nop_t());
+  if (n.numel() > 2) return rand_(n.re()[0], n.re()[1], zl::elements_cell(n, 2));
   int r, c;
   zl::size_args(n, r, c, "rand");
   return zl::random_fill(r, c, false);
@@ -208,9 +241,17 @@ Mat rand_(const Mat& r, const Mat& c) {
   if (zl::reseeded(r, c)) return Mat(zl::nop_t());
   return zl::random_fill(count_of(r, "rand"), count_of(c, "rand"), false);
 }
+// rand(2, 3, 4): the elements in order, then the extents.
+Mat rand_(const Mat& r, const Mat& c, const Cell& more) {
+  std::vector<int> d = zl::size_list(r, c, more, "rand");
+  Mat x = zl::random_fill(d[0], zl::trailing_count(d), false);
+  x.set_dims(d);
+  return x;
+}
 Mat randn() { return zl::random_fill(1, 1, true); }
 Mat randn(const Mat& n) {
   if (zl::reseeded(n, Mat())) return Mat(zl::nop_t());
+  if (n.numel() > 2) return randn(n.re()[0], n.re()[1], zl::elements_cell(n, 2));
   int r, c;
   zl::size_args(n, r, c, "randn");
   return zl::random_fill(r, c, true);
@@ -218,6 +259,13 @@ Mat randn(const Mat& n) {
 Mat randn(const Mat& r, const Mat& c) {
   if (zl::reseeded(r, c)) return Mat(zl::nop_t());
   return zl::random_fill(count_of(r, "randn"), count_of(c, "randn"), true);
+}
+
+Mat randn(const Mat& r, const Mat& c, const Cell& more) {
+  std::vector<int> d = zl::size_list(r, c, more, "randn");
+  Mat x = zl::random_fill(d[0], zl::trailing_count(d), true);
+  x.set_dims(d);
+  return x;
 }
 
 Mat randi(const Mat& imax) { return randi(imax, Mat(1.0), Mat(1.0)); }
@@ -303,31 +351,40 @@ Mat blkdiag(const Cell& args) {
   return out;
 }
 
-Mat repmat(const Mat& x, const Mat& m) {
-  int r, c;
-  zl::size_args(m, r, c, "repmat");
-  return zl::tile(x, r, c);
+// repmat(x, m, n) and repmat(x, [m n]) tile a matrix; more counts, or an
+// array of more than two dimensions, tile along every dimension.
+template <class T> static M<T> repeated(const M<T>& x, const std::vector<int>& reps) {
+  if (reps.size() == 2 && !x.nd_) return zl::tile(x, reps[0], reps[1]);
+  return zl::tile_dims(x, reps);
 }
-Mat repmat(const Mat& x, const Mat& m, const Mat& n) {
-  return zl::tile(x, count_of(m, "repmat"), count_of(n, "repmat"));
+template <class T> static std::vector<int> counts(const Mat& m, const Mat* n, const Cell* more) {
+  if (!n) return zl::size_vector(m, "repmat");
+  std::vector<int> reps{count_of(m, "repmat"), count_of(*n, "repmat")};
+  if (more)
+    for (std::size_t k = 0; k < more->numel(); ++k) reps.push_back(count_of(more->re()[k], "repmat"));
+  return reps;
 }
-Cell repmat(const Cell& x, const Mat& m) {
-  int r, c;
-  zl::size_args(m, r, c, "repmat");
-  return zl::tile(x, r, c);
+Mat repmat(const Mat& x, const Mat& m) { return repeated(x, counts<m_type>(m, nullptr, nullptr)); }
+Mat repmat(const Mat& x, const Mat& m, const Mat& n) { return repeated(x, counts<m_type>(m, &n, nullptr)); }
+Mat repmat(const Mat& x, const Mat& m, const Mat& n, const Cell& more) {
+  return repeated(x, counts<m_type>(m, &n, &more));
 }
-Cell repmat(const Cell& x, const Mat& m, const Mat& n) {
-  return zl::tile(x, count_of(m, "repmat"), count_of(n, "repmat"));
+Cell repmat(const Cell& x, const Mat& m) { return repeated(x, counts<Mat>(m, nullptr, nullptr)); }
+Cell repmat(const Cell& x, const Mat& m, const Mat& n) { return repeated(x, counts<Mat>(m, &n, nullptr)); }
+Cell repmat(const Cell& x, const Mat& m, const Mat& n, const Cell& more) {
+  return repeated(x, counts<Mat>(m, &n, &more));
 }
 
-Mat reshape(const Mat& x, const Mat& d) {
-  return zl::reshaped(x, zl::reshape_dims(d, 0), zl::reshape_dims(d, 1));
+Mat reshape(const Mat& x, const Mat& d) { return zl::reshaped(x, zl::size_elements(d)); }
+Mat reshape(const Mat& x, const Mat& r, const Mat& c) { return zl::reshaped(x, zl::size_arguments(r, c, nullptr)); }
+Mat reshape(const Mat& x, const Mat& r, const Mat& c, const Cell& more) {
+  return zl::reshaped(x, zl::size_arguments(r, c, &more));
 }
-Mat reshape(const Mat& x, const Mat& r, const Mat& c) { return zl::reshaped(x, r, c); }
-Cell reshape(const Cell& x, const Mat& d) {
-  return zl::reshaped(x, zl::reshape_dims(d, 0), zl::reshape_dims(d, 1));
+Cell reshape(const Cell& x, const Mat& d) { return zl::reshaped(x, zl::size_elements(d)); }
+Cell reshape(const Cell& x, const Mat& r, const Mat& c) { return zl::reshaped(x, zl::size_arguments(r, c, nullptr)); }
+Cell reshape(const Cell& x, const Mat& r, const Mat& c, const Cell& more) {
+  return zl::reshaped(x, zl::size_arguments(r, c, &more));
 }
-Cell reshape(const Cell& x, const Mat& r, const Mat& c) { return zl::reshaped(x, r, c); }
 
 Mat diag(const Mat& x) { return diag(x, Mat(0.0)); }
 Mat diag(const Mat& x, const Mat& k) {
@@ -372,8 +429,11 @@ Mat cat(const Mat& dim) {
 }
 Mat cat(const Mat& dim, const Cell& args) {
   double d = zl::scalar_of(dim, "cat");
-  if (d != 1 && d != 2) zl::rt_error("cat: DIM must be a valid dimension");
+  if (d < 1 || d != std::floor(d)) zl::rt_error("cat: DIM must be a valid dimension");
   std::vector<Mat> parts = zl::elements_of(args);
+  bool beyond = d > 2;
+  for (const Mat& p : parts) beyond = beyond || p.nd_;
+  if (beyond) return zl::cat_dims(parts, int(d));
   const Mat* first = nullptr;
   for (const Mat& p : parts) {
     if (p.rows() == 0 && p.cols() == 0) continue;
@@ -390,11 +450,17 @@ Mat vertcat(const Cell& args) { return zl::concat(zl::elements_of(args), true); 
 
 Cell cell() { return cells(0.0, 0.0); }
 Cell cell(const Mat& n) {
+  if (n.numel() > 2) return cell(n.re()[0], n.re()[1], zl::elements_cell(n, 2));
   int r, c;
   zl::size_args(n, r, c, "cell");
   return cells(r, c);
 }
 Cell cell(const Mat& r, const Mat& c) { return cells(count_of(r, "cell"), count_of(c, "cell")); }
+Cell cell(const Mat& r, const Mat& c, const Cell& more) {
+  Cell x;
+  x.alloc_dims(zl::size_list(r, c, more, "cell"));
+  return x;
+}
 
 Mat complex(const Mat& re) { return complex(re, Mat(0.0)); }
 Mat complex(const Mat& re, const Mat& im) {

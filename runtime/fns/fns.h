@@ -20,7 +20,9 @@
 
 // ---- constructors (fns/construct.cpp) ----
 Mat rand_(); Mat rand_(const Mat& n); Mat rand_(const Mat& r, const Mat& c);
+Mat rand_(const Mat& r, const Mat& c, const Cell& more);  // rand(2, 3, 4)
 Mat randn(); Mat randn(const Mat& n); Mat randn(const Mat& r, const Mat& c);
+Mat randn(const Mat& r, const Mat& c, const Cell& more);
 Mat randi(const Mat& imax); Mat randi(const Mat& imax, const Mat& n);
 Mat randi(const Mat& imax, const Mat& r, const Mat& c);
 Mat randperm(const Mat& n); Mat randperm(const Mat& n, const Mat& k);
@@ -28,9 +30,16 @@ void rng(const Mat& seed);       // rng(seed) and rng('default') restart the gen
 Mat linspace(const Mat& a, const Mat& b); Mat linspace(const Mat& a, const Mat& b, const Mat& n);
 Mat logspace(const Mat& a, const Mat& b); Mat logspace(const Mat& a, const Mat& b, const Mat& n);
 Mat repmat(const Mat& x, const Mat& m); Mat repmat(const Mat& x, const Mat& m, const Mat& n);
+Mat repmat(const Mat& x, const Mat& m, const Mat& n, const Cell& more);  // repmat(x, 1, 1, 3)
 Cell repmat(const Cell& x, const Mat& m); Cell repmat(const Cell& x, const Mat& m, const Mat& n);
+Cell repmat(const Cell& x, const Mat& m, const Mat& n, const Cell& more);
 Mat reshape(const Mat& x, const Mat& dims); Mat reshape(const Mat& x, const Mat& r, const Mat& c);
+Mat reshape(const Mat& x, const Mat& r, const Mat& c, const Cell& more);
 Cell reshape(const Cell& x, const Mat& dims); Cell reshape(const Cell& x, const Mat& r, const Mat& c);
+Cell reshape(const Cell& x, const Mat& r, const Mat& c, const Cell& more);
+// Arrays of more than two dimensions: permute(x, order), ipermute(x, order).
+Mat permute(const Mat& x, const Mat& order); Cell permute(const Cell& x, const Mat& order);
+Mat ipermute(const Mat& x, const Mat& order); Cell ipermute(const Cell& x, const Mat& order);
 Mat diag(const Mat& x); Mat diag(const Mat& x, const Mat& k);
 Mat magic(const Mat& n);
 Mat blkdiag(const Cell& args);  // blkdiag(A, B, ...)
@@ -43,6 +52,7 @@ Mat cat(const Mat& dim, const Cell& args);
 Mat horzcat(); Mat horzcat(const Cell& args);
 Mat vertcat(); Mat vertcat(const Cell& args);
 Cell cell(); Cell cell(const Mat& n); Cell cell(const Mat& r, const Mat& c);
+Cell cell(const Mat& r, const Mat& c, const Cell& more);  // cell(2, 2, 2)
 Mat complex(const Mat& re); Mat complex(const Mat& re, const Mat& im);
 
 // ---- predicates and kinds (fns/predicates.cpp) ----

@@ -134,14 +134,17 @@ Mat columns(const Mat& x) {
   return zl::by_shape(x, [](const auto& v) { return Mat(double(v.cols())); });
 }
 
+// [r, c, p] = size(x): the last output takes the product of the extents from
+// the third on.
+template <class T> static void three_extents(const M<T>& x, Mat& r, Mat& c, Mat& p) {
+  r = Mat(double(x.dim(1)));
+  c = Mat(double(x.dim(2)));
+  p = Mat(x.size(3, 3));
+}
 void size(const Mat& x, i_o_t, Mat& r, Mat& c, Mat& p) {
-  size(x, i_o, r, c);
-  p = Mat(1.0);
+  zl::by_shape(x, [&](const auto& v) { three_extents(v, r, c, p); });
 }
-void size(const Cell& x, i_o_t, Mat& r, Mat& c, Mat& p) {
-  size(x, i_o, r, c);
-  p = Mat(1.0);
-}
+void size(const Cell& x, i_o_t, Mat& r, Mat& c, Mat& p) { three_extents(x, r, c, p); }
 
 Mat nnz(const Mat& x) {
   double n = 0;
@@ -208,7 +211,7 @@ const char* const library_builtins[] = {
     "dlmread", "feof", "fread", "frewind", "fscanf", "fseek", "ftell", "fwrite", "getenv", "input",
     "mfilename", "rmdir", "setenv", "sscanf", "tempname", "textscan",
     "cellstr", "isfloat", "isinteger", "ismatrix", "issquare", "isvarname", "regexp", "regexpi",
-    "tolower", "toupper",
+    "tolower", "toupper", "ipermute", "permute", "squeeze",
     "arrayfun", "assignin", "pow2", "bsxfun", "cellfun", "eval", "evalin", "func2str", "is_function_handle", "str2func",
     "cell2struct", "isfield", "isstruct", "lasterr", "numfields", "rethrow", "rmfield", "struct",
     "struct2cell", "quad",

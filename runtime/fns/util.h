@@ -4,8 +4,15 @@
 #include <vector>
 
 #include "zorlib.h"
+#include "core/dims.h"
 
 namespace zl {
+
+// cat(dim, parts...) where dim is past the second or a part has more than two
+// dimensions; [] parts are passed over.
+Mat cat_dims(const std::vector<Mat>& parts, int dim);
+// x repeated reps[k] times along dimension k.
+template <class T> M<T> tile_dims(const M<T>& x, const std::vector<int>& reps);
 
 // A real matrix of zeros, and the same marked logical.
 Mat real_mat(int rows, int cols);

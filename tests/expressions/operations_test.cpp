@@ -141,7 +141,7 @@ TEST(argument_list, sixty_two_arguments) {
   u.read(call_with(MAX_ARGUMENTS));
   end_pass(u.p);
   std::string text = u.text();
-  EXPECT_EQ(text.substr(text.size() - 16), ",1.0,x.size(62))");
+  EXPECT_EQ(text.substr(text.size() - 19), ",1.0,x.size(62,62))");
   std::string report = expect_fatal([] {
     expr_unit w;
     w.read(call_with(MAX_ARGUMENTS + 1));

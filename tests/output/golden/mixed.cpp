@@ -87,7 +87,7 @@ M<double> mixed(M<double> x, M<double> n) {
       }
     } endmswitch;
   } loop_exit_0:;
-  o=zeros(c.br(1),c.br(2));
+  o=zeros(c.br(1),c.br(2),c(ramp(3,c.size())));
   /*[p1,p2]=*/size(m,i_o,p1,p2);
   r=!a;
   r=a!=b;
