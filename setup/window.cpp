@@ -187,17 +187,20 @@ void setup_window_t::arrange(bool front_end) {
     front_end ? w->show() : w->hide();
 }
 
+// The chooser gives absolute paths: the directory is all up to the last "/".
+static std::string directory_of(const std::string& path) {
+  return path.substr(0, path.rfind('/') + 1);
+}
+
 // The M-file dialog; cancelling it ends the program.
 void setup_window_t::choose_main_file() {
-  std::string dir = edit1_->value()[0] ? edit1_->value() : start_dir_ + "/";
-  if (dir.back() != '/') {
-    char folder[512];
-    NAMESPLI(dir.size() < sizeof folder ? dir.c_str() : "", folder, nullptr);
-    dir = folder;
-  }
+  std::string dir = edit1_->value()[0] ? directory_of(edit1_->value()) : start_dir_ + "/";
   // FLTK's chooser lists and completes names relative to the current directory:
   // it works there, and the installation directory is current again afterwards.
-  if (chdir(dir.c_str()) != 0) dir = root_;
+  if (chdir(dir.c_str()) != 0) {
+    dir = root_;
+    if (chdir(dir.c_str()) != 0) std::exit(1);
+  }
   Fl_File_Chooser chooser(dir.c_str(), "m files (*.m)", Fl_File_Chooser::SINGLE,
                           "ZORVEX:Select source file");
   chooser.show();
@@ -270,8 +273,10 @@ void setup_window_t::start() {
   window_choices_t c = choices();
   std::string commands;
   int result = 1;
-  if (front_end_ && chdir(c.main_file.substr(0, c.main_file.rfind('/') + 1).c_str()) != 0) {
-    warning_box("Could not chdir \"" + c.main_file + "\".");
+  // The translation works in the main file's directory, the library build in the root.
+  std::string dir = front_end_ ? directory_of(c.main_file) : root_;
+  if (chdir(dir.c_str()) != 0) {
+    warning_box("Could not chdir \"" + dir + "\".");
     button4_->show();
     return;
   }

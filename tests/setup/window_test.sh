@@ -107,6 +107,13 @@ grep -qx "Name=README" "$apps/zorvex-readme.desktop" || fail "README entry"
 grep -qx "Name=User's Guide" "$apps/zorvex-guide.desktop" || fail "User's Guide entry"
 shot "$win" setup-mode.png
 
+# "Technical Support" tells where support is found.
+click "$win" 325 86
+next_dialog
+[[ "$answered" == "ZORVEX Message: Technical support can be obtained at\n\nWeb: https://"* ]] ||
+  fail "support message: $answered"
+xdotool key Return
+
 # Checking "Parallel (multithreaded) Applications" explains; unchecking does not.
 click "$win" 260 116
 next_dialog
@@ -203,6 +210,11 @@ for line in "Translating main.m" "Scanning fibs.m" "Translating fibs.m" "Compili
   grep -qF "$line" "$state" || fail "output pane lacks: $line"
 done
 shot "$win" front-end-mode.png
+# The key s in the target list switches to setup mode.
+click "$win" 100 172
+xdotool key s
+wait_state "title: ZORVEX and ZorLIB Setup"
+wait_state "Compiler: *GNU C++ (g++)"
 out=$(cd "$prog" && ./main) || fail "the program failed: $out"
 [ "$out" = "$(cat "$src/tests/setup/program/expected.txt")" ] || fail "the program printed: $out"
 exit 0
