@@ -128,32 +128,51 @@ sleep 0.5
 [ -z "$(dialog)" ] || fail "unchecking showed: $(dialog)"
 
 # "Finish installation": GNU C++ with BLAS for Linux and no other library, the
-# compiler's directory typed into the directory window, no MATLAB.
-click "$win" 565 86
-while :; do
-  next_dialog 60
-  case "$answered" in
-    "Directory Selection: Compiler directory, such as . Enter 'q' to quit")
-      dir=$(window_id "Directory Selection")
-      directory_asked=1
-      click "$dir" 200 318
-      xdotool key Home shift+End BackSpace
-      xdotool type --delay 30 /usr
-      xdotool key Return
-      click "$dir" 255 349 ;;
-    *"Compiler found at /usr/bin/gcc.\nAccept ? [Yes] [No]" | *"Use BLAS library ? [Yes] [No]" | \
-      *"On Linux ? [Yes] [No]")
-      xdotool key Return ;;
-    *" ? [Yes] [No]")
-      xdotool key Escape ;;
-    "ZORVEX Message: Library libzrlib0.a built OK!\n\nYou can now start using ZORVEX [OK]")
-      grep -q "^make ZRLIB=0 \"FLAGS= \" -f gnu.mak$" "$state" || fail "make command not shown"
-      xdotool key Return
-      break ;;
-    *) fail "unexpected message box: $answered" ;;
-  esac
-done
-[ -n "${directory_asked:-}" ] || fail "the directory window was not shown"
+# compiler's directory typed into the directory window, no MATLAB. Returns at
+# the message box that ends the build, leaving it open.
+finish_installation() {
+  directory_asked=
+  click "$win" 565 86
+  while :; do
+    next_dialog 60
+    case "$answered" in
+      "Directory Selection: Compiler directory, such as . Enter 'q' to quit")
+        dir=$(window_id "Directory Selection")
+        directory_asked=1
+        click "$dir" 200 318
+        xdotool key Home shift+End BackSpace
+        xdotool type --delay 30 /usr
+        xdotool key Return
+        click "$dir" 255 349 ;;
+      *"Compiler found at /usr/bin/gcc.\nAccept ? [Yes] [No]" | *"Use BLAS library ? [Yes] [No]" | \
+        *"On Linux ? [Yes] [No]")
+        xdotool key Return ;;
+      *" ? [Yes] [No]")
+        xdotool key Escape ;;
+      *"ibrary libzrlib0.a"*) break ;;
+      *) fail "unexpected message box: $answered" ;;
+    esac
+  done
+  [ -n "$directory_asked" ] || fail "the directory window was not shown"
+  grep -q "^make ZRLIB=0 \"FLAGS= \" -f gnu.mak$" "$state" || fail "make command not shown"
+}
+# A library source that does not compile: the failure is reported with the log
+# file, and the window stays for another try.
+rterror=$copy/src/zorlib/base/rterror.cpp
+cp "$rterror" "$work/rterror.cpp"
+printf '\nthis is not C++\n' >> "$rterror"
+finish_installation
+[ "$answered" = "ZORVEX Message: Failed to build library libzrlib0.a.\n\nPlease contact technical support at\n\nhttps://zorvex.example/support\n\nInclude the file $copy/logfile.txt [OK]" ] ||
+  fail "failure message: $answered"
+xdotool key Return
+wait_state "Button4: Finish installation"$'\n'
+grep -q "^error: failed: make ZRLIB=0" "$state" || fail "the failed command is not named"
+grep -q "rterror.cpp.*error" "$copy/logfile.txt" || fail "log file lacks the compiler's error"
+cp "$work/rterror.cpp" "$rterror"
+finish_installation
+[ "$answered" = "ZORVEX Message: Library libzrlib0.a built OK!\n\nYou can now start using ZORVEX [OK]" ] ||
+  fail "success message: $answered"
+xdotool key Return
 wait "$setup_pid"
 status=$?
 [ "$status" = 0 ] || fail "setup ended with $status: $(cat "$work/setup.out")"
