@@ -12,6 +12,7 @@
 #include <FL/filename.H>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 
@@ -141,6 +142,14 @@ std::string ask_directory(const std::string& question) {
   return dir;
 }
 
+// The compiler menu stands in the output pane above the question.
+static char key_box(const char* prompt) {
+  shown_t shown(std::string(prompt) + " [OK] [Cancel]");
+  fl_message_title("ZORVEX Message");
+  const char* answer = fl_input("%s", "", prompt);
+  return answer && answer[0] ? (char)std::toupper((unsigned char)answer[0]) : 0;
+}
+
 static void directory_word(const char* prompt, char* buf, std::size_t size) {
   std::snprintf(buf, size, "%s", ask_directory(prompt).c_str());
 }
@@ -153,6 +162,7 @@ void install_dialogues() {
   dialogue_hooks hooks;
   hooks.yes_no = yes_no_box;
   hooks.info = info;
+  hooks.key = key_box;
   hooks.word = directory_word;
   hooks.warning = warning;
   set_dialogue_hooks(hooks);

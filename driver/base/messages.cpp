@@ -110,6 +110,7 @@ static void drop_rest_of_line() {
 }
 
 char ask_key(const char* prompt) {
+  if (dialogue.key) return dialogue.key(prompt);
   std::cout << prompt << std::flush;
   int c = std::cin.get();
   if (c != EOF && c != '\n') drop_rest_of_line();

@@ -40,6 +40,7 @@ extern const char* const support_web;
 struct dialogue_hooks {
   char (*yes_no)(const char* question) = nullptr;  // 'Y' or 'N'
   void (*info)(const char* text) = nullptr;
+  char (*key)(const char* prompt) = nullptr;  // the character in upper case, 0 for none
   void (*word)(const char* prompt, char* buf, std::size_t size) = nullptr;
   void (*warning)(const std::string& report) = nullptr;
 };

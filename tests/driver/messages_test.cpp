@@ -46,10 +46,12 @@ TEST(dialogue_hooks, route_questions_boxes_and_warnings) {
     seen += std::string("word:") + prompt + ";";
     std::snprintf(buf, size, "%s", "/opt/cc/");
   };
+  hooks.key = [](const char* prompt) { seen += std::string("key:") + prompt + ";"; return 'G'; };
   hooks.warning = [](const std::string& report) { seen += "warning:" + report; };
   set_dialogue_hooks(hooks);
   current_line = 0;
   EXPECT_EQ(ask_yes_no("Is Matlab installed"), 'Y');
+  EXPECT_EQ(ask_key("Press first letter of name: "), 'G');
   info_box("Compiler not found at %s", "/x/bin/gcc");
   char word[16];
   ask_word("Compiler directory", word, sizeof word);
@@ -58,7 +60,7 @@ TEST(dialogue_hooks, route_questions_boxes_and_warnings) {
   std::string out = testing::internal::GetCapturedStdout();
   set_dialogue_hooks(dialogue_hooks());
   EXPECT_EQ(std::string(word), "/opt/cc/");
-  EXPECT_EQ(seen, "yes_no:Is Matlab installed;info:Compiler not found at /x/bin/gcc;"
+  EXPECT_EQ(seen, "yes_no:Is Matlab installed;key:Press first letter of name: ;info:Compiler not found at /x/bin/gcc;"
                   "word:Compiler directory;warning:error: parser: ignoring echo off inside loop\n");
   EXPECT_EQ(out, "error: parser: ignoring echo off inside loop\n");
 }

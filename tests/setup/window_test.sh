@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # The setup window under Xvfb, driven with xdotool as a user drives it:
-#  - setup mode, in a copy of the root directory: the lists, the parallel
-#    message, the .desktop entries, the compiler questions answered in message
-#    boxes and the directory window, and the runtime library built with the
-#    shipped makefile (over the library's smallest family, to stay quick);
+#  - setup mode, in a copy of the root directory: the lists, the support and
+#    parallel messages, the .desktop entries, the compiler questions answered in
+#    message boxes and the directory window, a library build that fails (the
+#    window stays) and one that succeeds with the shipped makefile (over the
+#    library's smallest family, to stay quick) and ends the program;
 #  - front-end mode: a translation error shown without ending the program,
 #    then an M program compiled into a working executable that prints what
-#    Octave printed for it (program/expected.txt).
+#    Octave printed for it (program/expected.txt); the key s switches modes;
+#  - front-end mode before any setup: the compiler menu in a window, and
+#    "Create makefile only".
 # The window writes what it shows to $ZORVEX_SETUP_STATE; the checks read it
 # there. Screenshots of both modes are taken with import and must not be blank;
 # ZORVEX_UPDATE_SCREENSHOTS=1 copies them into docs/.
@@ -127,14 +130,25 @@ wait_state "MT: off"
 sleep 0.5
 [ -z "$(dialog)" ] || fail "unchecking showed: $(dialog)"
 
-# "Finish installation": GNU C++ with BLAS for Linux and no other library, the
+# Presses Button4 ("Finish installation" or "Compile") and answers the compiler
+# questions: GNU C++ from the menu, BLAS for Linux and no other library, the
 # compiler's directory typed into the directory window, no MATLAB. Returns at
-# the message box that ends the build, leaving it open.
-finish_installation() {
+# the first message box that is no question (left open), or when Button4 is
+# back without one.
+run_with_questions() {
+  local d
   directory_asked=
+  answered=
   click "$win" 565 86
+  wait_state "(hidden)"
   while :; do
-    next_dialog 60
+    d=$(dialog)
+    if [ -z "$d" ] || [ "$d" = "$answered" ]; then
+      grep -qF "(hidden)" "$state" || break
+      sleep 0.1
+      continue
+    fi
+    next_dialog
     case "$answered" in
       "Directory Selection: Compiler directory, such as . Enter 'q' to quit")
         dir=$(window_id "Directory Selection")
@@ -144,32 +158,34 @@ finish_installation() {
         xdotool type --delay 30 /usr
         xdotool key Return
         click "$dir" 255 349 ;;
+      "ZORVEX Message: Press first letter of name:  [OK] [Cancel]")
+        xdotool type g
+        xdotool key Return ;;
       *"Compiler found at /usr/bin/gcc.\nAccept ? [Yes] [No]" | *"Use BLAS library ? [Yes] [No]" | \
         *"On Linux ? [Yes] [No]")
         xdotool key Return ;;
       *" ? [Yes] [No]")
         xdotool key Escape ;;
-      *"ibrary libzrlib0.a"*) break ;;
-      *) fail "unexpected message box: $answered" ;;
+      *) break ;;
     esac
   done
   [ -n "$directory_asked" ] || fail "the directory window was not shown"
-  grep -q "^make ZRLIB=0 \"FLAGS= \" -f gnu.mak$" "$state" || fail "make command not shown"
 }
 # A library source that does not compile: the failure is reported with the log
 # file, and the window stays for another try.
 rterror=$copy/src/zorlib/base/rterror.cpp
 cp "$rterror" "$work/rterror.cpp"
 printf '\nthis is not C++\n' >> "$rterror"
-finish_installation
+run_with_questions
 [ "$answered" = "ZORVEX Message: Failed to build library libzrlib0.a.\n\nPlease contact technical support at\n\nhttps://zorvex.example/support\n\nInclude the file $copy/logfile.txt [OK]" ] ||
   fail "failure message: $answered"
 xdotool key Return
 wait_state "Button4: Finish installation"$'\n'
 grep -q "^error: failed: make ZRLIB=0" "$state" || fail "the failed command is not named"
 grep -q "rterror.cpp.*error" "$copy/logfile.txt" || fail "log file lacks the compiler's error"
+grep -q "^make ZRLIB=0 \"FLAGS= \" -f gnu.mak$" "$state" || fail "make command not shown"
 cp "$work/rterror.cpp" "$rterror"
-finish_installation
+run_with_questions
 [ "$answered" = "ZORVEX Message: Library libzrlib0.a built OK!\n\nYou can now start using ZORVEX [OK]" ] ||
   fail "success message: $answered"
 xdotool key Return
@@ -236,4 +252,22 @@ wait_state "title: ZORVEX and ZorLIB Setup"
 wait_state "Compiler: *GNU C++ (g++)"
 out=$(cd "$prog" && ./main) || fail "the program failed: $out"
 [ "$out" = "$(cat "$src/tests/setup/program/expected.txt")" ] || fail "the program printed: $out"
+kill "$front_pid"
+wait "$front_pid" 2> /dev/null
+
+# --- the front end before any setup: the compiler menu, and a makefile only --------
+rm -f "$copy/zorvex.ini" "$prog/main.mak" "$state"
+(cd "$prog" && exec env ZORVEX3="$copy" "$root/setup" -zorvex > "$work/make.out" 2>&1) &
+pids+=($!)
+choose main.m
+win=$(window_id "ZORVEX V3")
+click "$win" 260 116
+wait_state "MAKE: on"
+run_with_questions
+[ -z "$(dialog)" ] || fail "message box after the makefile: $(dialog)"
+grep -qx "Compiler selection" "$state" || fail "compiler menu not shown"
+grep -qx "GNU C++ selected." "$state" || fail "compiler not chosen"
+grep -qx "Compiler=GNU C++" "$copy/zorvex.ini" || fail "zorvex.ini not written"
+[ -f "$prog/main.mak" ] || fail "no makefile"
+! grep -q "Compiling" "$state" || fail "a makefile run compiled"
 exit 0
