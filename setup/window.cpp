@@ -82,7 +82,7 @@ setup_window_t::setup_window_t(bool front_end, const std::string& program, const
     : program_(program), root_(root), log_file_(root + "logfile.txt"), start_dir_(start_dir),
       pane_buf_([this](const std::string& line) { add_output(line); }),
       runner_([this](const std::string& text) { add_output(text); },
-              [this](int result, const std::string& failed) { compile_done(result, failed); }) {
+              [this](int result, const std::string& failed) { run_done(result, failed); }) {
   the_window = this;
   start_path_ = std::getenv("PATH") ? std::getenv("PATH") : "";
   window_ = new Fl_Window(650, 457);
@@ -91,6 +91,20 @@ setup_window_t::setup_window_t(bool front_end, const std::string& program, const
   window_->callback([](Fl_Widget* w, void*) {
     if (Fl::event() != FL_SHORTCUT || Fl::event_key() != FL_Escape) w->hide();
   });
+  make_choices();
+  make_work_controls();
+  window_->end();
+
+  std::vector<std::string> compilers;
+  for (const compiler_choice_t& c : compiler_choices()) compilers.push_back(c.compiler.caption);
+  fill(list1_, compilers, 0);
+  fill(list4_, captions(target_choices()), 0);
+  fill(list3_, data_type_names(datatypes), 0);
+  front_end_ = front_end;
+}
+
+// The group boxes of the left column: each mode shows three of them.
+void setup_window_t::make_choices() {
   group1_ = group_box(10, 26, 230, 110, "Compiler");
   list1_ = new key_browser_t(14, 30, 222, 102, 'm', [this] { layout(true); });
   list_of(list1_, "This C++ Compiler will be used by ZORVEX");
@@ -116,6 +130,10 @@ setup_window_t::setup_window_t(bool front_end, const std::string& program, const
   group3_ = group_box(10, 236, 230, 80, "Data Type");
   list3_ = list_of(new Fl_Hold_Browser(14, 240, 222, 72), "First time? select \"double\"");
   group3_->end();
+}
+
+// Banner, buttons, check boxes and the output pane.
+void setup_window_t::make_work_controls() {
   std::string banner = version_banner("ZORVEX", 58);
   banner.pop_back();
   memo2_ = new Fl_Box(250, 10, 390, 54);
@@ -139,16 +157,6 @@ setup_window_t::setup_window_t(bool front_end, const std::string& program, const
   memo3_->buffer(new Fl_Text_Buffer);
   memo3_->textfont(FL_SCREEN);
   memo3_->textsize(12);
-  window_->end();
-
-  fill(list1_, [] {
-    std::vector<std::string> items;
-    for (const compiler_choice_t& c : compiler_choices()) items.push_back(c.compiler.caption);
-    return items;
-  }(), 0);
-  fill(list4_, captions(target_choices()), 0);
-  fill(list3_, data_type_names(datatypes), 0);
-  front_end_ = front_end;
 }
 
 // The operating systems that the chosen compiler builds for.
@@ -257,7 +265,8 @@ bool setup_window_t::call_driver(const std::vector<std::string>& args, std::stri
     result = drive(a, commands, run_library_make);
   } catch (const setup_stop& stop) {
     done = false;
-    if (!library_run_) warning_box(stop.report);
+    // A failed make is told by the library build's own message, with the log file.
+    if (!library_run_ || library_result_ == 0) warning_box(stop.report);
   }
   set_fatal_hook(fatal_box);
   std::cout.flush();
@@ -283,7 +292,7 @@ void setup_window_t::start() {
   bool done = call_driver(driver_arguments(c, program_), commands, result);
   if (!front_end_) {
     if (chdir(root_.c_str()) != 0) std::exit(1);
-    finish_library();
+    finish_library(done);
     return;
   }
   if (!done || result != 0 || commands.empty()) {
@@ -320,20 +329,22 @@ std::string setup_window_t::built_library() const {
   return library_file(library_name(ini, datatypes.find(c.data_type.c_str())));
 }
 
-// A built library ends the setup; a failed build leaves the window for another try.
-void setup_window_t::finish_library() {
-  if (library_run_) {
+// A built library ends the setup; after a failed build (or any other failure,
+// already shown) the window stays for another try.
+void setup_window_t::finish_library(bool done) {
+  if (library_run_ && library_result_ == 0 && done) {
     std::string library = built_library();
-    if (library_result_ == 0 && file_exists((root_ + library).c_str())) {
+    if (file_exists((root_ + library).c_str())) {
       message_box(library_built_message(library));
       std::exit(0);
     }
-    message_box(library_failed_message(library, log_file_));
   }
+  if (library_run_ && (library_result_ != 0 || done))
+    message_box(library_failed_message(built_library(), log_file_));
   button4_->show();
 }
 
-void setup_window_t::compile_done(int result, const std::string& failed) {
+void setup_window_t::run_done(int result, const std::string& failed) {
   if (library_run_) {
     library_result_ = result;
     if (result != 0) add_output(command_failure(result, failed) + "\n");

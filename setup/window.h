@@ -57,6 +57,8 @@ class setup_window_t {
   std::string state() const;
 
  private:
+  void make_choices();
+  void make_work_controls();
   void layout(bool front_end);
   void arrange(bool front_end);
   void fill_systems();
@@ -64,8 +66,8 @@ class setup_window_t {
   window_choices_t choices() const;
   void start();
   bool call_driver(const std::vector<std::string>& args, std::string& commands, int& result);
-  void finish_library();
-  void compile_done(int result, const std::string& failed);
+  void finish_library(bool done);
+  void run_done(int result, const std::string& failed);
   void add_output(const std::string& text);
   std::string built_library() const;
   static int run_library_make(const std::string& list, bool raise_priority);
