@@ -218,6 +218,7 @@ void setup_window_t::choose_main_file() {
   // The default extension: a name typed without one names an M-file.
   if (!fl_filename_ext(file.c_str())[0]) file += ".m";
   edit1_->value(file.c_str());
+  edit1_->position(edit1_->size());  // the file's name, at the end, stays in view
 }
 
 window_choices_t setup_window_t::choices() const {
