@@ -1,5 +1,6 @@
 // Post-function wrappers: overloads of a generated function for fewer inputs or outputs, and its C++ head.
 #include <cstdio>
+#include <cstring>
 #include <sstream>
 #include <string>
 
@@ -107,7 +108,12 @@ void write_wrappers(parser_t& p, std::ostream& out, const char* name) {
   const symbol_info& u = p.info;
   wrapper_writer w{*p.table, out, &p.outputs, cpp_function_name(*p.table, name),
                    return_type(*p.table), u.n_in, u.n_out};
-  int k0 = p.nargin_var ? 0 : w.n;
+  // Every function can be called with fewer inputs than it declares, as in
+  // M: the missing ones hold no value (exist sees none, a read is M's error).
+  // nargin() and nargout() without a name are the runtime's counts, not
+  // calls of the generated dispatchers.
+  bool count = !std::strcmp(name, "nargin") || !std::strcmp(name, "nargout");
+  int k0 = count ? 1 : 0;
   int j0 = u.has_varargout ? w.m : 1;
   if ((w.m - j0) * (w.n - k0) >= 120 && !p.nargout_var) {
     char question[200];

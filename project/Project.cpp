@@ -156,16 +156,26 @@ void project_t::write_main_glue() {
   compile_step(items, ini, source.c_str(), object.c_str(), true);
 }
 
-// The recorded M path of a unit, or the one found on the search path.
-std::string project_t::m_path_of(const char* name) {
+// The M path that a unit's summary records, or "none".
+std::string project_t::m_path_of_record(const char* name) {
   std::string recorded = "none";
   std::ifstream summary(summary_of(name));
   if (summary) std::getline(summary, recorded);
   if (!recorded.empty() && recorded.back() == '\r') recorded.pop_back();
+  return recorded;
+}
+
+// The recorded M path of a unit, or the one found on the search path.
+std::string project_t::m_path_of(const char* name) {
+  std::string recorded = m_path_of_record(name);
   if (!items.force && path_exists(recorded)) return recorded;
   const char* dir = path.find(name);
   if (!dir) fatal_error("%s.m not found.", name);
   return std::string(dir) + name + ".m";
+}
+
+bool project_t::has_m_file(const char* name) {
+  return path.find(name) || (!items.force && path_exists(m_path_of_record(name)));
 }
 
 // The first line that is not blank and not a comment opens a function file

@@ -39,6 +39,7 @@ class project_t : public unit_resolver {
     return table.lookup(name, SYM_ANY_FUNCTION | SYM_RESERVED_FUNCTION) >= 0;
   }
   bool function_file(const char* name) override;
+  bool has_m_file(const char* name) override;
 
  private:
   void bring_up_to_date(const char* name, symbol_type& caller, bool query);
@@ -57,6 +58,7 @@ class project_t : public unit_resolver {
   void read_summary(const char* name, symbol_type& caller, bool final);
   void compile(const char* name, const symbol_info& info);
   std::string m_path_of(const char* name);
+  std::string m_path_of_record(const char* name);
 
   project_items_t items;
   symbol_type& table;  // defines, reserved words and every function known so far

@@ -35,11 +35,13 @@ namespace zl {
 struct semi_t {};
 struct i_o_tag {};
 // junkM: an output (or missing input) for which the caller has no variable;
-// each use hands out an empty matrix (or 0 for a scalar input).
+// each use hands out a matrix that holds no value (or 0 for a scalar input):
+// a missing input is not a variable to exist, and reading it is M's error.
 struct junk_t {
   template <class T> operator M<T>&() const {
     static M<T> junk;
     junk = M<T>();
+    junk.fl_ = F_UNSET;
     return junk;
   }
   operator m_type() const { return m_type(); }
@@ -70,6 +72,11 @@ template <class T> inline const M<T>& rd(const M<T>& x, const char* message) {
   if (x.fl_ & zl::F_UNSET) zl::rt_error_id("Octave:undefined-function", message);
   return x;
 }
+namespace zl {
+// A name that is no variable and no function anywhere: M's error when the
+// line that uses it runs. The value is never made.
+[[noreturn]] inline Mat undefined(const char* message) { rt_error_id("Octave:undefined-function", message); }
+}  // namespace zl
 namespace zl {
 // Lives around a call statement (f(x);): the call asks for no output, and the
 // caller's own nargout comes back after it.

@@ -13,6 +13,16 @@
 #include "statements/xline.h"
 #include "symbols/listings.h"
 
+// M text as a C++ string literal: "it's" -> "\"it's\"".
+std::string cpp_string(const std::string& text) {
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out + "\"";
+}
+
 namespace {
 
 // The variable that stands for parameter `name` of an anonymous function in
@@ -34,15 +44,6 @@ int body_end(const tokens_t& t, int from) {
     }
   }
   return t.gettop();
-}
-
-std::string cpp_string(const std::string& text) {
-  std::string out = "\"";
-  for (char c : text) {
-    if (c == '"' || c == '\\') out += '\\';
-    out += c;
-  }
-  return out + "\"";
 }
 
 // The body's call of a function that gives no value (@() disp(x)): the body

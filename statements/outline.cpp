@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "driver/base/messages.h"
+#include "expressions/expr.h"
 #include "statements/steps.h"
 #include "statements/undefined.h"
 #include "symbols/listings.h"
@@ -84,20 +85,50 @@ bool call_without_result(const parser_t& p) {
 }
 
 // M: f(x);  with function y = f(x)  ->  C++: {zl::no_output_t zv_call; f(x);}
-// A call statement asks for no output: inside f, nargout is 0. The count is
-// fixed before the arguments are worked out, so a call among them (f(g(x));)
-// would take it: such statements keep the declared count.
+// A call statement asks for no output: inside f, nargout is 0.
 bool asks_no_output(const parser_t& p) {
   int e = whole_call(p);
   if (e < 0 || p.table->entry_info(e).n_out == 0) return false;
   if (p.table->entry_kind(e) & SYM_RESERVED_FUNCTION) return statement_form_differs(p, e);
+  return true;
+}
+
+// The count is fixed once the arguments are worked out: a call of the
+// program's own functions among them (f(g(x));) would take it, so such
+// arguments are worked out first.
+bool arguments_call_own_function(const parser_t& p) {
   const tokens_t& t = p.statement;
   for (int k = 1; k < t.gettop(); k++) {
     if (!t.istype(k, T_NAME) || p.table->lookup(t.gettext(k), SYM_ANY_VARIABLE) >= 0) continue;
     int f = p.table->lookup(t.gettext(k), SYM_ANY_FUNCTION);
-    if (f >= 0 && !(p.table->entry_kind(f) & SYM_RESERVED_FUNCTION)) return false;
+    if (f >= 0 && !(p.table->entry_kind(f) & SYM_RESERVED_FUNCTION)) return true;
   }
-  return true;
+  return false;
+}
+
+// M: f(g(x), y);  ->  C++: {auto&& zv_a1=g(x); auto&& zv_a2=y; zl::no_output_t zv_call; f(zv_a1,zv_a2);}
+// A shown call (f(x) without a semicolon) also asks for none; its result,
+// when the function sets one, is shown.
+void write_call_without_output(parser_t& p, std::ostream& out, bool shown) {
+  const tokens_t& t = p.statement;
+  out << "{";
+  if (!arguments_call_own_function(p)) {
+    out << "zl::no_output_t zv_call; " << (shown ? "zorlibout<<( " : "");
+    write_token_range(p, out, 0, t.gettop());
+    out << (shown ? " )" : "") << ";}";
+    return;
+  }
+  int starts[MAX_ARGUMENTS + 1];
+  int n = argument_list(p, 1, starts);
+  for (int a = 0; a < n; a++) {
+    out << "auto&& zv_a" << a + 1 << "=";
+    write_token_range(p, out, starts[a], a + 1 < n ? starts[a + 1] - 1 : starts[n]);
+    out << "; ";
+  }
+  out << "zl::no_output_t zv_call; " << (shown ? "zorlibout<<( " : "");
+  write_token_range(p, out, 0, 2);
+  for (int a = 0; a < n; a++) out << (a ? "," : "") << "zv_a" << a + 1;
+  out << ")" << (shown ? " )" : "") << ";}";
 }
 
 // A statement that is one name: a script is included in place, par_run
@@ -158,13 +189,14 @@ void write_tokens(parser_t& p, std::ostream& out) {
   int last = t.gettop();
   if (!p.scan_only && last == 1 && t.istype(0, T_NAME) && write_single_name(p, out)) return;
   bool shown = p.lex.display && !call_without_result(p);
-  bool no_output = !p.scan_only && asks_no_output(p);
-  if (no_output) out << "{zl::no_output_t zv_call; ";
-  if (shown) out << "zorlibout<<( ";
-  if (!p.scan_only) write_token_range(p, out, 0, last);
-  if (shown) out << " )";
-  if (p.terminator || no_output) out << ";";
-  if (no_output) out << "}";
+  if (!p.scan_only && asks_no_output(p)) {
+    write_call_without_output(p, out, shown);
+  } else {
+    if (shown) out << "zorlibout<<( ";
+    if (!p.scan_only) write_token_range(p, out, 0, last);
+    if (shown) out << " )";
+    if (p.terminator) out << ";";
+  }
   out << "\n";
   p.parallel_call = 0;  // par_run before anything but a single name runs it as usual
 }
@@ -245,7 +277,7 @@ bool named_variables(const parser_t& p, std::vector<int>& vars) {
 // of the function known so far, its arguments included; clear all adds the
 // globals, clear global takes only them. clear('a', 'b*') takes the function's
 // variables of those names. Returns whether the statement is one of these.
-bool write_clear(const parser_t& p, std::ostream& out) {
+bool write_clear(parser_t& p, std::ostream& out) {
   const tokens_t& t = p.statement;
   if (!t.is(0, "clear") || !t.is(1, "(")) return false;
   std::vector<int> vars;
@@ -258,6 +290,8 @@ bool write_clear(const parser_t& p, std::ostream& out) {
   out << "clear(nop_M";
   print_list(*p.table, out, first, none, none, SYM_ANY_VARIABLE, 8, -1, false, &vars);
   out << ");\n";
+  // A cleared variable holds no value again: later reads are checked.
+  for (int e : vars) p.valued.erase(p.table->entry_name(e));
   return true;
 }
 

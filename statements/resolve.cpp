@@ -8,6 +8,7 @@
 #include "driver/base/messages.h"
 #include "expressions/expr.h"
 #include "statements/steps.h"
+#include "statements/undefined.h"
 
 namespace {
 
@@ -238,6 +239,30 @@ void string_names_function(parser_t& p, int k) {
   table.add(name.c_str(), SYM_FEVAL, record);
 }
 
+// M: y = x + nosuch(x, 3)  ->  C++: y=x+zl::undefined("'nosuch' undefined near line 3, column 9")
+// A name that is neither a variable, a function of the file or the library,
+// nor an M-file of the search path stops the program when the line runs, as
+// in M (code on a path never taken still runs); the call and its arguments
+// give way to the error. The translator says so as a warning.
+bool undefined_name(parser_t& p, int& k, const std::string& name) {
+  tokens_t& t = p.statement;
+  if (entry_of(*p.table, name.c_str()) >= 0 || p.project->has_m_file(name.c_str())) return false;
+  if (!p.scan_only) {
+    int saved = current_line;
+    current_line = t.getline(k);
+    show_error((name + ".m not found: the program stops with '" + name + "' undefined if it runs this line").c_str());
+    current_line = saved;
+  }
+  int line = t.getline(k), nth = 0;
+  for (int j = 0; j < k; j++)
+    if (t.istype(j, T_NAME) && t.is(j, name.c_str()) && t.getline(j) == line) nth++;
+  std::string call = "zl::undefined(" + cpp_string(undefined_message(name, line, source_column(line, name, nth))) + ")";
+  int end = t.is(k + 1, "(") ? closing_bracket(t, k + 1) : k;
+  t.del(k, end - k + 1);
+  t.ins(k, call.c_str(), T_OTHER);
+  return true;
+}
+
 }  // namespace
 
 void resolve_identifiers(parser_t& p) {
@@ -247,6 +272,7 @@ void resolve_identifiers(parser_t& p) {
     if (t.istype(k, T_QUOTED)) string_names_function(p, k);
     if (!t.istype(k, T_NAME)) continue;
     std::string name = t.gettext(k);
+    if (undefined_name(p, k, name)) continue;
     usage_flags(p, k, name.c_str());
     int e = resolve_name(p, k, name.c_str());
     bool value = (name == "nargin" || name == "nargout") && !t.is(k + 1, "(");

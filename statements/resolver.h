@@ -29,4 +29,7 @@ struct unit_resolver {
   virtual bool known_function(const char* name) const = 0;
   // True when the search path holds a function file (not a script) of that name.
   virtual bool function_file(const char*) { return false; }
+  // False when no M-file of that name can be found: a call of it is M's
+  // run-time error instead of a unit.
+  virtual bool has_m_file(const char*) { return true; }
 };

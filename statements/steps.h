@@ -50,6 +50,8 @@ void translate_save_load(parser_t& p);
 int entry_of(const symbol_type& table, const char* name);
 // The entry of the identifier `name` at k, asking the project for unknown names.
 int resolve_name(parser_t& p, int k, const char* name);
+// Text as a C++ string literal, quotes and backslashes escaped.
+std::string cpp_string(const std::string& text);
 // An M name: a letter, then letters, digits and underscores.
 bool is_m_name(const std::string& s);
 // Anonymous functions and handles of named functions become C++ values.

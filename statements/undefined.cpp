@@ -114,8 +114,8 @@ std::string read_check(const parser_t& p, int k) {
   bool written = t.is(k - 1, "(") && (t.is(k - 2, "FW") || t.is(k - 2, "SW"));
   if (p.scan_only || e < 0 || p.valued.count(name) || written) return "";
   int kind = p.table->entry_kind(e), type = p.table->entry_info(e).type_code;
-  // An input holds the value its caller checked; globals are set elsewhere.
-  if (!(kind & SYM_LOCAL) || (kind & (SYM_INPUT | SYM_GLOBAL | SYM_SHARED_GLOBAL)) ||
+  // An input holds no value when the caller gave fewer; globals are set elsewhere.
+  if (!(kind & (SYM_LOCAL | SYM_INPUT)) || (kind & (SYM_GLOBAL | SYM_SHARED_GLOBAL)) ||
       (type >= 0 && (type & SCALAR_BIT)))
     return "";
   bool alone = k == 0 && t.gettop() == 1;  // a statement that is the name: x or x;
@@ -135,6 +135,13 @@ void note_valued(parser_t& p) {
   for (int k = 0; k < t.gettop(); k++)
     if (loop_variable(t, k)) p.valued.insert(t.gettext(k));
   if (!p.blocks.empty()) return;
+  // A statement that runs on every path and checked a read has stopped the
+  // program unless the variable holds a value: later reads need no check.
+  // Reads after && or || may not run.
+  std::vector<std::string> checked;
+  for (int k = 0; k < t.gettop() && !t.is(k, "&&") && !t.is(k, "||"); k++)
+    if (t.istype(k, T_NAME) && !read_check(p, k).empty()) checked.push_back(t.gettext(k));
+  p.valued.insert(checked.begin(), checked.end());
   // A field assignment gives its structure a value: FW(SW(s,2),"a") = v.
   int k = 0;
   while ((t.is(k, "FW") || t.is(k, "SW")) && t.is(k + 1, "(")) k += 2;

@@ -20,8 +20,8 @@ void set_fatal_hook(fatal_hook_t hook) { fatal_hook = hook; }
 
 void set_dialogue_hooks(const dialogue_hooks& hooks) { dialogue = hooks; }
 
-std::string error_report(const char* msg) {
-  if (current_line <= 0) return std::string("error: ") + msg + "\n";
+std::string error_report(const char* msg, const char* kind) {
+  if (current_line <= 0) return std::string(kind) + ": " + msg + "\n";
   FILE* f = std::fopen(current_file, "r");
   if (!f) return std::string("Could not open ") + current_file + "\n";
   // Lines of any length count as one line; the quoted text is cut at 1023 characters.
@@ -34,12 +34,12 @@ std::string error_report(const char* msg) {
   std::fclose(f);
   bool found = n == current_line && !(c == EOF && text.empty());
   if (!found) text = "(end of file)";
-  return std::string(current_file) + "(" + std::to_string(current_line) + ") : error: '" + text +
-         "' : " + msg + "\n";
+  return std::string(current_file) + "(" + std::to_string(current_line) + ") : " + kind + ": '" +
+         text + "' : " + msg + "\n";
 }
 
 void show_error(const char* msg) {
-  std::string report = error_report(msg);
+  std::string report = error_report(msg, "warning");
   std::cout << report << std::flush;
   if (dialogue.warning) dialogue.warning(report);
 }

@@ -7,9 +7,12 @@
 extern char current_file[512];  // M-file being translated
 extern int current_line;        // 1-based; 0 or less when no source line is worked on
 
-// Builds the report for a message: "error: msg" or "file(n) : error: 'line' : msg".
-std::string error_report(const char* msg);
+// Builds the report for a message: "error: msg" or "file(n) : error: 'line' : msg";
+// `kind` is "error" or "warning".
+std::string error_report(const char* msg, const char* kind = "error");
 
+// A report after which the translation goes on: said as a warning, since the
+// run may still succeed.
 void show_error(const char* msg);
 [[noreturn]] void fatal_error(const char* msg);
 [[noreturn]] void fatal_error(const char* fmt, const char* s);

@@ -61,8 +61,8 @@ TEST(dialogue_hooks, route_questions_boxes_and_warnings) {
   set_dialogue_hooks(dialogue_hooks());
   EXPECT_EQ(std::string(word), "/opt/cc/");
   EXPECT_EQ(seen, "yes_no:Is Matlab installed;key:Press first letter of name: ;info:Compiler not found at /x/bin/gcc;"
-                  "word:Compiler directory;warning:error: parser: ignoring echo off inside loop\n");
-  EXPECT_EQ(out, "error: parser: ignoring echo off inside loop\n");
+                  "word:Compiler directory;warning:warning: parser: ignoring echo off inside loop\n");
+  EXPECT_EQ(out, "warning: parser: ignoring echo off inside loop\n");
 }
 
 TEST(banner, lines_fill_the_width) {

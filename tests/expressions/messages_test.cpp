@@ -63,7 +63,7 @@ TEST(unsupported, warns_and_empties_the_statement) {
   testing::internal::CaptureStdout();
   EXPECT_EQ(unsupported_pass(u.p), 1);
   std::string out = testing::internal::GetCapturedStdout();
-  EXPECT_EQ(out, "expressions_test.m(2) : error: 'diary on' : "
+  EXPECT_EQ(out, "expressions_test.m(2) : warning: 'diary on' : "
                  "parser_t::translate: diary not supported - ignored\n");
   EXPECT_EQ(current_line, line);
   EXPECT_EQ(u.p.statement.gettop(), 0);

@@ -172,7 +172,7 @@ TEST_F(lexer, long_names_are_chopped_long_strings_and_comments_kept) {
   lx.attach(name);
   testing::internal::CaptureStdout();
   lx.next(T_OTHER, false);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "error: too long - chopped\n");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "warning: too long - chopped\n");
   EXPECT_EQ(lx.text.size(), 300u);
   lx.next(lx.type, true);
   EXPECT_EQ(lx.text, "nnnnnnnnnn") << "the rest of the line is read as further tokens";

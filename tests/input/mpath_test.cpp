@@ -83,7 +83,7 @@ TEST_F(mpath_dir, missing_file_warns_and_keeps_entries) {
   mpath_t p;
   p.startup("", (tmp / "absent").c_str(), (tmp / "root.mp").c_str());
   std::cout.rdbuf(old);
-  EXPECT_EQ(out.str(), "error: could not open mpath\n");
+  EXPECT_EQ(out.str(), "warning: could not open mpath\n");
   std::vector<std::string> expected = {"", "../", "../private/", "", "/r/", "/r/private/"};
   EXPECT_EQ(entries_of(p), expected);
 }

@@ -76,14 +76,14 @@ TEST_F(walk_program_test, single_unit_run_with_main_flag_writes_the_glue) {
   expect_golden("walk/main.cxx", read_text("main.cxx"));
 }
 
-// A call of a function that has no M-file ends the run with exit code 1, and the
-// main, whose translation was under way, has no summary.
-TEST_F(walk_program_test, call_without_m_file_ends_with_exit_code_1) {
+// A call of a function that has no M-file is M's run-time error: the
+// translation warns, once, and goes on.
+TEST_F(walk_program_test, call_without_m_file_is_a_warning) {
   write_text("main.m", "function main\ndisp(nosuch(1));\n");
   program_result r = zorvex({"main.m", "-nologo"});
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out, "Scanning main.m\nTranslating main.m\nmain.m(2) : error: 'disp(nosuch(1));' : nosuch.m not found.\n");
-  EXPECT_FALSE(fs::exists("main.r"));
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "Scanning main.m\nTranslating main.m\nmain.m(2) : warning: 'disp(nosuch(1));' : nosuch.m not found: the program stops with 'nosuch' undefined if it runs this line\nCompiling...\n");
+  EXPECT_TRUE(fs::exists("main.r"));
 }
 
 // A script is translated into its caller, so one that calls itself, here through

@@ -218,11 +218,11 @@ TEST_F(walk_test, units_with_one_cpp_name_stop_the_walk) {
   EXPECT_EQ(fatal_message(report), "abs.m and abs_m.m would both be translated into abs_m");
 }
 
-// A function that calls a function without an M-file stops the walk; the unit that
-// was being scanned leaves no summary, so that the next run does not skip it.
-TEST_F(walk_test, call_of_a_function_without_m_file_leaves_no_summary) {
+// A function whose translation stops stops the walk; the unit that was being
+// scanned leaves no summary, so that the next run does not skip it.
+TEST_F(walk_test, unit_whose_translation_stops_leaves_no_summary) {
   compile_all(run_walk().commands);
-  write_text("far/faraway.m", "function y = faraway(x)\ny = nosuch(x) - 1;\n");
+  write_text("far/faraway.m", "function y = faraway(x)\ny = (x - 1;\n");
   set_age("far/faraway.m", -200);
   fs::remove("faraway.r");
   for (int run = 1; run <= 2; run++) {
@@ -231,7 +231,7 @@ TEST_F(walk_test, call_of_a_function_without_m_file_leaves_no_summary) {
     ::testing::internal::CaptureStdout();
     std::string report = expect_fatal([&] { start_walk(commands); });
     ::testing::internal::GetCapturedStdout();
-    EXPECT_EQ(fatal_message(report), "nosuch.m not found.");
+    EXPECT_EQ(fatal_message(report), "'(' is not closed");
     EXPECT_NE(report.find("far/faraway.m(2)"), std::string::npos) << report;
     EXPECT_FALSE(fs::exists("faraway.r"));
   }

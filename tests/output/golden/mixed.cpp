@@ -4,6 +4,22 @@
 
 #include "mixed.h"
 
+M<double> mixed() {
+  double old_nargin=nargin_val; nargin_val=0.0; nargin_set=1;
+  M<double> ret1a;
+  ret1a=mixed(junkM, junkM);
+  nargin_val=old_nargin;
+  return(ret1a);
+}
+
+M<double> mixed(M<double> x) {
+  double old_nargin=nargin_val; nargin_val=1.0; nargin_set=1;
+  M<double> ret1a;
+  ret1a=mixed(x, junkM);
+  nargin_val=old_nargin;
+  return(ret1a);
+}
+
 M<double> mixed(M<double> x, M<double> n) {
   M<double> r("r",0,0); M<double> y("y",0,0); M<double> z("z",0,0); M<double> \
     w("w",0,0); M<double> v("v",0,0); M<double> a("a",0,0); M<double> b("b",\
@@ -20,9 +36,9 @@ M<double> mixed(M<double> x, M<double> n) {
   argname(n,"n");
   y=x(x.size());
   z=x(2.0,x.size(2)-1.0);
-  w=colon(1.0,1.0,n);
+  w=colon(1.0,1.0,rd(n,"'n' undefined near line 6, column 7"));
   v=x(c_p,1.0);
-  a=rdivide(times(x,y),z);
+  a=rdivide(times(rd(x,"'x' undefined near line 8, column 5"),y),z);
   b=mpower(mpower(x,y),z);
   d=x+times(y,ctranspose(z));
   m=BRN(2,2,{1.0,2.0,3.0,4.0});

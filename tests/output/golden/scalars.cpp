@@ -4,6 +4,14 @@
 
 #include "scalars.h"
 
+double scalars() {
+  double old_nargin=nargin_val; nargin_val=0.0; nargin_set=1;
+  double ret1a;
+  ret1a=scalars(junkM);
+  nargin_val=old_nargin;
+  return(ret1a);
+}
+
 double scalars(double n) {
   double r; 
   double old_nargin=nargin_val; if (!nargin_set) nargin_val=1.0;

@@ -36,7 +36,8 @@ M<double> three(M<double> a, M<double> b, M<double> c) {
   if (istrue(nargin()<3.0)) {
     c=0.0;
   }
-  disp(a+b+c);
+  disp(rd(a,"'a' undefined near line 5, column 6")+rd(b,"'b' undefined near line 5, column 8")\
+    +rd(c,"'c' undefined near line 5, column 10"));
   nargin_val=old_nargin; nargout_val=old_nargout;
   return(x_M);
 }

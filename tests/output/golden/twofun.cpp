@@ -65,8 +65,8 @@ M<double> twofun(M<double> x, M< M<double> > varargin, i_o_t, Mr<double> \
   argname(x,"x");
   argname(varargin,"varargin");
   // two results
-  a=helper(x);
-  b=numel(varargin);
+  a=helper(rd(x,"'x' undefined near line 3, column 12"));
+  b=numel(rd(varargin,"'varargin' undefined near line 4, column 11"));
   if (istrue(nargin()>1.0)) {
     disp(a);
   }
@@ -78,6 +78,14 @@ M<double> twofun(M<double> x, M< M<double> > varargin, i_o_t, Mr<double> \
 
 #include "helper.h"
 
+M<double> helper() {
+  double old_nargin=nargin_val; nargin_val=0.0; nargin_set=1;
+  M<double> ret1a;
+  ret1a=helper(junkM);
+  nargin_val=old_nargin;
+  return(ret1a);
+}
+
 M<double> helper(M<double> x) {
   M<double> y("y",0,0); 
   double old_nargin=nargin_val; if (!nargin_set) nargin_val=1.0;
@@ -85,7 +93,7 @@ M<double> helper(M<double> x) {
   nargin_set=0; nargout_set=0;
   stack_check();
   argname(x,"x");
-  y=x*2.0;
+  y=rd(x,"'x' undefined near line 10, column 5")*2.0;
   output_check(y,1,"'y' undefined near line 9, column 10");
   nargin_val=old_nargin; nargout_val=old_nargout;
   return(y);

@@ -6,6 +6,26 @@
 #include "helper.h"
 #include "faraway.h"
 
+M<double> feval() {
+  double old_nargin=nargin_val; nargin_val=0.0; nargin_set=1;
+  double old_nargout=nargout_val; if (!nargout_set) nargout_val=1.0; nargout_set=1;
+  M<double> y1__o("y1",0,0); ;
+  feval(junkM, junkM, i_o, y1__o, junkM, junkM, junkM);
+  nargout_val=old_nargout;
+  nargin_val=old_nargin;
+  return(y1__o);
+}
+
+M<double> feval(M<double> fun) {
+  double old_nargin=nargin_val; nargin_val=1.0; nargin_set=1;
+  double old_nargout=nargout_val; if (!nargout_set) nargout_val=1.0; nargout_set=1;
+  M<double> y1__o("y1",0,0); ;
+  feval(fun, junkM, i_o, y1__o, junkM, junkM, junkM);
+  nargout_val=old_nargout;
+  nargin_val=old_nargin;
+  return(y1__o);
+}
+
 M<double> feval(M<double> fun, M< M<double> > varargin) {
   double old_nargin=nargin_val; nargin_val=2.0; nargin_set=1;
   double old_nargout=nargout_val; if (!nargout_set) nargout_val=1.0; nargout_set=1;
@@ -14,6 +34,25 @@ M<double> feval(M<double> fun, M< M<double> > varargin) {
   nargout_val=old_nargout;
   nargin_val=old_nargin;
   return(y1__o);
+}
+
+M<double> feval(i_o_t, Mr<double> y1__o, Mr<double> y2__o) {
+  double old_nargin=nargin_val; nargin_val=0.0; nargin_set=1;
+  double old_nargout=nargout_val; if (!nargout_set) nargout_val=2.0; nargout_set=1;
+  feval(junkM, junkM, i_o, y1__o, y2__o, junkM, junkM);
+  nargout_val=old_nargout;
+  nargin_val=old_nargin;
+  return(x_M);
+}
+
+M<double> feval(M<double> fun, i_o_t, Mr<double> y1__o, Mr<double> y2__o)\
+   {
+  double old_nargin=nargin_val; nargin_val=1.0; nargin_set=1;
+  double old_nargout=nargout_val; if (!nargout_set) nargout_val=2.0; nargout_set=1;
+  feval(fun, junkM, i_o, y1__o, y2__o, junkM, junkM);
+  nargout_val=old_nargout;
+  nargin_val=old_nargin;
+  return(x_M);
 }
 
 M<double> feval(M<double> fun, M< M<double> > varargin, i_o_t, Mr<double> \
@@ -26,11 +65,51 @@ M<double> feval(M<double> fun, M< M<double> > varargin, i_o_t, Mr<double> \
   return(x_M);
 }
 
+M<double> feval(i_o_t, Mr<double> y1__o, Mr<double> y2__o, Mr<double> y3__o)\
+   {
+  double old_nargin=nargin_val; nargin_val=0.0; nargin_set=1;
+  double old_nargout=nargout_val; if (!nargout_set) nargout_val=3.0; nargout_set=1;
+  feval(junkM, junkM, i_o, y1__o, y2__o, y3__o, junkM);
+  nargout_val=old_nargout;
+  nargin_val=old_nargin;
+  return(x_M);
+}
+
+M<double> feval(M<double> fun, i_o_t, Mr<double> y1__o, Mr<double> y2__o,\
+   Mr<double> y3__o) {
+  double old_nargin=nargin_val; nargin_val=1.0; nargin_set=1;
+  double old_nargout=nargout_val; if (!nargout_set) nargout_val=3.0; nargout_set=1;
+  feval(fun, junkM, i_o, y1__o, y2__o, y3__o, junkM);
+  nargout_val=old_nargout;
+  nargin_val=old_nargin;
+  return(x_M);
+}
+
 M<double> feval(M<double> fun, M< M<double> > varargin, i_o_t, Mr<double> \
   y1__o, Mr<double> y2__o, Mr<double> y3__o) {
   double old_nargin=nargin_val; nargin_val=2.0; nargin_set=1;
   double old_nargout=nargout_val; if (!nargout_set) nargout_val=3.0; nargout_set=1;
   feval(fun, varargin, i_o, y1__o, y2__o, y3__o, junkM);
+  nargout_val=old_nargout;
+  nargin_val=old_nargin;
+  return(x_M);
+}
+
+M<double> feval(i_o_t, Mr<double> y1__o, Mr<double> y2__o, Mr<double> y3__o,\
+   Mr<double> y4__o) {
+  double old_nargin=nargin_val; nargin_val=0.0; nargin_set=1;
+  double old_nargout=nargout_val; if (!nargout_set) nargout_val=4.0; nargout_set=1;
+  feval(junkM, junkM, i_o, y1__o, y2__o, y3__o, y4__o);
+  nargout_val=old_nargout;
+  nargin_val=old_nargin;
+  return(x_M);
+}
+
+M<double> feval(M<double> fun, i_o_t, Mr<double> y1__o, Mr<double> y2__o,\
+   Mr<double> y3__o, Mr<double> y4__o) {
+  double old_nargin=nargin_val; nargin_val=1.0; nargin_set=1;
+  double old_nargout=nargout_val; if (!nargout_set) nargout_val=4.0; nargout_set=1;
+  feval(fun, junkM, i_o, y1__o, y2__o, y3__o, y4__o);
   nargout_val=old_nargout;
   nargin_val=old_nargin;
   return(x_M);
@@ -63,8 +142,9 @@ M<double> feval(M<double> fun, M< M<double> > varargin, i_o_t, Mr<double> \
       break;
     }
     otherwise {
-      error((CL(BR(fun,TM(".m was not compiled. Add \"%# call "),fun,TM(\
-        "\" to the program.")))));
+      error((CL(BR(rd(fun,"'fun' undefined near line 10, column 12"),TM(\
+        ".m was not compiled. Add \"%# call "),rd(fun,"'fun' undefined near line 10, column 53")\
+        ,TM("\" to the program.")))));
       break;
     }
   } endmswitch;

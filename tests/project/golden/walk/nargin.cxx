@@ -34,8 +34,8 @@ M<double> nargin(M<double> fun) {
       break;
     }
     otherwise {
-      error((CL(BR(fun,TM(".m was not compiled. Add a dummy call to it.")\
-        ))));
+      error((CL(BR(rd(fun,"'fun' undefined near line 14, column 12"),TM(\
+        ".m was not compiled. Add a dummy call to it.")))));
       break;
     }
   } endmswitch;

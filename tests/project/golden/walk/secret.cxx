@@ -4,6 +4,14 @@
 
 #include "secret.h"
 
+M<double> secret() {
+  double old_nargin=nargin_val; nargin_val=0.0; nargin_set=1;
+  M<double> ret1a;
+  ret1a=secret(junkM);
+  nargin_val=old_nargin;
+  return(ret1a);
+}
+
 M<double> secret(M<double> x) {
   M<double> y("y",0,0); 
   double old_nargin=nargin_val; if (!nargin_set) nargin_val=1.0;
@@ -11,7 +19,7 @@ M<double> secret(M<double> x) {
   nargin_set=0; nargout_set=0;
   stack_check();
   argname(x,"x");
-  y=2.0*x;
+  y=2.0*rd(x,"'x' undefined near line 2, column 9");
   output_check(y,1,"'y' undefined near line 1, column 10");
   nargin_val=old_nargin; nargout_val=old_nargout;
   return(y);

@@ -1,3 +1,0 @@
-x = 2;
-y = nosuchfunc(x);
-disp(y)
