@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <tuple>
+#include <utility>
 
 #include "config/Ini.h"
 #include "driver/Isopt.h"
@@ -42,34 +44,50 @@ TEST(setup_choices, arguments_of_each_mode) {
   for (const row& r : rows) EXPECT_EQ(driver_arguments(r.c, "/r/setup"), r.args);
 }
 
-// Every compiler offered decodes to the driver's compiler table, can build the
-// runtime library, and each of its systems decodes to a target.
+// The driver's compiler and target codes of the setup arguments of a choice.
+std::pair<int, int> configured(const window_choices_t& w) {
+  args_t args = driver_arguments(w, "setup");
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(&a[0]);
+  options_args a{(int)argv.size(), argv.data()};
+  std::string compiler, target;
+  EXPECT_TRUE(read_options(a).build);
+  EXPECT_TRUE(isopt(a, "compiler", compiler) && isopt(a, "target", target));
+  return {compiler_of_letter(compiler[0]), target_of_text(target.c_str())};
+}
+
+// Every compiler offered is one the driver knows and can build the runtime
+// library with; each of its systems is a target the driver knows.
 TEST(setup_choices, every_compiler_and_system_is_one_the_driver_builds_for) {
   ASSERT_FALSE(compiler_choices().empty());
   for (std::size_t i = 0; i < compiler_choices().size(); i++) {
     const compiler_choice_t& c = compiler_choices()[i];
-    window_choices_t w;
-    w.compiler = (int)i;
-    w.data_type = "double";
     ASSERT_FALSE(c.systems.empty()) << c.compiler.caption;
     for (std::size_t s = 0; s < c.systems.size(); s++) {
+      window_choices_t w;
+      w.compiler = (int)i;
       w.system = (int)s;
-      args_t args = driver_arguments(w, "setup");
-      std::vector<char*> argv;
-      for (std::string& a : args) argv.push_back(&a[0]);
-      options_args a{(int)argv.size(), argv.data()};
-      std::string compiler, target;
-      ASSERT_TRUE(isopt(a, "compiler", compiler) && isopt(a, "target", target));
+      w.data_type = "double";
       Ini ini;
-      ini.compiler = compiler_of_letter(compiler[0]);
-      ini.target = target_of_text(target.c_str());
-      EXPECT_EQ(compiler_name(ini.compiler), std::string("GNU C++")) << c.compiler.caption;
-      EXPECT_EQ(target_name(ini.target), std::string("Unix")) << c.systems[s].caption;
-      EXPECT_EQ(make_command(ini, 0, false, false).rfind("make ZRLIB=0", 0), 0u);
-      EXPECT_TRUE(read_options(a).build);
+      std::tie(ini.compiler, ini.target) = configured(w);
+      EXPECT_NE(ini.target, OS_UNKNOWN) << c.systems[s].caption;
+      EXPECT_NE(make_command(ini, 0, false, false).find(" ZRLIB=0"), std::string::npos)
+          << c.compiler.caption;
     }
   }
-  EXPECT_EQ(system_choices(0).at(0).caption, std::string("Linux (Unix)"));
+}
+
+// The first choices give the configuration that the shipped zorvex.ini holds.
+TEST(setup_choices, first_choices_are_the_shipped_configuration) {
+  std::ifstream f(ZV_SOURCE_DIR "/data/zorvex.ini");
+  std::string version, section, compiler, target;
+  std::getline(f, version) && std::getline(f, section) && std::getline(f, compiler) &&
+      std::getline(f, target);
+  std::pair<int, int> codes = configured(window_choices_t());
+  EXPECT_EQ(compiler, std::string("Compiler=") + compiler_name(codes.first));
+  EXPECT_EQ(target, std::string("Target=") + target_name(codes.second));
+  EXPECT_EQ(compiler_choices()[0].compiler.caption, std::string("GNU C++ (g++)"));
+  EXPECT_EQ(system_choices(0)[0].caption, std::string("Linux (Unix)"));
 }
 
 TEST(setup_choices, data_types_before_struct_without_a_star) {
