@@ -22,8 +22,12 @@ extern char** environ;
 
 static bool yes(const char* question) { return ask_yes_no(question) == 'Y'; }
 
-// There are no message boxes here: what the setup must tell the user goes to the console.
-static void tell(const std::string& text) { std::cout << text << std::endl; }
+// What the setup must tell the user goes to the console, and to a message box
+// where a window program shows them.
+static void tell(const std::string& text) {
+  std::cout << text << std::endl;
+  info_box(text.c_str());
+}
 
 static bool ends_in_separator(const std::string& s) {
   return !s.empty() && (s.back() == '/' || s.back() == '\\');

@@ -135,8 +135,7 @@ static std::string main_file_name(const options_args& a) {
   return word;
 }
 
-// The driver proper: settings, root files, then the runtime library build or the project.
-static int drive(const options_args& a, std::string& commands) {
+int drive(const options_args& a, std::string& commands, command_runner run) {
   options_t o = read_options(a);
   std::string value;
   if (isopt(a, "compiler", value)) o.compiler_id = compiler_of_letter(value[0]);
@@ -167,7 +166,7 @@ static int drive(const options_args& a, std::string& commands) {
   }
   library_name(ini, o.main_type);
   if (o.build) {
-    build_library(ini, dt_path.c_str(), o.main_type, o.verbose, o.norm, o.build_value, run_commands);
+    build_library(ini, dt_path.c_str(), o.main_type, o.verbose, o.norm, o.build_value, run);
     return 1;
   }
   std::string main_file = main_file_name(a);
@@ -214,15 +213,14 @@ int zorvex_main(int argc, char** argv) {
     return 0;
   }
   std::string commands;
-  if (drive(args, commands) == 0) {
+  if (drive(args, commands, run_commands) == 0) {
     std::cout << "Compiling..." << std::endl;
     // A compile that failed leaves nothing to link: the list stops there, after
     // the compiler's own messages, with the command named and exit code 1.
     std::string failed;
     int result = run_commands(commands, true, &failed);
     if (result != 0) {
-      std::cout << "error: " << (result < 0 ? "could not start: " : "failed: ") << failed
-                << std::endl;
+      std::cout << command_failure(result, failed) << std::endl;
       return 1;
     }
   }

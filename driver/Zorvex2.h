@@ -2,6 +2,8 @@
 #pragma once
 #include <string>
 
+#include "project/Library.h"
+
 // Settings of one run, read once from the command line.
 struct options_t {
   int verbose = 0, translate_only = 0, mat2cpp = 0, make = 0, force = 0, ive = 0;
@@ -22,5 +24,12 @@ class symbol_type;
 options_t read_options(const options_args& a);
 void scan_defines(const options_args& a, symbol_type& table);
 std::string root_directory(const char* argv0);
+
+// The driver proper: reads the settings and the root directory's files, then
+// builds the runtime library (running its make command through `run`; the result
+// is 1) or translates the project, appending its compile and link commands to
+// `commands` (the result is 1 for a translation only, else 0). Programs that call
+// it in-process (the setup window) run the commands themselves.
+int drive(const options_args& a, std::string& commands, command_runner run);
 
 int zorvex_main(int argc, char** argv);

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing zorvex need, when missing.
+# The setup window is built on FLTK; its test runs it under Xvfb, drives it with
+# xdotool and takes screenshots with ImageMagick's import.
 set -euo pipefail
-need=(cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev liblapack-dev libblas-dev libopenblas0 libfftw3-dev libpcre2-dev)
+need=(cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev liblapack-dev libblas-dev libopenblas0 libfftw3-dev libpcre2-dev
+      libfltk1.3-dev xvfb xdotool imagemagick)
 missing=()
 for p in "${need[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -14,8 +14,11 @@ int current_line;
 const char* const support_web = "https://zorvex.example/support";
 
 static fatal_hook_t fatal_hook;
+static dialogue_hooks dialogue;
 
 void set_fatal_hook(fatal_hook_t hook) { fatal_hook = hook; }
+
+void set_dialogue_hooks(const dialogue_hooks& hooks) { dialogue = hooks; }
 
 std::string error_report(const char* msg, const char* kind) {
   if (current_line <= 0) return std::string(kind) + ": " + msg + "\n";
@@ -36,7 +39,9 @@ std::string error_report(const char* msg, const char* kind) {
 }
 
 void show_error(const char* msg) {
-  std::cout << error_report(msg, "warning") << std::flush;
+  std::string report = error_report(msg, "warning");
+  std::cout << report << std::flush;
+  if (dialogue.warning) dialogue.warning(report);
 }
 
 void fatal_error(const char* msg) {
@@ -80,11 +85,18 @@ void assertion_failed(const char* cond, const char* module) {
   fatal_error(text);
 }
 
-void info_box(const char*) {}
+void info_box(const char* text) {
+  if (dialogue.info) dialogue.info(text);
+}
 
-void info_box(const char*, const char*) {}
+void info_box(const char* fmt, const char* s) {
+  char text[1024];
+  std::snprintf(text, sizeof text, fmt, s);
+  info_box(text);
+}
 
 char ask_yes_no(const char* question) {
+  if (dialogue.yes_no) return dialogue.yes_no(question);
   std::cout << question << " ?" << std::endl;
   std::string answer;
   if (!std::getline(std::cin, answer)) return 'N';
@@ -98,6 +110,7 @@ static void drop_rest_of_line() {
 }
 
 char ask_key(const char* prompt) {
+  if (dialogue.key) return dialogue.key(prompt);
   std::cout << prompt << std::flush;
   int c = std::cin.get();
   if (c != EOF && c != '\n') drop_rest_of_line();
@@ -106,6 +119,7 @@ char ask_key(const char* prompt) {
 }
 
 void ask_word(const char* prompt, char* buf, std::size_t size) {
+  if (dialogue.word) return dialogue.word(prompt, buf, size);
   std::cout << prompt << std::endl;
   std::string word;
   if (std::cin >> word) drop_rest_of_line();

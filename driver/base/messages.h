@@ -21,7 +21,7 @@ void show_error(const char* msg);
 [[noreturn]] void fatal_error_at(int line, const char* fmt, const char* s);
 [[noreturn]] void fatal_error_at(int line, const char* fmt, const char* s1, const char* s2);
 
-// There are no message boxes here: an info box prints nothing on standard output.
+// On the console an info box prints nothing on standard output.
 void info_box(const char* text);
 void info_box(const char* fmt, const char* s);
 // Prints "question ?" and reads one line from standard input: 'Y' for y/Y, else 'N'.
@@ -37,6 +37,17 @@ std::string version_banner(const char* name, int width);
 // Text of the technical support box.
 std::string support_text();
 extern const char* const support_web;
+
+// A window program answers the questions, shows the info boxes and the warnings
+// (after they are printed) in its own dialogs; a null member keeps the console's.
+struct dialogue_hooks {
+  char (*yes_no)(const char* question) = nullptr;  // 'Y' or 'N'
+  void (*info)(const char* text) = nullptr;
+  char (*key)(const char* prompt) = nullptr;  // the character in upper case, 0 for none
+  void (*word)(const char* prompt, char* buf, std::size_t size) = nullptr;
+  void (*warning)(const std::string& report) = nullptr;
+};
+void set_dialogue_hooks(const dialogue_hooks& hooks);
 
 // A fatal report ends the process with exit code 1. Tests install a hook that
 // takes the report and leaves by an exception instead; a hook that returns

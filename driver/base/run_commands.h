@@ -1,5 +1,6 @@
 // Running the command list: one program after another, never through a shell.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,18 @@ std::vector<std::string> split_command(const std::string& command);
 // then `failed`, when given, receives that command.
 int run_commands(const std::string& list, bool raise_priority, std::string* failed);
 int run_commands(const std::string& list, bool raise_priority);
+
+// The line that names a command list's failure: "error: failed: <command>", or
+// "error: could not start: <command>" for the result -1.
+std::string command_failure(int result, const std::string& command);
+
+// Receives the text of a run whose output is captured: each command line followed
+// by an empty line as it starts, then what its program writes to standard output
+// and standard error, in pieces as they come.
+using output_sink = std::function<void(const std::string& text)>;
+// As above, with the programs' output handed to `sink` instead of inherited.
+int run_commands(const std::string& list, bool raise_priority, std::string* failed,
+                 const output_sink& sink);
 
 // Thread priority of the translation: best effort, refusals are ignored.
 void set_thread_priority_highest();

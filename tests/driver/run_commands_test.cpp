@@ -51,6 +51,25 @@ TEST(run_commands, failing_command_ends_the_list) {
   EXPECT_FALSE(std::ifstream("rc_never.txt").good());
 }
 
+// Captured, each command line comes first, then what its program writes to
+// standard output and standard error; the list still ends at a failure.
+TEST(run_commands, captured_output_follows_each_command_line) {
+  std::remove("rc_never.txt");
+  std::string text, failed;
+  auto sink = [&](const std::string& piece) { text += piece; };
+  EXPECT_EQ(run_commands("sh -c \"echo out && echo err >&2\";false -x;touch rc_never.txt", false,
+                         &failed, sink),
+            1);
+  EXPECT_EQ(text, "sh -c \"echo out && echo err >&2\"\n\nout\nerr\nfalse -x\n\n");
+  EXPECT_EQ(failed, "false -x");
+  EXPECT_FALSE(std::ifstream("rc_never.txt").good());
+  text.clear();
+  EXPECT_EQ(run_commands("no-such-program-zv", false, &failed, sink), -1);
+  EXPECT_EQ(text, "no-such-program-zv\n\n");
+  EXPECT_EQ(command_failure(-1, failed), "error: could not start: no-such-program-zv");
+  EXPECT_EQ(command_failure(1, "gcc -c a.cxx"), "error: failed: gcc -c a.cxx");
+}
+
 TEST(run_commands, unknown_program_ends_the_list) {
   std::remove("rc_never.txt");
   EXPECT_EQ(run_commands("no-such-program-zv;touch rc_never.txt", true), -1);
