@@ -5,7 +5,7 @@
 ZRLIB ?= 0
 FLAGS ?=
 CXX ?= g++
-CXXFLAGS = -std=c++17 -O2 -Wall -Wextra -I. -DZRLIB=$(ZRLIB) $(FLAGS)
+CXXFLAGS = -std=c++17 -O2 -Wall -Wextra -fPIC -fno-semantic-interposition -I. -DZRLIB=$(ZRLIB) $(FLAGS)
 OUT = obj$(ZRLIB)
 LIB = ../../libzrlib$(ZRLIB).a
 

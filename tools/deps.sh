@@ -2,6 +2,9 @@
 # Installs the Debian packages that building and testing zorvex need, when missing.
 set -euo pipefail
 need=(cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev liblapack-dev libblas-dev libopenblas0 libfftw3-dev libpcre2-dev)
+# The host tests: Octave with its mex (octave-dev) loads a MEX file and computes
+# the expected values; Free Pascal and GNAT build the DLL's Pascal and Ada clients.
+need+=(octave octave-dev fp-compiler gnat)
 missing=()
 for p in "${need[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
