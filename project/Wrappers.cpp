@@ -45,12 +45,13 @@ void replace_every(std::string& text, const std::string& from, const std::string
     text.replace(at, from.size(), to);
 }
 
-// Header line, body line, "}" and an empty line for each access function.
-std::string access_text(int compiler) {
+// Header line, body line, "}" and an empty line for each access function; `enter`
+// (when not empty) is a line that opens every body.
+std::string access_text(int compiler, const std::string& enter) {
   std::string text;
   for (const access_t& f : access_functions)
     text += std::string(f.result) + " DLLX _stdcall " + f.name + "(" + f.params + ") {\n" +
-            f.body + "\n}\n\n";
+            enter + f.body + "\n}\n\n";
   if (compiler == CC_VISUAL) replace_every(text, "* DLLX ", " DLLX *");
   return text;
 }
@@ -106,7 +107,8 @@ bool exportable(const std::string& line) {
 //   *out01=new M<m_type>(); *out02=new M<m_type>();
 //   pair(*in01, *in02, i_o, **out01, **out02);
 //   }
-void write_wrapper(std::ostream& text, const std::string& line, const std::string& type) {
+void write_wrapper(std::ostream& text, const std::string& line, const std::string& type,
+                   const std::string& enter) {
   int n_in = 0, n_out = 1;
   bool counting_outputs = false;
   if (!holds(line, "()")) {
@@ -130,7 +132,7 @@ void write_wrapper(std::ostream& text, const std::string& line, const std::strin
   std::string sep;
   for (const std::string& v : in) text << sep << type << " *" << v, sep = ", ";
   for (const std::string& v : out) text << sep << type << " **" << v, sep = ", ";
-  text << ") {\n";
+  text << ") {\n" << enter;
   if (!out.empty()) {
     for (const std::string& v : out) text << "*" << v << "=new M<m_type>(); ";
     text << "\n";
@@ -152,16 +154,34 @@ void write_wrapper(std::ostream& text, const std::string& line, const std::strin
 // The head of the body: Windows needs its own header and the old string streams;
 // on Unix the standard string streams serve.
 void write_includes(std::ostream& text, const Ini& ini) {
-  if (unix_target(ini)) text << "#include <sstream>\n";
+  if (unix_target(ini)) text << "#include <pthread.h>\n#include <mutex>\n#include <sstream>\n";
   else text << "#define WIN32_LEAN_AND_MEAN\n#include <windows.h>\n#include <strstrea.h>\n";
   text << "#include \"zorlib.h\"\n#undef islower\n#undef isspace\n#undef isupper\n#undef max\n"
        << "#undef min\nextern \"C\" {\n";
 }
 
+// On Unix a host may call from any of its threads. The runtime's state is shared,
+// so the exports run one at a time, and a translated call's recursion is bounded
+// by the stack of the thread that makes it (initM bounded it by its caller's).
+const char* const unix_entry =
+    "static std::mutex zv_calls;\n"
+    "static void zv_thread_stack() {\n"
+    "static thread_local std::uintptr_t bottom=0;\n"
+    "pthread_attr_t attr; void* low; size_t size;\n"
+    "if (!bottom && pthread_getattr_np(pthread_self(), &attr)==0) {\n"
+    "pthread_attr_getstack(&attr, &low, &size);\n"
+    "pthread_attr_destroy(&attr);\n"
+    "bottom=(std::uintptr_t)low+std::min(size/4,(size_t)4<<20);\n"
+    "}\n"
+    "if (bottom) zl::stack_floor=bottom;\n"
+    "}\n\n";
+const char* const unix_lock = "std::lock_guard<std::mutex> one_call(zv_calls);\n";
+const char* const unix_call = "std::lock_guard<std::mutex> one_call(zv_calls); zv_thread_stack();\n";
+
 std::string stream_definitions(const Ini& ini) {
   if (unix_target(ini))
     return "\nstd::ostringstream stout, sterr; \nchar empty[]=\"\\0\";    \n"
-           "std::istringstream stin(empty);  \n\n";
+           "std::istringstream stin(empty);  \n\n" + std::string(unix_entry);
   return "\nostrstream stout, sterr; \nchar empty[]=\"\\0\";    \nistrstream stin(empty);  \n\n";
 }
 
@@ -181,8 +201,9 @@ void write_dll_body(std::ostream& text, const project_items_t& p, const Ini& ini
   }
   write_includes(text, ini);
   bool access = with_access_functions(p, ini);
+  std::string enter = unix_target(ini) ? unix_call : "";
   if (access) {
-    std::string functions = access_text(ini.compiler);
+    std::string functions = access_text(ini.compiler, unix_target(ini) ? unix_lock : "");
     declare_access_functions(decl, dll, p.name, functions, unix_target(ini));
     replace_every(functions, ", i_o_t", "");
     text << stream_definitions(ini) << functions;
@@ -190,7 +211,7 @@ void write_dll_body(std::ostream& text, const project_items_t& p, const Ini& ini
   std::string type = datatypes.declared_type(p.main_type);
   for (std::string line; std::getline(in, line);) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (exportable(line) && decl.declare_all(dll, line, true, true)) write_wrapper(text, line, type);
+    if (exportable(line) && decl.declare_all(dll, line, true, true)) write_wrapper(text, line, type, enter);
   }
   text << "} // extern \"C\"\n\n";
   if (access) {
