@@ -2,7 +2,6 @@
 #include "lang/LANG.h"
 
 #include <cstdio>
-#include <cstring>
 #include <sstream>
 
 #include "config/Ini.h"
