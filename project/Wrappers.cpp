@@ -161,10 +161,16 @@ void write_includes(std::ostream& text, const Ini& ini) {
 }
 
 // On Unix a host may call from any of its threads. The runtime's state is shared,
-// so the exports run one at a time, and a translated call's recursion is bounded
-// by the stack of the thread that makes it (initM bounded it by its caller's).
+// so the exports take turns, unless the library is the multithreaded one, which
+// keeps each thread's state apart. A translated call's recursion is bounded by the
+// stack of the thread that makes it (initM bounded it by its caller's).
 const char* const unix_entry =
     "static std::mutex zv_calls;\n"
+    "#if defined(_ZORVEX_MT) && _ZORVEX_MT\n"
+    "struct zv_turn { explicit zv_turn(std::mutex&) {} };\n"
+    "#else\n"
+    "typedef std::lock_guard<std::mutex> zv_turn;\n"
+    "#endif\n"
     "static void zv_thread_stack() {\n"
     "static thread_local std::uintptr_t bottom=0;\n"
     "pthread_attr_t attr; void* low; size_t size;\n"
@@ -175,8 +181,8 @@ const char* const unix_entry =
     "}\n"
     "if (bottom) zl::stack_floor=bottom;\n"
     "}\n\n";
-const char* const unix_lock = "std::lock_guard<std::mutex> one_call(zv_calls);\n";
-const char* const unix_call = "std::lock_guard<std::mutex> one_call(zv_calls); zv_thread_stack();\n";
+const char* const unix_lock = "zv_turn one_call(zv_calls);\n";
+const char* const unix_call = "zv_turn one_call(zv_calls); zv_thread_stack();\n";
 
 std::string stream_definitions(const Ini& ini) {
   if (unix_target(ini))
