@@ -12,9 +12,13 @@
 #include "symbols/listings.h"
 
 // Conversions between the host's matrices and zorlib's, written ahead of the entry.
+// The host's header comes first, outside the C block (it declares C++ itself); the
+// class constant follows the element type.
 static const char* const mex_template[] = {
-    "extern \"C\" {",
+    "#include <cstring>",
     "#include <mex.h> ",
+    "#define mxCLASS (sizeof(m_type)==8?mxDOUBLE_CLASS:mxSINGLE_CLASS)",
+    "extern \"C\" {",
     "",
     "void matlab_to_zorvex(const mxArray* matlab_mat, ",
     "\t\t\tM<m_type>& zorvex_mat) { ",
@@ -37,7 +41,8 @@ static const char* const mex_template[] = {
     "void zorvex_to_matlab(M<m_type>& zorvex_mat, ",
     "\t\t\tmxArray*& matlab_mat) { ",
     "",
-    "int isc,dims[2],s; ",
+    "mwSize dims[2]; ",
+    "int isc,s; ",
     "isc=iscomplex(zorvex_mat); ",
     "dims[0]=zorvex_mat.rows(); ",
     "dims[1]=zorvex_mat.cols(); ",
@@ -59,6 +64,9 @@ static const char* const mex_template[] = {
     "// Check number of arguments",
 };
 
+// Xmath holds matrices row by row, zorlib column by column: fccpy(dest, src, m, n)
+// copies an m x n row-major src into column-major dest, and with m and n exchanged
+// a column-major src into row-major dest.
 static const char* const xmath_template[] = {
     " ",
     "extern \"C\" { ",
@@ -101,9 +109,9 @@ static const char* const xmath_template[] = {
     "m=zorvex_mat.rows(); ",
     "n=zorvex_mat.cols(); ",
     "et_matrix* xmath_mat=AllocateMatrix(m,n,!isc); ",
-    "fccpy(xmath_mat->real,zorvex_mat.addr(),m,n); ",
+    "fccpy(xmath_mat->real,zorvex_mat.addr(),n,m); ",
     "if (isc) { ",
-    "fccpy(xmath_mat->imag,zorvex_mat.addi(),m,n); ",
+    "fccpy(xmath_mat->imag,zorvex_mat.addi(),n,m); ",
     "} ",
     "xmath_ep=(externType*)xmath_mat; ",
     "} // zorvex_to_xmath ",
@@ -114,8 +122,10 @@ static const char* const xmath_template[] = {
 };
 
 static const char* const idl_template[] = {
+    "#include <cstring>",
     "extern \"C\" {",
     "#include <export.h> ",
+    "#define IDL_CLASS (sizeof(m_type)==8?IDL_TYP_DOUBLE:IDL_TYP_FLOAT)",
     "",
     "void IDL_Error(const char* msg) { ",
     "IDL_Message(IDL_M_NAMED_GENERIC, IDL_MSG_LONGJMP, (char*)msg); ",
@@ -181,7 +191,7 @@ static const char* const idl_template[] = {
     "void zorvex_to_IDL(M<m_type>& zorvex_mat, ",
     "\t\t     IDL_VPTR& IDL_mat) { ",
     "int isc,s; ",
-    "IDL_LONG dims[2]; ",
+    "IDL_MEMINT dims[2]; ",
     "isc=iscomplex(zorvex_mat); ",
     "dims[0]=zorvex_mat.rows(); ",
     "dims[1]=zorvex_mat.cols(); ",
@@ -200,6 +210,12 @@ static const char* const idl_template[] = {
 
 std::string glue_name(const std::string& project_name) {
   return ("g_" + project_name).substr(0, 8);
+}
+
+std::string glue_var(const char* stem, int k) {
+  char name[16];
+  std::snprintf(name, sizeof name, "%s%02d", stem, k);
+  return name;
 }
 
 namespace {
@@ -223,13 +239,6 @@ struct glue_t {
 
 void write_lines(std::ostream& out, const char* const* lines, int n) {
   for (int i = 0; i < n; i++) out << lines[i] << "\n";
-}
-
-// "in01", "out02" and so on.
-std::string glue_var(const char* stem, int k) {
-  char name[16];
-  std::snprintf(name, sizeof name, "%s%02d", stem, k);
-  return name;
 }
 
 void add_glue_vars(glue_t& g) {

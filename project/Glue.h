@@ -12,6 +12,8 @@
 
 // "g_" and the project name, cut to 8 characters in all.
 std::string glue_name(const std::string& project_name);
+// The glue's variables: "in01", "out02" and so on.
+std::string glue_var(const char* stem, int k);
 
 // Writes the body of a DLL glue (modes with bit 16) after the common head.
 using dll_body_writer = std::function<void(std::ostream& text)>;

@@ -95,8 +95,9 @@ static std::string link_command(project_items_t& p, const Ini& ini, std::ofstrea
       return ini.CPP + ini.CPPFLAGS + " /Fe" + out + at_rsp + ini.LDFLAGS;
     default:
       if (ini.compiler >= CC_UNKNOWN) return ini.CPP;
-      return ini.CPP + root_switch(" -L", p.root) + ini.CPPFLAGS + out + " " + p.objects +
-             ini.LDFLAGS;
+      // A shared object needs its own link flags (GNU: -shared) as much as its compiles do.
+      return ini.CPP + root_switch(" -L", p.root) + mode_flags(p, ini) + ini.CPPFLAGS + out +
+             " " + p.objects + ini.LDFLAGS;
   }
 }
 
@@ -109,7 +110,9 @@ void link_step(project_items_t& p, const Ini& ini) {
   std::ofstream rsp;
   open_write(rsp, p.response_name.c_str());
   if (p.mode == MODE_MEX) {
-    rsp << "mex " << p.objects << ini.library << ini.MEXFLAGS << "\n";
+    // mex compiles the sources itself: it needs zorlib.h and the library from the root.
+    rsp << "mex " << p.objects << ini.library << root_switch(" -I", p.root)
+        << root_switch(" -L", p.root) << ini.MEXFLAGS << "\n";
     close_checked(rsp, p.response_name);
     return;
   }

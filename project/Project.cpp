@@ -20,6 +20,7 @@
 #include "project/Glue.h"
 #include "project/Makefile.h"
 #include "project/Reserved.h"
+#include "project/Wrappers.h"
 
 std::string summary_name(const std::string& base) {
   return base == "con" ? "con2.r" : base + ".r";
@@ -104,6 +105,12 @@ project_t::~project_t() {
 // M: the main file and, depth first, every function it calls; then the
 // dispatchers that feval, nargin and nargout on names need; then the glue.
 void project_t::run() {
+  // The runtime library's own DLL translates nothing: its glue is the library's
+  // matrix access functions.
+  if (items.name == "zorlib" && (items.mode & MODE_DLL_BIT) && items.mode != MODE_IDL) {
+    table.add(items.name.c_str(), SYM_FUNCTION, function_info(0, 0, 0));
+    return write_main_glue();
+  }
   table.add(items.name.c_str(), SYM_CALLED, typed_info(datatypes.unknown_type()));
   for (int cursor = -1;;) {
     table.next_of_kind(SYM_CALLED, cursor);
@@ -151,7 +158,12 @@ void project_t::write_main_glue() {
       mpath_t::out_of_date(main_cpp.c_str(), source.c_str()))
     std::remove(source.c_str());
   bool written = false;
-  rewrite_keeping_time(source, [&] { written = write_glue(items, ini, table, nullptr); });
+  dll_body_writer dll_body;
+  if ((items.mode & MODE_DLL_BIT) && items.mode != MODE_IDL) {
+    std::string header = cpp_file_name(table, items.name.c_str());
+    dll_body = [this, header](std::ostream& text) { write_dll_body(text, items, ini, header); };
+  }
+  rewrite_keeping_time(source, [&] { written = write_glue(items, ini, table, dll_body); });
   if (!written) return;
   compile_step(items, ini, source.c_str(), object.c_str(), true);
 }

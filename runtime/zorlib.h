@@ -56,9 +56,9 @@ extern const zl::semi_t semi;    // the row break inside a matrix or cell litera
 typedef zl::i_o_tag i_o_t;       // separates inputs from outputs: f(x,i_o,a,b)
 extern const i_o_t i_o;
 extern const zl::junk_t junkM;
-extern Mat x_M;                  // the result of a function without a single output
-extern double nargin_val, nargout_val;
-extern int nargin_set, nargout_set;
+extern ZV_PER_THREAD Mat x_M;               // the result of a function without a single output
+extern ZV_PER_THREAD double nargin_val, nargout_val;
+extern ZV_PER_THREAD int nargin_set, nargout_set;
 Mat nargin();   // nargin used as a value: the current call's count
 Mat nargout();
 // Ends a function: an output that the caller asks for (the k-th of nargout)
@@ -116,7 +116,7 @@ void exitM();
 // recursion too deep for the stack stops with M's error, not a crash. initM
 // sets the lowest address the stack may reach; before that nothing is checked.
 namespace zl {
-extern std::uintptr_t stack_floor;
+extern ZV_PER_THREAD std::uintptr_t stack_floor;
 [[noreturn]] void recursion_error();
 }  // namespace zl
 [[gnu::always_inline]] inline void stack_check() {

@@ -5,6 +5,9 @@
 set -euo pipefail
 need=(cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev liblapack-dev libblas-dev libopenblas0 libfftw3-dev libpcre2-dev
       libfltk1.3-dev xvfb xdotool imagemagick)
+# The host tests: Octave with its mex (octave-dev) loads a MEX file and computes
+# the expected values; Free Pascal and GNAT build the DLL's Pascal and Ada clients.
+need+=(octave octave-dev fp-compiler gnat)
 missing=()
 for p in "${need[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -4,13 +4,15 @@
 #include <cstdio>
 #include <cstdlib>
 
-static zv_error_handler_t error_handler;
+#include "base/perthread.h"
+
+static ZV_PER_THREAD zv_error_handler_t error_handler;
 
 void zv_set_error_handler(zv_error_handler_t handler) { error_handler = handler; }
 
 namespace zl {
 
-static unwind_frame* innermost_frame;
+static ZV_PER_THREAD unwind_frame* innermost_frame;
 
 unwind_frame::unwind_frame() : outer(innermost_frame) { innermost_frame = this; }
 

@@ -154,7 +154,7 @@ template <class T> M<T>::operator bool() const {
 
 namespace zl {
 
-named_list_t named_list;  // zero-initialized before any constructor runs
+ZV_PER_THREAD named_list_t named_list;  // zero-initialized before any constructor runs
 
 void named_grow() {
   std::size_t cap = named_list.cap ? 2 * named_list.cap : 64;

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/perthread.h"
 #include "base/rterror.h"
 
 #ifndef ZRLIB
@@ -52,7 +53,7 @@ struct named_list_t {
   named_entry* v;
   std::size_t n, cap;
 };
-extern named_list_t named_list;
+extern ZV_PER_THREAD named_list_t named_list;
 void named_grow();                         // room for one more entry
 void named_remove(const flags_t* flags);   // an entry that is not the last one
 inline void named_add(const char* name, const flags_t* flags, void* object, void (*wipe)(void*)) {

@@ -14,9 +14,9 @@ const zl::nop_t nop_M{};
 const zl::semi_t semi{};
 const i_o_t i_o{};
 const zl::junk_t junkM{};
-Mat x_M("x_M", 0, 0);
-double nargin_val = 0, nargout_val = 0;
-int nargin_set = 0, nargout_set = 0;
+ZV_PER_THREAD Mat x_M("x_M", 0, 0);
+ZV_PER_THREAD double nargin_val = 0, nargout_val = 0;
+ZV_PER_THREAD int nargin_set = 0, nargout_set = 0;
 zl::out_t zorlibout;
 
 namespace {
@@ -33,7 +33,7 @@ static void out_of_memory() {
   zl::rt_error("out of memory or dimension too large for Octave's index type");
 }
 
-std::uintptr_t zl::stack_floor = 0;
+ZV_PER_THREAD std::uintptr_t zl::stack_floor = 0;
 
 void zl::recursion_error() { rt_error("max_recursion_depth exceeded"); }
 

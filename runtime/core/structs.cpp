@@ -45,7 +45,7 @@ Mat shape_of(const struct_array& s, const Mat& x) {
 }
 
 const char* field_text(const Mat& name) {
-  static std::string text;
+  static ZV_PER_THREAD std::string text;
   if (!name.isstr()) rt_error("dynamic structure field names must be strings");
   text = chars_of(name);
   return text.c_str();

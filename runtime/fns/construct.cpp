@@ -11,7 +11,7 @@ namespace zl {
 // run so that a program's output can be compared from run to run.
 static const unsigned long long default_seed = 42;
 static std::mt19937_64& generator() {
-  static std::mt19937_64 g(default_seed);
+  static ZV_PER_THREAD std::mt19937_64 g(default_seed);
   return g;
 }
 

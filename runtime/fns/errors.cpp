@@ -6,7 +6,7 @@
 
 namespace zl {
 
-static std::string last_error;  // the message of the last error a try caught
+static ZV_PER_THREAD std::string last_error;  // the message of the last error a try caught
 
 bool is_identifier(const std::string& text) {
   return text.find_first_of("% \f\n\r\t\v") == std::string::npos &&

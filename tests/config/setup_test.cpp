@@ -42,7 +42,7 @@ TEST_F(config_test, incomplete_file_runs_the_setup_and_rewrites_it) {
   std::string written = read_file(path("zorvex.ini"));
   EXPECT_EQ(without_line(written, "LIB="), without_line(shipped, "LIB="));
   EXPECT_NE(written.find("\nLIB=/usr/lib;" + root + "\n"), std::string::npos) << written;
-  EXPECT_EQ(ini.MEXFLAGS, " -v -I.");
+  EXPECT_EQ(ini.MEXFLAGS, " -v -I. -Uunix -Ulinux -lpcre2-8 -llapack -lblas -lfftw3");
   EXPECT_EQ(ini.src_ext, "cxx");
   EXPECT_EQ(read_file(path("mpath")), "");
   EXPECT_TRUE(std::filesystem::exists(path("mpath")));
@@ -184,9 +184,9 @@ TEST_F(config_test, recipes) {
        " libzrlib%d.lib"},
       {CC_CXX, OS_UNKNOWN, "y\n", OS_UNIX, " -L./ -I./ -o ", "", "", " -lzrlib%d -ldxml -lm"},
       {CC_GNU, OS_UNKNOWN, "n\nn\ny\ny\n", OS_UNIX, " -O2 -std=c++17 -fno-exceptions -fno-tree-pta -L./ -I./ -dalign -IM77 -IF77  -o ",
-       "", "", " -s -lzrlib%d -lstdc++ -lpcre2-8 -lsunperf -lsunmath -lfftw3 -lm -lthread"},
-      {CC_GNU, OS_UNKNOWN, "n\ny\nn\n", OS_UNIX, " -O2 -std=c++17 -fno-exceptions -fno-tree-pta -L./ -I./ -o ", "", "",
-       " -s -lzrlib%d -lstdc++ -lpcre2-8 -lessl -lfftw3 -lm"},
+       "", " -shared -fPIC", " -s -lzrlib%d -lstdc++ -lpcre2-8 -lsunperf -lsunmath -lfftw3 -lm -lthread"},
+      {CC_GNU, OS_UNKNOWN, "n\ny\nn\n", OS_UNIX, " -O2 -std=c++17 -fno-exceptions -fno-tree-pta -L./ -I./ -o ", "",
+       " -shared -fPIC", " -s -lzrlib%d -lstdc++ -lpcre2-8 -lessl -lfftw3 -lm"},
       {CC_SGI_SUN, OS_UNKNOWN, "n\ny\ny\n", OS_UNIX, " -L./ -I./ -o ", "", "",
        " -lzrlib%d -llapack -lblas -lftn -lm"},
       {CC_ACC, OS_UNKNOWN, "y\nn\ny\n", OS_UNIX, " -L./ -I./ -o ", "", "",

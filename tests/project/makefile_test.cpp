@@ -213,7 +213,32 @@ TEST_F(makefile_test, mex_mode_writes_the_mex_line_and_queues_nothing) {
   unit("b");
   link_step(p, ini);
   EXPECT_EQ(commands, "");
-  EXPECT_EQ(read_text("prog.rsp"), "mex a.cxx b.o -lzrlib0 -v -I.\n");
+  EXPECT_EQ(read_text("prog.rsp"),
+            "mex a.cxx b.o -lzrlib0 -I/opt/zorvex/ -L/opt/zorvex/ -v -I. -Uunix -Ulinux -lpcre2-8 -llapack "
+            "-lblas -lfftw3\n");
+}
+
+// A DLL or IDL module is a shared object: its units compile position-independent
+// and its link is -shared; a program's lines carry neither.
+TEST_F(makefile_test, shared_targets_compile_and_link_as_shared_objects) {
+  struct {
+    int mode;
+    const char* output;
+    bool shared;
+  } cases[] = {{MODE_PROGRAM, "prog", false}, {17, "libprog.so", true}, {MODE_IDL, "prog.so", true}};
+  for (auto& c : cases) {
+    commands.clear();
+    p.objects.clear();
+    p.mode = c.mode;
+    start();
+    unit("a");
+    link_step(p, ini);
+    std::string compile = commands.substr(0, commands.find(';'));
+    std::string link = commands.substr(commands.find(';') + 1);
+    EXPECT_EQ(compile.find(" -fPIC") != std::string::npos, c.shared) << compile;
+    EXPECT_EQ(link.find("gcc -L/opt/zorvex/ -shared -fPIC") == 0, c.shared) << link;
+    EXPECT_NE(link.find(std::string("-o ") + c.output + " a.o"), std::string::npos) << link;
+  }
 }
 
 TEST_F(makefile_test, translation_rule_carries_the_mode_switch) {

@@ -16,3 +16,6 @@ check_output() {
   cmp -s expected.txt actual.txt || { diff expected.txt actual.txt; fail "output differs"; }
 }
 mtime() { stat -c %Y.%y "$1"; }
+# Octave as tools/record-e2e.sh runs it (without --no-history it reports an error
+# at exit).
+octave_run() { octave-cli --no-init-file --quiet --no-history --no-window-system "$@" < /dev/null; }
