@@ -33,7 +33,7 @@ const access_t access_functions[] = {
     {"void", "zvSetI", "M<m_type>* x, int row, int col, i_o_t, m_type* y", "(*x).i(row,col)=(*y);"},
     {"int", "zvGetM", "M<m_type>* x", "return (*x).rows();"},
     {"int", "zvGetN", "M<m_type>* x", "return (*x).cols();"},
-    {"int", "zvGetNumberOfDimensions", "M<m_type>* x", "return (*x).ndims;"},
+    {"int", "zvGetNumberOfDimensions", "M<m_type>* x", "return (*x).ndims();"},
     {"int", "zvIsString", "M<m_type>* x", "return (*x).isstr();"},
     {"int", "zvIsChar", "M<m_type>* x", "return (*x).isstr();"},
     {"int", "zvIsComplex", "M<m_type>* x", "return (*x).isc();"},
