@@ -108,6 +108,8 @@ void general_loop(parser_t& p, const std::string& var, bool scalar) {
   std::snprintf(holder, sizeof holder, "%s_%s_v%d", var.c_str(), unit.c_str(), p.loop_counter);
   std::snprintf(counter, sizeof counter, "%s_%s_i%d", var.c_str(), unit.c_str(), p.loop_counter);
   p.loop_counter++;
+  p.internal.insert(holder);
+  p.internal.insert(counter);
   if (cell_expression(p, 3)) {
     p.table->entry_info(declare_variable(p, holder)).type_code |= CELL_BIT;
     if (!scalar) note_kind(p, declare_variable(p, var.c_str()), true);

@@ -262,7 +262,7 @@ static void name_every_variable(parser_t& p) {
   tokens_t& t = p.statement;
   for (int e : known_variables(p, true, true)) {
     int type = p.table->entry_info(e).type_code;
-    if (type & SCALAR_BIT) continue;
+    if ((type & SCALAR_BIT) || p.internal.count(p.table->entry_name(e))) continue;
     t.ins(t.gettop() - 1, ",", ',');
     t.ins(t.gettop() - 1, p.table->entry_name(e), T_NAME);
   }

@@ -75,6 +75,9 @@ struct parser_t {
   // Variables that hold a value from the current statement on: assigned at
   // the function's own level, or loop variables. Their reads are not checked.
   std::set<std::string> valued;
+  // Variables the translator made for itself (a for loop's list and counter):
+  // not the program's, so save and load of every variable leave them out.
+  std::set<std::string> internal;
   // Variables assigned a whole value that is not a cell: a variable that is
   // assigned cells and such values is a general value, not a cell array.
   std::set<std::string> plain_values;

@@ -96,15 +96,23 @@ named_value matrix_reader::matrix(const element& e) {
   element dims = read_element(in);
   if (dims.type != mi_int32 || dims.nbytes < 8 || dims.nbytes % 4) in.fail();
   byte_cursor dc{dims.data, dims.nbytes, path, swap};
-  nv.value.rows = dc.i32();
-  nv.value.cols = dc.i32();
+  std::vector<int> extents{dc.i32(), dc.i32()};
   element name = read_element(in);
   if (name.type != mi_int8 && name.type != mi_uint8) in.fail();
   nv.name.assign(reinterpret_cast<const char*>(name.data), name.nbytes);
   nv.global = word & flag_global;
-  while (!dc.at_end())
-    if (dc.i32() != 1) unsupported(nv, "arrays of more than two dimensions");
-  if (nv.value.rows < 0 || nv.value.cols < 0) in.fail();
+  while (!dc.at_end()) extents.push_back(dc.i32());
+  while (extents.size() > 2 && extents.back() == 1) extents.pop_back();
+  double count = 1;
+  for (int e : extents) {
+    if (e < 0) in.fail();
+    count *= e;
+  }
+  if (count > double(1u << 31)) in.fail();
+  nv.value.rows = extents[0];
+  nv.value.cols = 1;
+  for (std::size_t k = 1; k < extents.size(); ++k) nv.value.cols *= extents[k];
+  if (extents.size() > 2) nv.value.nd = extents;
   contents(in, word & 0xff, word, nv);
   return nv;
 }

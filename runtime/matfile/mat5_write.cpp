@@ -132,8 +132,9 @@ void put_matrix(byte_sink& out, const std::string& name, const mvalue& v, bool g
   // The second word (the sparse nonzero count) is 1 in Octave's files.
   uint32_t flags[2] = {class_word(v, global), 1};
   out.element(mi_uint32, flags, 8);
-  int32_t dims[2] = {v.rows, v.cols};
-  out.element(mi_int32, dims, 8);
+  std::vector<int32_t> dims{v.rows, v.cols};
+  if (!v.nd.empty()) dims.assign(v.nd.begin(), v.nd.end());
+  out.element(mi_int32, dims.data(), 4 * dims.size());
   out.element(mi_int8, name.data(), name.size());
   put_contents(out, v);
   uint32_t size = uint32_t(out.b.size() - size_at - 4);

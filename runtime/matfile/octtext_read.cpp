@@ -40,6 +40,13 @@ struct text_reader {
     size_t v = l.find_first_not_of(' ', lead.size());
     return v == std::string::npos ? "" : l.substr(v);
   }
+  // True when the next line is the header `key`; nothing is read.
+  bool next_header(const std::string& key) {
+    size_t keep = pos;
+    bool is = !at_end() && line().rfind("# " + key + ":", 0) == 0;
+    pos = keep;
+    return is;
+  }
   int count(const std::string& key) {
     std::string v = header(key);
     char* stop;
@@ -111,12 +118,35 @@ void matrix_rows(text_reader& in, mvalue& v, bool complex) {
   if (complex && std::all_of(v.im.begin(), v.im.end(), [](double x) { return x == 0; })) v.im.clear();
 }
 
+// "# ndims: n" and the n extents on one line.
 void dimensions(text_reader& in, mvalue& v) {
-  if (in.header("ndims") != "2") rt_error("load: arrays of more than two dimensions are not supported");
-  std::vector<std::string> w = in.words(2);
-  v.rows = int(number(w[0], in));
-  v.cols = int(number(w[1], in));
-  if (v.rows < 0 || v.cols < 0) in.fail();
+  int n = in.count("ndims");
+  if (n < 2 || n > 64) in.fail();
+  std::vector<std::string> w = in.words(size_t(n));
+  std::vector<int> d;
+  for (const std::string& x : w) {
+    double e = number(x, in);
+    if (e < 0 || e > double(1 << 30)) in.fail();
+    d.push_back(int(e));
+  }
+  while (d.size() > 2 && d.back() == 1) d.pop_back();
+  v.rows = d[0];
+  v.cols = 1;
+  for (std::size_t k = 1; k < d.size(); ++k) v.cols *= d[k];
+  if (d.size() > 2) v.nd = d;
+}
+
+// An array of more than two dimensions: its extents, then one element a line.
+void array_elements(text_reader& in, mvalue& v, bool complex) {
+  dimensions(in, v);
+  size_t n = in.elements(v);
+  v.re.assign(n, 0);
+  if (complex) v.im.assign(n, 0);
+  for (size_t k = 0; k < n; ++k) {
+    double im;
+    element(in.words(1)[0], in, v.re[k], im);
+    if (complex) v.im[k] = im;
+  }
 }
 
 // Strings: one "# length:" line and the characters per row.
@@ -215,9 +245,13 @@ mvalue value_of(text_reader& in, const std::string& declared, const std::string&
   } else if (type == "matrix" && integer) {
     v = integer_matrix(in);
   } else if (type == "matrix" || type == "complex matrix" || type == "bool matrix") {
-    v.rows = in.count("rows");
-    v.cols = in.count("columns");
-    matrix_rows(in, v, type == "complex matrix");
+    if (in.next_header("ndims")) {
+      array_elements(in, v, type == "complex matrix");
+    } else {
+      v.rows = in.count("rows");
+      v.cols = in.count("columns");
+      matrix_rows(in, v, type == "complex matrix");
+    }
     if (type == "bool matrix") v.cls = vclass::logical;
   } else if (type == "null_matrix" || type == "null_string" || type == "null_sq_string") {
     in.count("rows");

@@ -41,4 +41,9 @@ disp(stack(1, 1, :))
 tinted = repmat(gray, [1 1 3]);
 disp(size(tinted))
 disp(squeeze(tinted(1, 2, :))')
+save('frames.mat', 'stack', 'mask');
+clear stack mask
+load('frames.mat');
+fprintf('%d %d %d, %s\n', size(stack), class(mask));
+disp(stack(:, :, 2))
 end
