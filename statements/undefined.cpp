@@ -130,11 +130,23 @@ std::string read_check(const parser_t& p, int k) {
   return undefined_message(name, line, source_column(line, name, nth));
 }
 
+namespace {
+
+// The statement that opened the only open block, an if, while or switch at
+// the function's own level: its condition runs whenever it is reached.
+bool top_condition(const parser_t& p) {
+  if (p.blocks.size() != 1) return false;
+  const char* first = p.statement.gettext(0);
+  return !std::strcmp(first, "if ") || !std::strcmp(first, "while ") || !std::strcmp(first, "mswitch (");
+}
+
+}  // namespace
+
 void note_valued(parser_t& p) {
   const tokens_t& t = p.statement;
   for (int k = 0; k < t.gettop(); k++)
     if (loop_variable(t, k)) p.valued.insert(t.gettext(k));
-  if (!p.blocks.empty()) return;
+  if (!p.blocks.empty() && !top_condition(p)) return;
   // A statement that runs on every path and checked a read has stopped the
   // program unless the variable holds a value: later reads need no check.
   // Reads after && or || may not run.

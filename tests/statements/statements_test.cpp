@@ -51,7 +51,7 @@ const golden_case cases[] = {
     {"range inside a larger list is built", "%#declare n\nfor k = [0:n 7]\nend\n",
      "k_f_v0=BR(colon(0.0,1.0,rd(n,\"'n' undefined near line 2, column 12\")),7.0); int k_f_i0;\nfor (k_f_i0=1;k_f_i0<=forsize(k_f_v0);k_f_i0++) {\nforelem(k,k_f_v0,k_f_i0);\n}\n"},
     {"if elseif else chain", "%#declare a b\nif a>0\nb=1;\nelseif a<0\nb=2;\nelse\nb=3;\nend\n",
-     "if (istrue(rd(a,\"'a' undefined near line 2, column 4\")>0.0)) {\nb=1.0;\n} else\nif (istrue(rd(a,\"'a' undefined near line 4, column 8\")<0.0)) {\nb=2.0;\n} else {\nb=3.0;\n}\n"},
+     "if (istrue(rd(a,\"'a' undefined near line 2, column 4\")>0.0)) {\nb=1.0;\n} else\nif (istrue(a<0.0)) {\nb=2.0;\n} else {\nb=3.0;\n}\n"},
     {"if on one line", "%#declare a\nif a, b=1, end\n",
      "if (istrue(rd(a,\"'a' undefined near line 2, column 4\"))) {\nb=1.0; zorlibout<<b;\n}\n"},
     {"while inside for", "%#declare n\nfor m=1:n\nwhile 1\nbreak\nend\nend\n",
