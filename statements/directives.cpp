@@ -246,6 +246,17 @@ void statement_only_forms(parser_t& p) {
   }
 }
 
+// M: s = warning('off', id)  ->  s = warning_state('off', id): the form that
+// gives the identifier's state before the call, which the statement form has
+// no use for.
+void valued_forms(parser_t& p) {
+  tokens_t& t = p.statement;
+  if (p.scan_only || !t.istype(0, T_NAME) || !t.is(1, "=") || !is_name(t, 2, "warning") ||
+      !t.is(3, "(") || p.table->lookup("warning", SYM_ANY_VARIABLE) >= 0)
+    return;
+  t.settext(2, "warning_state", T_NAME);
+}
+
 // M: load bwmorph  ->  load bwmorph lut
 void complete_load_bwmorph(parser_t& p) {
   tokens_t& t = p.statement;

@@ -44,6 +44,7 @@ void quote_assert_arguments(parser_t& p);
 void show_bare_toc(parser_t& p);
 void name_mfilename(parser_t& p);
 void statement_only_forms(parser_t& p);
+void valued_forms(parser_t& p);
 void translate_save_load(parser_t& p);
 
 // The entry of a name, a variable before a function of the same name; -1 when unknown.

@@ -229,6 +229,7 @@ void translate_statement(parser_t& p) {
   unsupported_pass(p);
   command_form_pass(p);
   statement_only_forms(p);
+  valued_forms(p);
   if (is_name(t, 0, "break") || is_name(t, 0, "continue")) translate_break(p);
   dispatch(p, assignment);
   if (is_name(t, 0, "save") || is_name(t, 0, "load")) translate_save_load(p);

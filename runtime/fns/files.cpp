@@ -8,6 +8,7 @@
 #include "display/display.h"
 #include "fns/streams.h"
 #include "fns/util.h"
+#include "core/structs.h"
 
 namespace zl {
 
@@ -82,7 +83,41 @@ static Mat read_line(const Mat& fid, bool keep_newline, long limit, const char* 
   return any ? TM(line) : Mat(-1.0);
 }
 
+// Whether warnings show: all of them, and any identifier switched on or off
+// by name, which then holds whatever "all" says.
 static bool warnings_on = true;
+static std::map<std::string, bool>& id_states() {
+  static std::map<std::string, bool> states;
+  return states;
+}
+static bool warning_shown(const std::string& id) {
+  auto it = id_states().find(id);
+  return it == id_states().end() ? warnings_on : it->second;
+}
+static void set_warning(const std::string& id, bool on) {
+  if (id == "all") {
+    warnings_on = on;
+    id_states().clear();
+  } else {
+    id_states()[id] = on;
+  }
+}
+
+// The state of an identifier as warning('query', id) gives it.
+static Mat warning_state_of(const std::string& id) {
+  struct_array s;
+  s.values[s.add("identifier")].re_w()[0] = TM(id);
+  s.values[s.add("state")].re_w()[0] = TM(warning_shown(id) ? "on" : "off");
+  return boxed(s);
+}
+
+// warning(s) with a structure that query gave: each identifier takes its state.
+static void restore_states(const Mat& saved) {
+  const struct_array& s = unboxed_struct(saved);
+  int id = s.find("identifier"), state = s.find("state");
+  if (id < 0 || state < 0) rt_error("warning: STATE structure must have fields 'identifier' and 'state'");
+  for (std::size_t k = 0; k < s.numel(); ++k) set_warning(text_of(s.at(id, k)), text_of(s.at(state, k)) == "on");
+}
 
 // error(id, fmt, ...) and warning(id, fmt, ...): a first argument of several
 // that is one word with a colon is a message identifier, not the message.
@@ -90,20 +125,30 @@ static void drop_identifier(std::vector<Mat>& args) {
   if (args.size() > 1 && is_identifier(text_of(args[0]))) args.erase(args.begin());
 }
 
-// warning('off', ...) and warning('on', ...) switch the messages off and on;
-// warning(id, fmt, ...) drops the identifier.
-static void warn(std::vector<Mat> args) {
-  std::string first = text_of(args[0]);
-  if (first == "off" || first == "on") {
-    if (args.size() == 1 || text_of(args[1]) == "all") warnings_on = first == "on";
-    return;
+// warning('off', id) and warning('on', id) switch messages off and on (all of
+// them without an id); warning('query', id) changes nothing; warning(s)
+// restores states; warning(id, fmt, ...) shows unless id is off. Returns the
+// state of the identifier named before the call (s = warning('off', id)).
+static Mat warn(std::vector<Mat> args) {
+  if (held_struct(args[0])) {
+    restore_states(args[0]);
+    return Mat();
   }
+  std::string first = text_of(args[0]);
+  if (first == "off" || first == "on" || first == "query") {
+    std::string id = args.size() > 1 ? text_of(args[1]) : "all";
+    Mat before = warning_state_of(id);
+    if (first != "query") set_warning(id, first == "on");
+    return before;
+  }
+  std::string id = args.size() > 1 && is_identifier(first) ? first : "";
   drop_identifier(args);
   Mat f = args[0];
   args.erase(args.begin());
-  if (!warnings_on) return;
+  if (!warning_shown(id.empty() ? "all" : id)) return Mat();
   zl_stdout().flush();
   std::cerr << "warning: " << format_printf(text_of(f), mvalues(args), "warning") << std::endl;
+  return Mat();
 }
 
 }  // namespace zl
@@ -188,8 +233,9 @@ Mat fgetl(const Mat& fid, const Mat& len) { return zl::read_line(fid, false, zl:
 Mat fgets(const Mat& fid) { return zl::read_line(fid, true, -1, "fgets"); }
 Mat fgets(const Mat& fid, const Mat& len) { return zl::read_line(fid, true, zl::count_of(len, "fgets"), "fgets"); }
 
-void warning(const Cell& args) {
+void warning(const Cell& args) { warning_state(args); }
+Mat warning_state(const Cell& args) {
   std::vector<Mat> all = zl::elements_of(args);
   if (all.empty()) zl::rt_error("Invalid call to warning");
-  zl::warn(all);
+  return zl::warn(all);
 }

@@ -483,6 +483,8 @@ void fdisp(const Mat& fid, const Mat& x); void fdisp(const Mat& fid, const Cell&
 Mat fflush(const Mat& fid);
 void error(const Cell& args);  // returns only for an empty message
 void warning(const Cell& args);
+// s = warning(...): the state before the call of the identifier it names.
+Mat warning_state(const Cell& args);
 Mat tic();
 Mat toc(); Mat toc(const Mat& id);
 void toc_show();                // toc as a statement: "Elapsed time is 0.5 seconds."
