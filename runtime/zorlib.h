@@ -73,6 +73,24 @@ template <class T> inline const M<T>& rd(const M<T>& x, const char* message) {
   return x;
 }
 namespace zl {
+// [a(i), b(:,1)] = f(x): an element of a variable as an output. The function
+// writes the slot's matrix; the element takes it when the call's statement
+// ends, unless the function left it without a value.
+template <class R, class T> struct out_slot {
+  R target;
+  M<T> value;
+  operator M<T>&() { return value; }
+  ~out_slot() {
+    if (!(value.fl_ & F_UNSET)) target = value;
+  }
+};
+template <class T> M<T> unset_value() {
+  M<T> v;
+  v.fl_ = F_UNSET;
+  return v;
+}
+template <class T> out_slot<sub_ref<T>, T> out(sub_ref<T> r) { return {r, unset_value<T>()}; }
+template <class T> out_slot<subs_ref<T>, T> out(subs_ref<T> r) { return {r, unset_value<T>()}; }
 // A name that is no variable and no function anywhere: M's error when the
 // line that uses it runs. The value is never made.
 [[noreturn]] inline Mat undefined(const char* message) { rt_error_id("Octave:undefined-function", message); }

@@ -28,15 +28,30 @@ void multiple_outputs(parser_t& p, int eq, std::string& shown) {
   if (!t.istype(close - 1, '(')) t.ins(close++, ",", ',');
   t.ins(close++, "i_o", T_NAME);
   t.ins(close++, ",", ',');
+  int depth = 0;
+  bool indexed = false;  // the output being copied is x(...): written through zl::out
   for (int k = 1; k < eq - 1; k++) {
     std::string element = t.gettext(k);
-    bool first = k == 1 || t.istype(k - 1, ',');
+    bool first = depth == 0 && (k == 1 || t.istype(k - 1, ','));
     bool alone = t.istype(k + 1, ',') || k + 1 == eq - 1;
     if (first && alone && (element == "~" || element == "!")) {
       t.ins(close++, "junkM", T_OTHER);  // M: [~,i] = max(x): an output nobody takes
       continue;
     }
+    // M: [ps(:,1), q] = f(x)  ->  f(x,i_o,zl::out(ps(c_p,1)),q): an element of
+    // a variable takes the output when the call ends.
+    if (first && t.istype(k, T_NAME) && t.istype(k + 1, '(')) {
+      t.ins(close++, "zl::out", T_OTHER);
+      t.ins(close++, "(", '(');
+      indexed = true;
+    }
+    if (t.istype(k, '(') || t.istype(k, '{')) depth++;
+    if (t.istype(k, ')') || t.istype(k, '}')) depth--;
     t.ins(close++, element.c_str(), t.gettype(k));
+    if (indexed && depth == 0 && (t.istype(k + 1, ',') || k + 1 == eq - 1)) {
+      t.ins(close++, ")", ')');
+      indexed = false;
+    }
     if (t.istype(k, T_NAME) && first) {
       declare_variable(p, element.c_str());
       if (p.lex.display) add_display(p, shown, element.c_str());

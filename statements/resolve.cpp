@@ -391,8 +391,11 @@ void check_call_counts(parser_t& p) {
     int starts[MAX_ARGUMENTS + 1];
     int n = argument_list(p, k + 1, starts);
     if (is_variable(*p.table, e)) {
-      // An assignment A(i, j, k) = v stays an index of the variable.
-      if (!called_value(p, k) || !value_call(p, k, starts, n) || assigned_element(t, k)) continue;
+      // An assignment A(i, j, k) = v, or such an element as an output
+      // (zl::out(A(i, j, k))), stays an index of the variable.
+      if (!called_value(p, k) || !value_call(p, k, starts, n) || assigned_element(t, k) ||
+          (k >= 2 && t.is(k - 2, "zl::out")))
+        continue;
       call_value(p, k, starts, n, false);
       continue;
     }
