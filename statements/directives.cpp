@@ -5,6 +5,7 @@
 #include <string>
 
 #include "driver/base/messages.h"
+#include "expressions/expr.h"
 #include "statements/steps.h"
 
 namespace {
@@ -246,15 +247,19 @@ void statement_only_forms(parser_t& p) {
   }
 }
 
-// M: s = warning('off', id)  ->  s = warning_state('off', id): the form that
-// gives the identifier's state before the call, which the statement form has
-// no use for.
+// M: s = warning('off', id)  ->  s = warning_state('off', id)
+// M: [az, el] = view  ->  [az, el] = view_angles
+// The forms of statement-only library functions that give a value (the state
+// before the call, the current angles); the statement forms have no result.
 void valued_forms(parser_t& p) {
+  static const char* const forms[][2] = {{"warning", "warning_state"}, {"view", "view_angles"}};
   tokens_t& t = p.statement;
-  if (p.scan_only || !t.istype(0, T_NAME) || !t.is(1, "=") || !is_name(t, 2, "warning") ||
-      !t.is(3, "(") || p.table->lookup("warning", SYM_ANY_VARIABLE) >= 0)
-    return;
-  t.settext(2, "warning_state", T_NAME);
+  int eq = t.find("=");
+  if (p.scan_only || eq < 1 || !t.istype(eq + 1, T_NAME)) return;
+  bool whole = t.gettop() == eq + 2 || (t.is(eq + 2, "(") && closing_bracket(t, eq + 2) == t.gettop() - 1);
+  for (const auto& f : forms)
+    if (whole && is_name(t, eq + 1, f[0]) && p.table->lookup(f[0], SYM_ANY_VARIABLE) < 0)
+      t.settext(eq + 1, f[1], T_NAME);
 }
 
 // M: load bwmorph  ->  load bwmorph lut

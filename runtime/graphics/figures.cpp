@@ -359,6 +359,22 @@ void view(const Cell& args) {
   set(ax, "View", row_of(v));
 }
 
+// [az, el] = view and v = view: the angles of the current (or given) axes.
+Mat view_angles() { return view_angles(Cell(0, 1, 0)); }
+Mat view_angles(const Cell& args) {
+  std::vector<Mat> a = elements_of(args);
+  std::size_t from;
+  gobj& ax = target_axes(a, from);
+  if (from < a.size()) view(args);
+  return get(ax, "View");
+}
+void view_angles(i_o_t, Mat& az, Mat& el) { view_angles(Cell(0, 1, 0), i_o, az, el); }
+void view_angles(const Cell& args, i_o_t, Mat& az, Mat& el) {
+  Mat v = view_angles(args);
+  az = Mat(v.re()[0]);
+  el = Mat(v.re()[1]);
+}
+
 void shading(const Cell& args) {
   axes_command c = command_of(args);
   gobj& ax = *c.ax;

@@ -29,6 +29,8 @@ Mat xlim(); Mat xlim(const Cell& args);        // the limits, or set them: xlim(
 Mat ylim(); Mat ylim(const Cell& args);
 Mat zlim(); Mat zlim(const Cell& args);
 void view(const Cell& args);                   // view(2), view(3), view(az, el)
+Mat view_angles(); Mat view_angles(const Cell& args);  // v = view, [az, el] = view
+void view_angles(i_o_t, Mat& az, Mat& el); void view_angles(const Cell& args, i_o_t, Mat& az, Mat& el);
 void shading(const Cell& args);                // shading flat, interp, faceted
 namespace zl {
 void delete_graphics(const Mat& h);            // delete(h) of graphics handles

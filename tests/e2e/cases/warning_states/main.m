@@ -12,4 +12,9 @@ warning('off', 'all');
 warning('nothing shows');
 warning('on', 'Octave:demo');
 warning('back on');
+% The current view angles of a figure's axes.
+figure('visible', 'off');
+view(3);
+[az, el] = view();
+fprintf('view %g %g\n', az, el);
 end
