@@ -1,7 +1,10 @@
 // Zorvex2: banner, help, switches, and the hand-over to the project and the compiler.
 #include "driver/Zorvex2.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <climits>
 
 #include <cstdio>
 #include <cstdlib>
@@ -31,7 +34,8 @@ static const char* const usage_lines[] = {
     " -trans \tTranslate only",
     " -force \tForce retranslation",
     " -dt:type\tSet main data type",
-    " -h,-?\t\tShows this help",
+    " -h,-?,--help\tShows this help",
+    " --version\tShows the version",
     " -make\t\tCreate makefile instead of calling compiler",
     " -Dname=value\t#define value",
     " -mpath:file\tSpecify additional mpath file",
@@ -71,7 +75,7 @@ options_t read_options(const options_args& a) {
 void scan_defines(const options_args& a, symbol_type& table) {
   for (int k = 0; k < a.argc && a.argv[k]; k++) {
     const char* arg = a.argv[k];
-    if ((arg[0] != '-' && arg[0] != '/') || arg[1] != 'D') continue;
+    if (!is_switch(arg) || arg[1] != 'D') continue;
     const char* eq = std::strchr(arg + 2, '=');
     if (!eq || eq == arg + 2 || !eq[1]) continue;
     std::string name(arg + 2, eq);
@@ -86,7 +90,8 @@ static void check_path(const std::string& path) {
   if (path.size() > 511) fatal_error("%.60s...: path longer than 511 characters", path.c_str());
 }
 
-// The root directory: $zorvex3 or $ZORVEX3, else the directory of the program itself.
+// The root directory: $zorvex3 or $ZORVEX3, else the directory of the program itself
+// (of the file a symbolic link names).
 std::string root_directory(const char* argv0) {
   char root[512] = "";
   const char* env = std::getenv("zorvex3");
@@ -102,10 +107,34 @@ std::string root_directory(const char* argv0) {
     char buf[512];
     ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
     self.assign(buf, n > 0 ? n : 0);
+  } else {
+    // An installed zorvex is a link in bin/ to the program in its root directory.
+    struct stat st;
+    char real[PATH_MAX];
+    if (lstat(self.c_str(), &st) == 0 && S_ISLNK(st.st_mode) && realpath(self.c_str(), real))
+      self = real;
   }
   check_path(self);
   NAMESPLI(self.c_str(), root, nullptr);
   return root;
+}
+
+// The translation relies on the special entries of the data type table and on
+// its default type: a table without them is garbled, and said so with its name
+// before any M-file is read (it would otherwise fail in the middle of one).
+static void check_datatypes(const std::string& dt_path) {
+  const int special[] = {datatypes.struct_type(), datatypes.func1M_type(),
+                         datatypes.function_type(), datatypes.script_type(),
+                         datatypes.unknown_type()};
+  bool whole = datatypes.default_type() <= datatypes.last_type();
+  for (int t : special) whole = whole && t >= 0;
+  if (!whole) fatal_error("%s is garbled: it is not a data type table", dt_path.c_str());
+}
+
+// A search path file that is named (or the root's) must exist: without it the
+// program's functions would silently not be found.
+static void check_readable(const std::string& path) {
+  if (!file_exists(path.c_str())) fatal_error("could not read %s", path.c_str());
 }
 
 // The user's search path file: the mpath switch, the environment, or ./mpath2.
@@ -127,7 +156,7 @@ static bool user_search_file(const options_args& a, std::string& file) {
 // The main file: the first argument that is not a switch, else one word typed in.
 static std::string main_file_name(const options_args& a) {
   for (int k = 1; k < a.argc && a.argv[k]; k++)
-    if (a.argv[k][0] != '-' && a.argv[k][0] != '/') return a.argv[k];
+    if (!is_switch(a.argv[k])) return a.argv[k];
   std::cout << "Enter main file name : " << std::flush;
   std::string word;
   if (!(std::cin >> word)) word.clear();
@@ -147,6 +176,7 @@ int drive(const options_args& a, std::string& commands, command_runner run) {
   o.has_user_mpath = user_search_file(a, o.user_mpath);
   std::string ini_path = root + "zorvex.ini", mpath_path = root + "mpath", dt_path = root + "zorvex.dt";
   datatypes.load(dt_path.c_str());
+  check_datatypes(dt_path);
   o.main_type = datatypes.default_type();
   if (isopt(a, "dt", value)) {
     o.main_type = datatypes.find(value.c_str());
@@ -174,7 +204,12 @@ int drive(const options_args& a, std::string& commands, command_runner run) {
   char dir[512], name[512];
   NAMESPLI(main_file.c_str(), dir, name);
   if (!name[0]) fatal_error("No project name");
+  struct stat st;
+  if (stat(main_file.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+    fatal_error("%s is a folder, not an M-file", main_file.c_str());
   std::string project_name(name, std::strcspn(name, "."));
+  if (o.has_user_mpath) check_readable(o.user_mpath);
+  check_readable(mpath_path);
   mpath_t path;
   path.startup(dir, o.has_user_mpath ? o.user_mpath.c_str() : nullptr, mpath_path.c_str());
   set_thread_priority_highest();
@@ -204,11 +239,22 @@ int drive(const options_args& a, std::string& commands, command_runner run) {
   return o.translate_only;
 }
 
+// True when one of the arguments is exactly `word` (the long switches are whole words).
+static bool has_word(const options_args& a, const char* word) {
+  for (int k = 1; k < a.argc && a.argv[k]; k++)
+    if (std::strcmp(a.argv[k], word) == 0) return true;
+  return false;
+}
+
 int zorvex_main(int argc, char** argv) {
   options_args args{argc, argv};
+  if (has_word(args, "--version")) {
+    std::cout << "zorvex " << product_version << "\n";
+    return 0;
+  }
   if (!isopt(args, "nologo") && !isopt(args, "ide"))
     std::cout << version_banner("ZORVEX", 76) << "\n";
-  if (isopt(args, "h") || isopt(args, "?")) {
+  if (isopt(args, "h") || isopt(args, "?") || has_word(args, "--help")) {
     for (const char* line : usage_lines) std::cout << line << "\n";
     return 0;
   }

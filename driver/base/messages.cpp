@@ -139,8 +139,10 @@ static std::string banner_line(const std::string& left, const std::string& right
   return left + std::string(gap > 0 ? gap : 0, ' ') + right + "\n";
 }
 
+const char* const product_version = ZV_VERSION;
+
 std::string version_banner(const char* name, int width) {
-  return banner_line(name, "Version 3.00", width) +
+  return banner_line(name, std::string("Version ") + product_version, width) +
          banner_line("Copyright (c) Zorvex Compilers", "All rights reserved", width) +
          banner_line("Technical support", support_web, width);
 }

@@ -32,6 +32,8 @@ char ask_key(const char* prompt);
 void ask_word(const char* prompt, char* buf, std::size_t size);
 void progress_line(const char* fmt, const char* s);
 
+// The version of zorvex and zorlib ("3.00"), set by the build.
+extern const char* const product_version;
 // Three lines of exactly `width` characters: name and version, maker, support.
 std::string version_banner(const char* name, int width);
 // Text of the technical support box.

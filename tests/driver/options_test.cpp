@@ -33,6 +33,26 @@ TEST(isopt, prefix_match_last_wins_and_values) {
   EXPECT_FALSE(isopt(c.args(), "Make"));     // case-sensitive
 }
 
+// "/" begins both switches and absolute paths: a path is an argument that names
+// something that exists or ends in ".m"; the matcher and the defines skip paths.
+TEST(is_switch, absolute_paths_are_not_switches) {
+  std::string dir = ::testing::TempDir();
+  struct row {
+    std::string arg;
+    bool is_switch;
+  } rows[] = {
+      {"-trans", true},      {"/trans", true},       {"/Dn=1", true},
+      {"prog.m", false},     {"/no/such/prog.m", false}, {"/", false},
+      {dir, false},          {"/dev/null", false},   {"/no/such/prog", true},
+  };
+  for (const row& r : rows) EXPECT_EQ(is_switch(r.arg.c_str()), r.is_switch) << r.arg;
+  // /home/u/h.m would otherwise match "h" (help) and "/Data/x.m" would be a define.
+  command_line c({"zorvex", "/home/u/h.m", "/Data/x.m", "/v"});
+  EXPECT_FALSE(isopt(c.args(), "h"));
+  EXPECT_FALSE(isopt(c.args(), "D"));
+  EXPECT_TRUE(isopt(c.args(), "v"));
+}
+
 TEST(read_options, modes_and_flags) {
   struct row {
     std::vector<std::string> words;
