@@ -18,6 +18,26 @@ template <class T> std::string dims(const M<T>& x) { return x.nd_ ? dims(x.nd_->
 std::vector<int> size_list(const Mat& r, const Mat& c, const Cell& more, const char* who);
 // The extents of one size argument: n (n x n) or a vector [r c p ...].
 std::vector<int> size_vector(const Mat& n, const char* who);
+// The array of extents e whose element at place (i1, i2, ...) is x's element
+// at i1*stride[0] + i2*stride[1] + ... (0-based; a stride of 0 repeats x
+// along that dimension): the broadcast of an operand and permute.
+template <class T>
+M<T> gather(const M<T>& x, const std::vector<int>& e, const std::vector<std::size_t>& stride) {
+  M<T> out;
+  out.alloc_dims(e, x.isc());
+  T* d = out.re_w();
+  T* di = x.isc() ? out.im_w() : nullptr;
+  std::vector<int> at(e.size(), 0);
+  for (std::size_t t = 0, n = out.numel(); t < n; ++t) {
+    std::size_t pos = 0;
+    for (std::size_t k = 0; k < e.size(); ++k) pos += std::size_t(at[k]) * stride[k];
+    d[t] = x.re()[pos];
+    if (di) di[t] = x.im()[pos];
+    for (std::size_t k = 0; k < e.size() && ++at[k] == e[k]; ++k) at[k] = 0;
+  }
+  return out;
+}
+
 // The number of elements of an array of the extents d past the first.
 inline int trailing_count(const std::vector<int>& d) {
   int n = 1;

@@ -209,20 +209,13 @@ static Mat elementwise_dims(binop_t op, const Mat& a, const Mat& b) {
   // Both operands spread to the result's extents, then one flat operation.
   auto spread = [&](const Mat& v, const std::vector<int>& dv) {
     if (dv == d) return v;
-    Mat s;
-    s.alloc_dims(d, v.isc());
-    std::vector<int> at(d.size(), 0);
-    for (std::size_t t = 0, n = s.numel(); t < n; ++t) {
-      std::size_t pos = 0, stride = 1;
-      for (std::size_t k = 0; k < d.size(); ++k) {
-        pos += std::size_t(dv[k] == 1 ? 0 : at[k]) * stride;
-        stride *= std::size_t(dv[k]);
-      }
-      s.re_w()[t] = v.re()[pos];
-      if (v.isc()) s.im_w()[t] = v.im()[pos];
-      for (std::size_t k = 0; k < d.size() && ++at[k] == d[k]; ++k) at[k] = 0;
+    std::vector<std::size_t> stride(d.size());
+    std::size_t step = 1;
+    for (std::size_t k = 0; k < d.size(); ++k) {
+      stride[k] = dv[k] == 1 ? 0 : step;
+      step *= std::size_t(dv[k]);
     }
-    return s;
+    return gather(v, d, stride);
   };
   bool sa = a.numel() == 1, sb = b.numel() == 1;
   Mat fa = sa ? a : spread(a, da), fb = sb ? b : spread(b, db);
@@ -277,8 +270,8 @@ Mat elementwise(binop_t op, const Mat& a, const Mat& b) {
 
 Mat binary(binop_t op, const Mat& a, const Mat& b) {
   // An array of more than two dimensions times or over a number is elementwise.
-  if ((a.nd_ || b.nd_) && ((op == op_mul && (a.numel() == 1 || b.numel() == 1)) || (op == op_div && b.numel() == 1)))
-    return elementwise(op, a, b);
+  bool by_number = (op == op_mul && (a.numel() == 1 || b.numel() == 1)) || (op == op_div && b.numel() == 1);
+  if ((a.nd_ || b.nd_) && by_number) return elementwise(op, a, b);
   switch (op) {
     case op_mul: return matmul(a, b);
     case op_div: return ::mrdivide(a, b);

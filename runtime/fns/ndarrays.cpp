@@ -30,7 +30,7 @@ Mat cat_dims(const std::vector<Mat>& parts, int dim) {
   for (const Mat* p : used) {
     std::vector<int> e = dims_n(*p, n);
     for (std::size_t k = 0; k < n; ++k)
-      if (int(k) != dim - 1 && e[k] != d[k]) rt_error("cat: dimension mismatch in dimension " + std::to_string(k + 1) + " at position " + std::to_string(dim));
+      if (int(k) != dim - 1 && e[k] != d[k]) rt_error("cat: dimension mismatch");
     d[dim - 1] += e[dim - 1];
     cpx = cpx || p->isc();
     str = str && p->isstr();
@@ -44,12 +44,14 @@ Mat cat_dims(const std::vector<Mat>& parts, int dim) {
   for (int k = 0; k < dim - 1; ++k) before *= std::size_t(d[k]);
   for (std::size_t k = std::size_t(dim); k < n; ++k) after *= std::size_t(d[k]);
   std::size_t block = before * std::size_t(d[dim - 1]), offset = 0;
+  m_type* re = out.re_w();
+  m_type* im = cpx ? out.im_w() : nullptr;
   for (const Mat* p : used) {
     std::size_t run = before * std::size_t(dims_n(*p, n)[dim - 1]);
     for (std::size_t a = 0; a < after; ++a)
       for (std::size_t t = 0; t < run; ++t) {
-        out.re_w()[a * block + offset + t] = p->re()[a * run + t];
-        if (cpx) out.im_w()[a * block + offset + t] = p->isc() ? p->im()[a * run + t] : 0;
+        re[a * block + offset + t] = p->re()[a * run + t];
+        if (im) im[a * block + offset + t] = p->isc() ? p->im()[a * run + t] : 0;
       }
     offset += run;
   }
@@ -104,16 +106,7 @@ template <class T> static M<T> permuted(const M<T>& x, const std::vector<int>& p
   std::vector<std::size_t> stride(n), xs(n, 1);
   for (std::size_t k = 1; k < n; ++k) xs[k] = xs[k - 1] * std::size_t(d[k - 1]);
   for (std::size_t k = 0; k < n; ++k) stride[k] = xs[p[k]];
-  M<T> out;
-  out.alloc_dims(e, x.isc());
-  std::vector<int> at(n, 0);
-  for (std::size_t t = 0, total = out.numel(); t < total; ++t) {
-    std::size_t pos = 0;
-    for (std::size_t k = 0; k < n; ++k) pos += std::size_t(at[k]) * stride[k];
-    out.re_w()[t] = x.re()[pos];
-    if (x.isc()) out.im_w()[t] = x.im()[pos];
-    for (std::size_t k = 0; k < n && ++at[k] == e[k]; ++k) at[k] = 0;
-  }
+  M<T> out = gather(x, e, stride);
   out.fl_ |= x.fl_ & (F_STR | F_LOG);
   return out;
 }
