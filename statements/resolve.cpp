@@ -253,10 +253,7 @@ bool undefined_name(parser_t& p, int& k, const std::string& name) {
     show_error((name + ".m not found: the program stops with '" + name + "' undefined if it runs this line").c_str());
     current_line = saved;
   }
-  int line = t.getline(k), nth = 0;
-  for (int j = 0; j < k; j++)
-    if (t.istype(j, T_NAME) && t.is(j, name.c_str()) && t.getline(j) == line) nth++;
-  std::string call = "zl::undefined(" + cpp_string(undefined_message(name, line, source_column(line, name, nth))) + ")";
+  std::string call = "zl::undefined(" + cpp_string(undefined_at(t, k)) + ")";
   int end = t.is(k + 1, "(") ? closing_bracket(t, k + 1) : k;
   t.del(k, end - k + 1);
   t.ins(k, call.c_str(), T_OTHER);

@@ -124,9 +124,14 @@ std::string read_check(const parser_t& p, int k) {
   if (writes_through_calls(t)) return "";
   const char* call = enclosing_call(t, k);
   if (call && (!std::strcmp(call, "argname") || !std::strcmp(call, "clear"))) return "";
+  return undefined_at(t, k);
+}
+
+std::string undefined_at(const tokens_t& t, int k) {
+  std::string name = t.gettext(k);
   int line = t.getline(k), nth = 0;
   for (int j = 0; j < k; j++)
-    if (t.istype(j, T_NAME) && t.is(j, name) && t.getline(j) == line) nth++;
+    if (t.istype(j, T_NAME) && t.is(j, name.c_str()) && t.getline(j) == line) nth++;
   return undefined_message(name, line, source_column(line, name, nth));
 }
 
