@@ -85,7 +85,7 @@ static void gnu_recipe(Ini& ini) {
   // The points-to analysis takes time that grows faster than a function's
   // length (a 2000-line M function: 30 s with it, 5 s without) and gains
   // nothing measurable on generated code.
-  ini.CPPFLAGS += " -O2 -std=c++17 -fno-exceptions -fno-tree-pta -L./ -I./" + sun + " -o ";
+  ini.CPPFLAGS += " -O2 -std=c++17 -fno-tree-pta -L./ -I./" + sun + " -o ";
   // The runtime library's Fourier transforms call FFTW3, its regular expressions PCRE2.
   ini.LDFLAGS += " -s -lzrlib%d -lstdc++ -lpcre2-8" + library + " -lfftw3 -lm";
   // Shared objects (DLL and IDL modules) are position-independent and linked -shared.

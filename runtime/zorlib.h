@@ -107,11 +107,11 @@ struct no_output_t {
 };
 
 // M: try ... catch err ... end
-//   { zl::try_frame tc_0; if (!setjmp(tc_0.env)) { body } tc_0.cleanup();
-//     if (tc_0.caught()) { err=tc_0.exception(); handler } }
-// An error in the body jumps back to the frame; caught() then brings back the
+//   { zl::try_frame tc_0; try { body } catch (const zl::m_error& e) { tc_0.fail(e); }
+//     tc_0.cleanup(); if (tc_0.caught()) { err=tc_0.exception(); handler } }
+// An error in the body unwinds to the frame; caught() then brings back the
 // call state of the function at `try` (the counts of arguments, the list of
-// live variables) that the calls left by the jump did not restore.
+// live variables).
 struct try_frame : unwind_frame {
   double nargin_at = nargin_val, nargout_at = nargout_val;
   int nargin_set_at = nargin_set, nargout_set_at = nargout_set;

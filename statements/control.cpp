@@ -223,20 +223,25 @@ void translate_do(parser_t& p) {
 namespace {
 
 // Opens a block whose body runs under an error frame of the runtime:
-// "{ zl::TYPE NAME; if (!setjmp(NAME.env)) {", the frame named by its label.
+// "{ zl::TYPE NAME; try {", the frame named by its label.
 void open_frame(parser_t& p, parser_t::block_kind kind, const char* word, const char* type,
                 const char* prefix) {
   open_block(p, kind, word);
   p.blocks.back().label = p.label_counter++;
   std::string frame = label_name(prefix, p.blocks.back().label);
-  keyword(p, 0, ("{ zl::" + std::string(type) + " " + frame + "; if (!setjmp(" + frame + ".env)) {").c_str());
+  keyword(p, 0, ("{ zl::" + std::string(type) + " " + frame + "; try {").c_str());
   end_flags(p, true);
+}
+
+// Ends the protected body of the frame: an error raised in it is recorded.
+std::string close_frame_body(const std::string& frame) {
+  return "} catch (const zl::m_error& e) { " + frame + ".fail(e); }";
 }
 
 }  // namespace
 
-// M: unwind_protect  ->  { zl::unwind_frame uw_0; if (!setjmp(uw_0.env)) {
-// An error in the body jumps back to the frame; the cleanup runs either way.
+// M: unwind_protect  ->  { zl::unwind_frame uw_0; try {
+// An error in the body unwinds to the frame's catch; the cleanup runs either way.
 void translate_unwind_protect(parser_t& p) {
   open_frame(p, parser_t::BLOCK_UNWIND, "unwind_protect", "unwind_frame", "uw_");
 }
@@ -249,12 +254,14 @@ parser_t::block_t& unwind_block(parser_t& p) {
   return p.blocks.back();
 }
 
-// The protected body is over: "} uw_0.cleanup();". A return in the body
-// jumps to the exit label in front of the cleanup.
+// The protected body is over: "} catch (const zl::m_error& e) { uw_0.fail(e); }
+// uw_0.cleanup();". A return in the body jumps to the exit label in front of
+// the cleanup.
 void begin_cleanup(parser_t& p, parser_t::block_t& b) {
   b.cleanup = 1;
+  std::string frame = label_name("uw_", b.label);
   std::string exit = b.break_used ? " " + label_name("uw_exit_", b.label) + ":;" : "";
-  put_text(p, ("}" + exit + " " + label_name("uw_", b.label) + ".cleanup();").c_str());
+  put_text(p, (close_frame_body(frame) + exit + " " + frame + ".cleanup();").c_str());
 }
 
 // Index of the innermost unwind_protect block whose body is open, -1 when none.
@@ -277,31 +284,31 @@ std::string leave_through(parser_t& p, int i) {
 
 }  // namespace
 
-// M: unwind_protect_cleanup  ->  } uw_0.cleanup();
+// M: unwind_protect_cleanup  ->  } catch (const zl::m_error& e) { uw_0.fail(e); } uw_0.cleanup();
 void translate_unwind_cleanup(parser_t& p) {
   p.statement.del(0, 1);
   begin_cleanup(p, unwind_block(p));
   end_flags(p, true);
 }
 
-// M: try  ->  { zl::try_frame tc_0; if (!setjmp(tc_0.env)) {
-// An error in the body jumps back to the frame. Leaving the body by break,
+// M: try  ->  { zl::try_frame tc_0; try {
+// An error in the body unwinds to the frame's catch. Leaving the body by break,
 // continue or return ends the frame's block, whose destructor unregisters it.
 void translate_try(parser_t& p) { open_frame(p, parser_t::BLOCK_TRY, "try", "try_frame", "tc_"); }
 
 namespace {
 
-// The body is over: "} tc_0.cleanup(); if (tc_0.caught()) {", the handler
-// running only after an error.
+// The body is over: "} catch (const zl::m_error& e) { tc_0.fail(e); }
+// tc_0.cleanup(); if (tc_0.caught()) {", the handler running only after an error.
 void begin_catch(parser_t& p, parser_t::block_t& b) {
   b.cleanup = 1;
   std::string frame = label_name("tc_", b.label);
-  put_text(p, ("} " + frame + ".cleanup(); if (" + frame + ".caught()) {").c_str());
+  put_text(p, (close_frame_body(frame) + " " + frame + ".cleanup(); if (" + frame + ".caught()) {").c_str());
 }
 
 }  // namespace
 
-// M: catch err  ->  } tc_0.cleanup(); if (tc_0.caught()) { err=tc_0.exception();
+// M: catch err  ->  } catch (const zl::m_error& e) { tc_0.fail(e); } tc_0.cleanup(); if (tc_0.caught()) { err=tc_0.exception();
 void translate_catch(parser_t& p) {
   tokens_t& t = p.statement;
   if (p.blocks.empty() || p.blocks.back().kind != parser_t::BLOCK_TRY || p.blocks.back().cleanup)

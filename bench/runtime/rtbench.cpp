@@ -67,7 +67,7 @@ double compile_seconds() {
   ssize_t len = readlink("/proc/self/exe", buf, sizeof buf - 1);
   std::string exe(buf, len > 0 ? std::size_t(len) : 0);
   std::string root = exe.substr(0, exe.rfind('/') + 1);
-  std::vector<std::string> args = {"g++", "-std=c++17", "-O2", "-fno-exceptions", "-I" + root,
+  std::vector<std::string> args = {"g++", "-std=c++17", "-O2", "-I" + root,
                                    "-c", UNIT100, "-o", "/tmp/zl_bench_unit100.o"};
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(&a[0]);

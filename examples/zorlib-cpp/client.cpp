@@ -1,6 +1,5 @@
 // Calls meanstd, an M function translated by zorvex -mat2cpp, from C++:
 // matrices made and read, one and two outputs, an M error caught.
-#include <csetjmp>
 #include <iostream>
 
 #include "zorlib.h"
@@ -26,10 +25,14 @@ int main() {
 
   // An M error inside the call comes back here instead of ending the program.
   Mat none = nop_M, em, es;
-  zl::try_frame frame;
-  if (!setjmp(frame.env)) meanstd(none, i_o, em, es);
-  frame.cleanup();
-  if (frame.caught()) std::cout << "caught " << frame.identifier << ": " << frame.error << "\n";
+  {
+    zl::try_frame frame;  // while it lives, an M error is thrown as zl::m_error
+    try {
+      meanstd(none, i_o, em, es);
+    } catch (const zl::m_error& e) {
+      std::cout << "caught " << e.identifier << ": " << e.message << "\n";
+    }
+  }
   std::cout << "mean " << double(m) << "\n";
   exitM();
   return 0;

@@ -22,6 +22,13 @@ void unwind_frame::cleanup() {
   registered = false;
 }
 
+void unwind_frame::fail(const m_error& e) {
+  cleanup();
+  failed = true;
+  error = e.message;
+  identifier = e.identifier;
+}
+
 void unwind_frame::finish() {
   if (failed) rt_error_id(identifier, error);
 }
@@ -29,13 +36,7 @@ void unwind_frame::finish() {
 void rt_error(const std::string& msg) { rt_error_id("", msg); }
 
 void rt_error_id(const std::string& id, const std::string& msg) {
-  if (unwind_frame* frame = innermost_frame) {
-    frame->cleanup();
-    frame->failed = true;
-    frame->error = msg;
-    frame->identifier = id;
-    std::longjmp(frame->env, 1);
-  }
+  if (innermost_frame) throw m_error{msg, id};
   std::fflush(stdout);
   if (error_handler) error_handler(msg.c_str());
   // A handler that returns (or none) still must not let the program go on.

@@ -2,7 +2,6 @@
 // ends here. Without a host handler it prints "error: msg" on standard error and
 // ends the program with status 1, as Octave does for an uncaught error.
 #pragma once
-#include <csetjmp>
 #include <string>
 
 typedef void (*zv_error_handler_t)(const char* msg);
@@ -15,20 +14,27 @@ namespace zl {
 // which a catch sees in err.identifier.
 [[noreturn]] void rt_error_id(const std::string& id, const std::string& msg);
 
+// A run-time error on its way to the innermost frame.
+struct m_error {
+  std::string message, identifier;
+};
+
 // The protected body of M's unwind_protect. While a frame is registered, a
-// run-time error does not end the program: it jumps back to the frame's
-// setjmp, so that the cleanup block still runs, and finish() raises the error
-// again after it (to an outer frame, or to the end of the program).
-//   { zl::unwind_frame uw; if (!setjmp(uw.env)) { body } uw.cleanup(); cleanup uw.finish(); }
+// run-time error does not end the program: it is thrown as an m_error, which
+// unwinds the calls in between (their values are freed) to the frame's catch,
+// so that the cleanup block still runs; finish() raises the error again after
+// it (to an outer frame, or to the end of the program).
+//   { zl::unwind_frame uw; try { body } catch (const zl::m_error& e) { uw.fail(e); }
+//     uw.cleanup(); cleanup uw.finish(); }
 struct unwind_frame {
   unwind_frame();
   ~unwind_frame() { cleanup(); }
   unwind_frame(const unwind_frame&) = delete;
   unwind_frame& operator=(const unwind_frame&) = delete;
   void cleanup();  // the body is over: errors go to the outer frame again
-  void finish();   // an error that ended the body is raised again
+  void fail(const m_error& e);  // an error ended the body
+  void finish();                // an error that ended the body is raised again
 
-  std::jmp_buf env;
   unwind_frame* outer;
   bool registered = true;
   bool failed = false;

@@ -8,6 +8,7 @@
 // full expression that wrote it, as generated code always does; a matrix
 // variable takes it over at once (Mat x = a + b).
 #pragma once
+#include <exception>
 #include <type_traits>
 #include <utility>
 
@@ -133,8 +134,10 @@ template <binop_t OP, class L, class R> struct bin : expr_tag, pending {
   L l;
   R r;
   bin(L a, R b) : l(std::move(a)), r(std::move(b)) {}
-  ~bin() noexcept(false) {  // a host's error handler may throw
-    if (live) (void)matrix();
+  // An error unwinding past the statement leaves it undone (a second error
+  // thrown while unwinding would end the program).
+  ~bin() noexcept(false) {
+    if (live && !std::uncaught_exceptions()) (void)matrix();
   }
   ZL_ALWAYS_INLINE bool scalar() const {
     taken();
@@ -159,7 +162,7 @@ template <class L> struct neg : expr_tag, pending {
   L l;
   explicit neg(L a) : l(std::move(a)) {}
   ~neg() noexcept(false) {
-    if (live) (void)matrix();
+    if (live && !std::uncaught_exceptions()) (void)matrix();
   }
   ZL_ALWAYS_INLINE bool scalar() const {
     taken();

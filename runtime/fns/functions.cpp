@@ -1,7 +1,6 @@
 // Functions as values: func2str, str2func, is_function_handle, and the
 // functions that apply a function to every element: cellfun, arrayfun,
 // structfun.
-#include <csetjmp>
 
 #include "core/structs.h"
 #include "fns/util.h"
@@ -41,7 +40,11 @@ std::vector<Mat> call_guarded(const Mat& f, const apply_options& o, const std::v
   std::vector<Mat> out;
   {
     try_frame frame;
-    if (!setjmp(frame.env)) out = call_function(f, in, nout);
+    try {
+      out = call_function(f, in, nout);
+    } catch (const m_error& e) {
+      frame.fail(e);
+    }
     frame.cleanup();
     if (!frame.caught()) return out;
     struct_array s;

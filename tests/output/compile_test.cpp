@@ -66,13 +66,13 @@ TEST(generated_units, link_with_the_runtime_library) {
   std::vector<std::string> link = {"g++", "-o", work + "prog", work + "main.cpp"};
   for (const char* unit : golden_units) {
     std::string object = work + unit + ".o";
-    ASSERT_EQ(run({"g++", "-std=c++17", "-fno-exceptions", "-I" ZV_ROOT_DIR, "-I" + golden_dir,
+    ASSERT_EQ(run({"g++", "-std=c++17", "-I" ZV_ROOT_DIR, "-I" + golden_dir,
                    "-c", golden_dir + unit + ".cpp", "-o", object}),
               0)
         << unit;
     link.push_back(object);
   }
-  for (const char* arg : {"-std=c++17", "-fno-exceptions", "-I" ZV_ROOT_DIR, "-L" ZV_ROOT_DIR,
+  for (const char* arg : {"-std=c++17", "-I" ZV_ROOT_DIR, "-L" ZV_ROOT_DIR,
                           "-lzrlib0", "-lpcre2-8", "-llapack", "-lblas", "-lfftw3", "-lm"})
     link.push_back(arg);
   EXPECT_EQ(run(link), 0);
