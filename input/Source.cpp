@@ -1,6 +1,8 @@
 // Character source: reads, returns and echoes the characters of an M-file.
 #include "input/Source.h"
 
+#include "driver/base/messages.h"
+
 charsource_t::charsource_t(std::istream& in_, std::ostream* echo_) : echo(echo_) { attach(in_); }
 
 void charsource_t::attach(std::istream& in_) {
@@ -10,6 +12,9 @@ void charsource_t::attach(std::istream& in_) {
   if (offset < 0) offset = 0;
   returned.clear();
   taken.clear();
+  inserted_left = 0;
+  ended_before_insert = 0;
+  line_after_insert = 0;
 }
 
 // Every byte is content: only the end of the stream ends the input. (A Ctrl-Z
@@ -46,16 +51,28 @@ void charsource_t::echo_char(int c) {
 int charsource_t::getch() {
   int c;
   source_pos origin;
+  bool inserted = false;
   if (!returned.empty()) {
     c = returned.back().c;
     origin = returned.back().origin;
+    inserted = returned.back().inserted;
     returned.pop_back();
   } else {
     c = read_stream(origin);
     echo_char(c);
   }
+  if (inserted) {
+    --inserted_left;
+  } else if (line_after_insert) {
+    current_line = line_after_insert;
+    line_after_insert = 0;
+  }
+  if (!inserted_left && ended_before_insert) {
+    end_of_input = 1;
+    ended_before_insert = 0;
+  }
   if (taken.size() >= 1024) taken.erase(taken.begin(), taken.begin() + 512);
-  taken.push_back(origin);
+  taken.push_back({origin, inserted});
   if (record) *record += (char)c;
   return c;
 }
@@ -72,14 +89,27 @@ int charsource_t::peekch() {
 }
 
 void charsource_t::ungetch(int c) {
-  source_pos origin = offset;
+  taken_char from{offset, false};
   if (!taken.empty()) {
-    origin = taken.back();
+    from = taken.back();
     taken.pop_back();
   }
-  returned.push_back({c, origin});
+  inserted_left += from.inserted;
+  returned.push_back({c, from.origin, from.inserted});
   if (record && !record->empty()) record->pop_back();
 }
+
+void charsource_t::insert(const std::string& text, int line) {
+  if (text.empty()) return;
+  source_pos origin = tell();
+  if (!inserted_left) line_after_insert = current_line;
+  current_line = line;
+  ended_before_insert |= end_of_input;
+  end_of_input = 0;
+  inserted_left += text.size();
+  for (std::size_t k = text.size(); k-- > 0;) returned.push_back({(unsigned char)text[k], origin, true});
+}
+
 
 source_pos charsource_t::tell() const { return returned.empty() ? offset : returned.back().origin; }
 
@@ -91,4 +121,7 @@ void charsource_t::seek(source_pos pos) {
   offset = pos;
   returned.clear();
   taken.clear();
+  inserted_left = 0;
+  ended_before_insert = 0;
+  line_after_insert = 0;
 }

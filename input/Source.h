@@ -25,6 +25,14 @@ class charsource_t {
   int peekch();
   // Makes c the next character that getch reads; c need not be the one read.
   void ungetch(int c);
+  // Makes `text` the next characters read, before the rest of the stream and
+  // without echo (M text that the program itself holds, as eval's). Its
+  // characters stand at the current position and on source line `line`: the
+  // line count resumes where it was at the first character after them, and
+  // an input that had ended ends again after them.
+  void insert(const std::string& text, int line);
+  // Whether the character taken last came from inserted text.
+  bool took_inserted() const { return !taken.empty() && taken.back().inserted; }
 
   // Position of the next character in the stream, and a return to it.
   source_pos tell() const;
@@ -43,8 +51,19 @@ class charsource_t {
   struct returned_char {
     int c;
     source_pos origin;  // stream offset of the character it stands for
+    bool inserted;
+  };
+  struct taken_char {
+    source_pos origin;
+    bool inserted;
   };
   int read_stream(source_pos& origin);
+
+  // While inserted characters wait: whether the input had ended, and the
+  // line count to resume.
+  std::size_t inserted_left = 0;
+  int ended_before_insert = 0;
+  int line_after_insert = 0;
   void echo_char(int c);
 
   std::istream* in = nullptr;
@@ -54,5 +73,5 @@ class charsource_t {
   std::vector<returned_char> returned;
   // Stream offsets of the characters taken most recently, the last one last,
   // so that a returned character knows where it stands in the stream.
-  std::vector<source_pos> taken;
+  std::vector<taken_char> taken;
 };

@@ -86,7 +86,7 @@ int lexer_t::skip_space() {
     }
     if (is_newline(c)) {
       in_comment = false;
-      current_line++;
+      if (!took_inserted()) current_line++;
       line_start = true;
     }
     if (continued) continue;

@@ -211,20 +211,6 @@ bool cellfun_name(const std::string& name) {
   return false;
 }
 
-// The M text of a string literal, as the source spelled it: 'it''s' -> it's.
-std::string literal_text(const tokens_t& t, int k) {
-  const std::string& spelled = t.spelling(k);
-  std::string text = spelled.empty() ? std::string(t.gettext(k)) : spelled;
-  char quote = text[0];
-  std::string out;
-  for (std::size_t i = 1; i + 1 < text.size(); ++i) {
-    if (text[i] == quote && text[i + 1] == quote) ++i;
-    else if (quote == '"' && text[i] == '\\' && i + 2 < text.size()) ++i;
-    out += text[i];
-  }
-  return out;
-}
-
 // Replaces `count` tokens from `from` on by the statement that `text` reads
 // as, without its line end.
 void splice_text(tokens_t& t, int from, int count, const std::string& text) {
@@ -283,22 +269,15 @@ bool translate_inline(tokens_t& t, int k) {
   return true;
 }
 
-// M: eval('y = x + 1;')  ->  y = x + 1;      M: z = 2 * eval('x + 1')  ->  z = 2 * (x + 1)
-// The text of a literal eval is translated in place: a whole statement
-// eval(...) becomes the statement of its text (shown when the text has no
-// semicolon), an eval inside an expression the value of its text. Returns
-// false for a text of several statements, left to the run-time error.
+// M: z = 2 * eval('x + 1')  ->  z = 2 * (x + 1)
+// A literal eval inside an expression is the value of its text (the reader
+// has put a whole statement eval(...) in place). Returns false for a text of
+// several statements or an assignment, left to the run-time error.
 bool translate_eval(parser_t& p, int k) {
   tokens_t& t = p.statement;
   std::string text = literal_text(t, k + 2);
   tokens_t read;
-  bool display = false;
-  if (!read_text_statement(text, t.getline(k), read, &display)) return false;
-  if (k == 0 && t.gettop() == 4) {
-    t.assign(read);
-    p.lex.display = display;
-    return true;
-  }
+  if (!read_text_statement(text, t.getline(k), read)) return false;
   if (read.find("=") >= 0) return false;
   splice_text(t, k, 4, "(" + text + ")");
   return true;

@@ -328,16 +328,16 @@ void read_statement(parser_t& p, std::istream& in, std::ostream& echo) {
   if (t.istype(0, T_NAME) && t.is(0, "parfor")) t.settext(0, "for", T_NAME);
   if (!glued.empty()) expand_update_operators(t, glued);
   check_syntax(t);
+  if (expand_literal_eval(p)) read_statement(p, in, echo);
 }
 
-bool read_text_statement(const std::string& text, int line, tokens_t& out, bool* display) {
+bool read_text_statement(const std::string& text, int line, tokens_t& out) {
   parser_t reader;
   std::istringstream in(text + "\n");
   std::ostringstream echo;
   int saved = current_line;
   current_line = line;
   read_statement(reader, in, echo);
-  if (display) *display = reader.lex.display != 0;
   out.assign(reader.statement);
   // What follows may only be empty statements (a trailing semicolon or blank).
   bool single = true;

@@ -12,9 +12,17 @@ void read_statement(parser_t& p, std::istream& in, std::ostream& echo);
 
 // Reads M text that the program holds in a string (str2func('@(x) x + 1'),
 // inline('x^2'), eval('y = 2')) as one statement into `out`, its tokens on
-// source line `line`. Returns false when more than one statement follows;
-// `display` tells whether the statement shows its result (no semicolon).
-bool read_text_statement(const std::string& text, int line, tokens_t& out, bool* display = nullptr);
+// source line `line`. Returns false when more than one statement follows.
+bool read_text_statement(const std::string& text, int line, tokens_t& out);
+
+// The M text of the string literal at token k, as the source spelled it:
+// 'it''s' -> it's.
+std::string literal_text(const tokens_t& t, int k);
+
+// A statement eval(text) or eval(text, catch_text) of literal texts is
+// replaced by the statements of its text, which p's input reads next (the
+// second text as the handler of a try). Returns whether it was.
+bool expand_literal_eval(parser_t& p);
 
 
 // Declares every variable that the rest of the function assigns anywhere

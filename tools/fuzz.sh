@@ -25,7 +25,8 @@ flags=(-std=c++17 -O1 -g -fsanitize=address,undefined -fno-sanitize-recover=unde
 if [ "$target" = input ]; then
   sources=(
     "$root"/input/Tokens.cpp "$root"/input/Brackets.cpp "$root"/input/Number.cpp
-    "$root"/input/Source.cpp "$root"/input/lexer.cpp "$root"/statements/reader.cpp "$root"/statements/syntax.cpp
+    "$root"/input/Source.cpp "$root"/input/lexer.cpp "$root"/statements/reader.cpp
+    "$root"/statements/eval_text.cpp "$root"/statements/syntax.cpp
     "$root"/driver/base/messages.cpp
     "$root"/tests/fuzz/fuzz_reader.cpp "$root"/tests/fuzz/fuzz_target.cpp
   )
