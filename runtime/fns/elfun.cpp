@@ -105,6 +105,10 @@ static void sorted_rows(const Mat& a, const Mat* spec, Mat& s, Mat& k) {
 Mat erf(const Mat& x) { return zl::each_real(x, "erf", [](double v) { return std::erf(v); }); }
 Mat erfinv(const Mat& x) { return zl::each_real(x, "erfinv", zl::inverse_erf); }
 Mat erfc(const Mat& x) { return zl::each_real(x, "erfc", [](double v) { return std::erfc(v); }); }
+// sinc(x) = sin(pi x) / (pi x), 1 at 0, computed as M writes it.
+Mat sinc(const Mat& x) {
+  return zl::each_real(x, "sinc", [](double v) { return v == 0 ? 1.0 : std::sin(M_PI * v) / (M_PI * v); });
+}
 Mat expm1(const Mat& x) { return zl::each_real(x, "expm1", [](double v) { return std::expm1(v); }); }
 // Below -1 the logarithm is complex, as log gives it.
 Mat log1p(const Mat& x) {

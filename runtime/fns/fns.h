@@ -186,6 +186,7 @@ Mat erf(const Mat& x);
 Mat erfc(const Mat& x);
 Mat expm1(const Mat& x);
 Mat log1p(const Mat& x);
+Mat sinc(const Mat& x);
 Mat nextpow2(const Mat& x);
 Mat pow2(const Mat& x); Mat pow2(const Mat& f, const Mat& e);
 void log2(const Mat& x, i_o_t, Mat& f, Mat& e);
@@ -585,6 +586,9 @@ void dir_cmd(); void dir_cmd(const Mat& target);
 Mat system(const Mat& command); void system(const Mat& command, i_o_t, Mat& status, Mat& output);
 Mat unix(const Mat& command); void unix(const Mat& command, i_o_t, Mat& status, Mat& output);
 Mat getenv(const Mat& name);
+Mat filesep(); Mat filesep(const Mat& which);
+Mat pathsep();
+Mat ispc(); Mat isunix(); Mat ismac();
 void setenv(const Mat& name); void setenv(const Mat& name, const Mat& value);
 Mat input(const Mat& prompt); Mat input(const Mat& prompt, const Mat& mode);
 void beep();
@@ -702,6 +706,18 @@ Cell struct2cell(const Mat& s);
 Mat cell2struct(const Cell& c, const Mat& fields); Mat cell2struct(const Cell& c, const Cell& fields);
 Mat cell2struct(const Cell& c, const Mat& fields, const Mat& dim);
 Mat cell2struct(const Cell& c, const Cell& fields, const Mat& dim);
+
+// ---- linear indices and subscripts (fns/subscripts.cpp) ----
+Mat sub2ind(const Mat& dims, const Cell& subs);  // sub2ind(dims, i, j, ...): sub2ind(dims,(CL(i),j))
+namespace zl {
+std::vector<Mat> ind2sub_list(const Mat& dims, const Mat& ind, std::size_t n);
+}
+Mat ind2sub(const Mat& dims, const Mat& ind);
+template <class... O> void ind2sub(const Mat& dims, const Mat& ind, i_o_t, O&... outs) {
+  std::vector<Mat> values = zl::ind2sub_list(dims, ind, sizeof...(outs));
+  std::size_t k = 0;
+  ((outs = values[k++]), ...);
+}
 
 // ---- deal (fns/deal.cpp) ----
 // [a, b] = deal(x, y) gives each output its input, [a, b] = deal(x) every

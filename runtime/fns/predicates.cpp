@@ -186,6 +186,8 @@ const char* const library_m_files[] = {
     // function functions
     "fminbnd", "fminsearch", "fminunc", "fzero", "integral", "ode23", "ode45", "odeget", "odeset", "optimget",
     "optimset", "quadgk", "quadl", "quadv",
+    // the platform and special functions
+    "ispc", "isunix", "ismac", "sinc",
 };
 const char* const library_builtins[] = {
     "Inf", "NaN", "abs", "acos", "all", "and", "angle", "any", "asin", "atan", "atan2",
@@ -216,6 +218,7 @@ const char* const library_builtins[] = {
     "cell2struct", "isfield", "isstruct", "lasterr", "numfields", "rethrow", "rmfield", "struct",
     "struct2cell", "quad",
     "get", "set",
+    "sub2ind", "ind2sub", "filesep", "pathsep",
 };
 
 double exist_library(const std::string& n) {

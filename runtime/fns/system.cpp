@@ -99,6 +99,15 @@ Mat getenv(const Mat& name) {
   return TM(v ? v : "");
 }
 
+// The platform: the separators of file names and of search paths, and the
+// kind of system (a Unix one, not Windows or macOS).
+Mat filesep() { return TM("/"); }
+Mat filesep(const Mat&) { return TM("/"); }  // filesep('all')
+Mat pathsep() { return TM(":"); }
+Mat ispc() { return zl::scalar_value(0, true); }
+Mat isunix() { return zl::scalar_value(1, true); }
+Mat ismac() { return zl::scalar_value(0, true); }
+
 // setenv(name) sets the variable to the empty string.
 void setenv(const Mat& name) { setenv(name, TM("")); }
 void setenv(const Mat& name, const Mat& value) {
