@@ -186,6 +186,15 @@ std::string project_t::m_path_of(const char* name) {
   return std::string(dir) + name + ".m";
 }
 
+// A folder that the path holds already (a scan and a full pass both name
+// it) is not added again.
+void project_t::add_search_dir(const char* dir) {
+  std::string entry = std::string(dir) + "/";
+  for (int n = 0; n < path.count(); ++n)
+    if (entry == path.getdirn(n)) return;
+  path.add(dir);
+}
+
 bool project_t::has_m_file(const char* name) {
   return path.find(name) || (!items.force && path_exists(m_path_of_record(name)));
 }

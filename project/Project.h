@@ -34,7 +34,7 @@ class project_t : public unit_resolver {
   int library_variant() const override { return items.main_type; }
   bool line_option() const override { return items.lines; }
   const char* source_extension() const override { return ini.src_ext.c_str(); }
-  void add_search_dir(const char* dir) override { path.add(dir); }
+  void add_search_dir(const char* dir) override;
   bool known_function(const char* name) const override {
     return table.lookup(name, SYM_ANY_FUNCTION | SYM_RESERVED_FUNCTION) >= 0;
   }

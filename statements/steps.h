@@ -45,6 +45,9 @@ void show_bare_toc(parser_t& p);
 void name_mfilename(parser_t& p);
 void statement_only_forms(parser_t& p);
 void valued_forms(parser_t& p);
+
+// addpath of literal folders: the project searches them from here on.
+void note_search_path(parser_t& p);
 void translate_save_load(parser_t& p);
 
 // The entry of a name, a variable before a function of the same name; -1 when unknown.

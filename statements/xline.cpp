@@ -219,6 +219,7 @@ void translate_statement(parser_t& p) {
     t.ins(1, "(", '(');
     t.ins_before_last(")", ')');
   }
+  note_search_path(p);
   run_expression_passes(p);
   substitute_optimiser_call(p);
   name_print_usage(p);

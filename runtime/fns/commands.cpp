@@ -1,4 +1,5 @@
-// The command-form builtins of the session: format, pause, more, type, cd, pwd, echo, clc and clear.
+// The command-form builtins of the session: format, pause, more, type, cd, pwd, echo, clc, clear
+// and the search path.
 #include <unistd.h>
 
 #include <cerrno>
@@ -13,6 +14,7 @@
 #include <string>
 #include <thread>
 
+#include "base/folder_tree.h"
 #include "display/display.h"
 #include "fns/util.h"
 
@@ -118,6 +120,14 @@ Mat cd(const Mat& dir) {
   return before;
 }
 Mat pwd() { return TM(zl::current_directory()); }
+
+// addpath and rmpath change where the session looks for M-files. A compiled
+// program holds its functions already (the translator searched the folders
+// that addpath names), so they change nothing. genpath gives the tree of a
+// folder as M does.
+void addpath(const Cell&) {}
+void rmpath(const Cell&) {}
+Mat genpath(const Mat& dir) { return TM(zl::folder_tree(zl::text_of(dir))); }
 
 void clear_names(const std::vector<Mat>& names) {
   for (const Mat& n : names) {

@@ -649,6 +649,8 @@ void type(const Mat& name);      // prints a file (an M-file under its heading)
 void type(const Cell& names);
 Mat cd(); Mat cd(const Mat& dir); // the working directory before the change
 Mat pwd();
+void addpath(const Cell& folders); void rmpath(const Cell& folders);  // addpath((CL(a),b))
+Mat genpath(const Mat& dir);
 // clear x y: each variable holds no value until it is assigned again (a
 // number goes back to 0, a structure to no fields set); clear('x', 'y') finds
 // the variables by name. For clear and clear all the translator names every

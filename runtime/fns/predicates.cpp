@@ -218,7 +218,7 @@ const char* const library_builtins[] = {
     "cell2struct", "isfield", "isstruct", "lasterr", "numfields", "rethrow", "rmfield", "struct",
     "struct2cell", "quad",
     "get", "set",
-    "sub2ind", "ind2sub", "filesep", "pathsep",
+    "sub2ind", "ind2sub", "filesep", "pathsep", "addpath", "rmpath", "genpath",
 };
 
 double exist_library(const std::string& n) {
