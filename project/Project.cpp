@@ -431,7 +431,9 @@ int project_t::translate_file(const char* name, const std::string& m_path, bool 
         fatal_error_at(local_functions[0].second,
                        "functions defined in a script are supported in the main script only");
     }
-    if (!scan) write_file(header_name, header.str());
+    // A header that comes out as it was keeps its time: the units that include it
+    // need no compile when only the function's body changed.
+    if (!scan) rewrite_keeping_time(header_name, [&] { write_file(header_name, header.str()); });
     if (var_file) unit_table.save_types(var_path.c_str(), 30);
     // A script's units are its own statements and the functions it defines.
     if (local_functions.empty() ? !more : ordinal > static_cast<int>(local_functions.size()))

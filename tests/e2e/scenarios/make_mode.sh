@@ -24,6 +24,13 @@ grep -q -- "-o first.o" edit.out && fail "an unchanged unit was compiled again: 
 ./main > actual.txt 2>&1 < /dev/null || fail "edited program failed: $(cat actual.txt)"
 cmp -s edited.txt actual.txt || { diff edited.txt actual.txt; fail "the edit did not reach the program"; }
 
+# An edited body leaves the function's declarations as they were: its callers
+# are not compiled again.
+printf '%% scaled by the constant of setk\n' >> first.m
+make -f main.mak > body.out 2>&1 || fail "make after editing first.m failed: $(cat body.out)"
+grep -q -- "-o first.o first.cxx" body.out || fail "first.o not compiled again: $(cat body.out)"
+grep -q -- "-o main.o" body.out && fail "a caller of first was compiled again: $(cat body.out)"
+
 make -f main.mak clean > clean.out 2>&1 || fail "make clean failed: $(cat clean.out)"
 grep -q zorvex clean.out && fail "make clean translated: $(cat clean.out)"
 for f in main main.o first.o main.cxx main.h main.r g_main.cxx setk.cxx main.rsp; do
