@@ -31,6 +31,19 @@ make -f main.mak > body.out 2>&1 || fail "make after editing first.m failed: $(c
 grep -q -- "-o first.o first.cxx" body.out || fail "first.o not compiled again: $(cat body.out)"
 grep -q -- "-o main.o" body.out && fail "a caller of first was compiled again: $(cat body.out)"
 
+# A translation that fails stops make with the translator's report and leaves the
+# makefile as it was; once the M-file is right again, make goes on from there.
+cp main.m good.m
+printf 'x = [1 2\n' >> main.m
+cp main.mak main.mak.before
+make -f main.mak > broken.out 2>&1 && fail "make went on after an error in main.m: $(cat broken.out)"
+grep -qF "error: 'x = [1 2' : '[' is not closed" broken.out || fail "no report of the error: $(cat broken.out)"
+cmp -s main.mak main.mak.before || fail "the failed translation changed the makefile"
+cp good.m main.m
+make -f main.mak > repaired.out 2>&1 || fail "make after the repair failed: $(cat repaired.out)"
+./main > actual.txt 2>&1 < /dev/null || fail "repaired program failed: $(cat actual.txt)"
+cmp -s edited.txt actual.txt || fail "the repaired program differs"
+
 make -f main.mak clean > clean.out 2>&1 || fail "make clean failed: $(cat clean.out)"
 grep -q zorvex clean.out && fail "make clean translated: $(cat clean.out)"
 for f in main main.o first.o main.cxx main.h main.r g_main.cxx setk.cxx main.rsp; do
