@@ -1,6 +1,7 @@
 // Ini: reading and writing zorvex.ini, and the configuration of one run.
 #include "config/Ini.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -28,21 +29,21 @@ static const ini_line ini_lines[] = {
 static std::string Ini::*const flag_fields[] = {&Ini::CPPFLAGS, &Ini::EXEFLAGS, &Ini::DLLFLAGS,
                                                 &Ini::MEXFLAGS, &Ini::LDFLAGS};
 
-// True when every line is there with its key in its place; reading stops at the
-// first line that is missing or holds another key.
-static bool read_lines(Ini& ini, std::istream& f) {
+// Null when every line is there with its key in its place, else the first line
+// that is missing or holds another key, where reading stopped.
+static const ini_line* read_lines(Ini& ini, std::istream& f) {
   std::string line;
   for (const ini_line& l : ini_lines) {
-    if (!std::getline(f, line)) return false;
+    if (!std::getline(f, line)) return &l;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     std::size_t n = std::strlen(l.key);
-    if (line.compare(0, n, l.key) != 0) return false;
+    if (line.compare(0, n, l.key) != 0) return &l;
     std::string value = line.substr(n);
     if (l.field) ini.*l.field = value;
     else if (l.key[0] == 'C') ini.compiler = compiler_of_letter(value.c_str()[0]);
     else if (l.key[0] == 'T') ini.target = target_of_text(value.c_str());
   }
-  return true;
+  return nullptr;
 }
 
 static void replace_all(std::string& s, char from, char to) {
@@ -81,17 +82,24 @@ void configure(Ini& ini, const char* ini_path, const char* root, bool force, int
                int target) {
   ini.library.clear();
   ini.path = ini_path;
-  bool read = false;
   {
     std::ifstream f(ini_path);
     if (f) {
       version_check(f, ini_path);
-      read = read_lines(ini, f);
+      // A file that lacks a line or holds a wrong one is reported rather than
+      // replaced by the questions of the setup, unless the switches ask for those.
+      const ini_line* wrong = read_lines(ini, f);
+      if (wrong && !force) {
+        char text[600];
+        std::snprintf(text, sizeof text, "%.520s is garbled: line %d does not begin with %s",
+                      ini_path, int(wrong - ini_lines) + 2, wrong->key);
+        fatal_error(text);
+      }
     } else {
       force = true;
     }
   }
-  if (!read || force) setup_compiler(ini, root, compiler, target);
+  if (force) setup_compiler(ini, root, compiler, target);
   set_extensions(ini);
   for (std::string Ini::*field : flag_fields) replace_all(ini.*field, '*', '\n');
   set_environment(ini);

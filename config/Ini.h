@@ -30,9 +30,11 @@ struct Ini {
   std::string library;  // runtime library name, filled by library_name
 };
 
-// Reads the file at ini_path; when it is missing or incomplete, or when force is
-// set, runs the interactive setup (preset compiler 12 and target 8 mean "ask")
-// and writes the file anew. Then sets the extensions and the environment.
+// Reads the file at ini_path; when it is missing, or when force is set, runs the
+// interactive setup (preset compiler 12 and target 8 mean "ask") and writes the
+// file anew. A file with a line missing or out of place is fatal ("%s is garbled:
+// line %d does not begin with %s") unless force is set. Then sets the extensions
+// and the environment.
 void configure(Ini& ini, const char* ini_path, const char* root, bool force, int compiler,
                int target);
 

@@ -86,13 +86,14 @@ static void gnu_recipe(Ini& ini) {
   // length (a 2000-line M function: 30 s with it, 5 s without) and gains
   // nothing measurable on generated code.
   ini.CPPFLAGS += " -O2 -std=c++17 -fno-tree-pta -L./ -I./" + sun + " -o ";
-  // The runtime library's Fourier transforms call FFTW3, its regular expressions PCRE2.
-  ini.LDFLAGS += " -s -lzrlib%d -lstdc++ -lpcre2-8" + library + " -lfftw3 -lm";
+  // The runtime library's Fourier transforms call FFTW3, its regular expressions PCRE2,
+  // its MAT-files zlib.
+  ini.LDFLAGS += " -s -lzrlib%d -lstdc++ -lpcre2-8" + library + " -lfftw3 -lz -lm";
   // Shared objects (DLL and IDL modules) are position-independent and linked -shared.
   ini.DLLFLAGS += " -shared -fPIC";
   // A MEX file carries the runtime library and what the library calls. mex compiles
   // in GNU mode, which predefines unix and linux: names of the runtime's functions.
-  ini.MEXFLAGS += " -Uunix -Ulinux -lpcre2-8" + library + " -lfftw3";
+  ini.MEXFLAGS += " -Uunix -Ulinux -lpcre2-8" + library + " -lfftw3 -lz";
   if (yes(ask_threads)) ini.LDFLAGS += " -lthread";
 }
 

@@ -4,12 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <vector>
 
 #include "config/Ini.h"
 #include "driver/Isopt.h"
@@ -164,6 +166,23 @@ static std::string main_file_name(const options_args& a) {
   return word;
 }
 
+// The main file and the switches that the makefile's translation rule repeats: all
+// but those that ask questions (compiler, target), redo every unit (force), or
+// choose what the run does, which the rule sets itself (make, trans, nologo, v).
+static std::vector<std::string> rerun_arguments(const options_args& a,
+                                                const std::string& main_file) {
+  static const char* const own[] = {"make", "trans", "nologo", "v", "force", "compiler", "target"};
+  std::vector<std::string> args{main_file};
+  for (int k = 1; k < a.argc && a.argv[k]; k++) {
+    const char* arg = a.argv[k];
+    if (!is_switch(arg)) continue;
+    // A switch is known by the beginning of its name, as isopt reads it.
+    auto named = [arg](const char* name) { return !std::strncmp(arg + 1, name, std::strlen(name)); };
+    if (std::none_of(std::begin(own), std::end(own), named)) args.push_back(arg);
+  }
+  return args;
+}
+
 int drive(const options_args& a, std::string& commands, command_runner run) {
   options_t o = read_options(a);
   std::string value;
@@ -225,6 +244,7 @@ int drive(const options_args& a, std::string& commands, command_runner run) {
     settings.ive = o.ive;
     settings.mode = o.mode;
     settings.main_type = o.main_type;
+    if (o.make) settings.rerun_args = rerun_arguments(a, main_file);
     settings.commands = &commands;
     project_t project(settings, project_table, path, ini);
     if (o.mat2cpp) {

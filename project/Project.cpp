@@ -85,6 +85,7 @@ project_t::project_t(const project_items_t& settings, symbol_type& project_table
   items.mode = settings.mode;
   items.main_type = settings.main_type;
   items.commands = settings.commands;
+  items.rerun_args = settings.rerun_args;
   form_names(items, ini);
   if (items.make) write_makefile_head(items, ini);
   int first_reserved = table.last_entry() + 1;
@@ -98,9 +99,7 @@ project_t::project_t(const project_items_t& settings, symbol_type& project_table
   table.add("nargout", SYM_FUNCTION, function_info(1, 1, 0));
 }
 
-project_t::~project_t() {
-  if (items.makefile.is_open()) items.makefile.close();
-}
+project_t::~project_t() = default;
 
 // M: the main file and, depth first, every function it calls; then the
 // dispatchers that feval, nargin and nargout on names need; then the glue.
@@ -165,6 +164,11 @@ void project_t::write_main_glue() {
   }
   rewrite_keeping_time(source, [&] { written = write_glue(items, ini, table, dll_body); });
   if (!written) return;
+  // The glue is written from the main's record (the runtime's own DLL has no M-file).
+  if (items.make) {
+    std::string m_path = m_path_of_record(items.name.c_str());
+    write_translation_rule(items, m_path == "none" ? "" : m_path, {source}, {});
+  }
   compile_step(items, ini, source.c_str(), object.c_str(), true);
 }
 
@@ -246,13 +250,11 @@ void project_t::bring_up_to_date(const char* name, symbol_type& caller, bool que
   finish_unit(name, m_path, query && stale);
 }
 
-// A script is translated into each caller, and only while a caller is translated:
-// a unit is out of date also when a script that its summary names has an M-file
-// newer than the unit's C++ source.
-bool project_t::script_changed(const char* name, const std::string& cpp) {
+// The scripts that a unit's summary names among the functions it calls.
+std::vector<std::string> project_t::called_scripts(const char* name) {
   std::ifstream in(summary_of(name));
   std::string first_line;
-  if (!std::getline(in, first_line)) return false;
+  if (!std::getline(in, first_line)) return {};
   // The "[called]" sections of every block; the other three are passed over.
   symbol_type called, rest;
   for (;;) {
@@ -261,12 +263,22 @@ bool project_t::script_changed(const char* name, const std::string& cpp) {
     if (rest.read_section(in, "[extern]", SYM_GLOBAL, false)) break;
     if (rest.read_section(in, "[declare]", SYM_DECLARED, false)) break;
   }
+  std::vector<std::string> scripts;
   for (int e = 0; e <= called.last_entry(); e++) {
     const char* callee = called.entry_name(e);
-    if (called.entry_info(e).type_code != datatypes.script_type() || !std::strcmp(callee, name))
-      continue;
-    if (mpath_t::out_of_date(m_path_of(callee).c_str(), cpp.c_str())) return true;
+    if (called.entry_info(e).type_code == datatypes.script_type() && std::strcmp(callee, name) &&
+        std::find(scripts.begin(), scripts.end(), callee) == scripts.end())
+      scripts.push_back(callee);
   }
+  return scripts;
+}
+
+// A script is translated into each caller, and only while a caller is translated:
+// a unit is out of date also when a script that its summary names has an M-file
+// newer than the unit's C++ source.
+bool project_t::script_changed(const char* name, const std::string& cpp) {
+  for (const std::string& script : called_scripts(name))
+    if (mpath_t::out_of_date(m_path_of(script.c_str()).c_str(), cpp.c_str())) return true;
   return false;
 }
 
@@ -303,13 +315,33 @@ void project_t::finish_unit(const char* name, const std::string& m_path, bool sc
     info.type_code = datatypes.script_type();
   } else {
     done.add(name, SYM_ANY_FUNCTION, info);
-    // A script is translated into each caller: one rule would be written per
-    // call, and the makefile has rules for compiled units only.
-    std::string cpp = file_of(name, ini.src_ext);
-    if (items.make && compiled_separately(info))
-      write_translation_rule(items, cpp.c_str(), m_path.c_str());
+    if (items.make) write_unit_rule(name, m_path);
   }
   compile(name, info);
+}
+
+// The makefile line of a unit's translated files, once for each unit (a script is
+// finished with each caller), then those of the scripts it runs, which a caller
+// skipped in this run has not translated.
+void project_t::write_unit_rule(const char* name, const std::string& m_path) {
+  if (!in_makefile.insert(name).second) return;
+  write_translation_rule(items, m_path, {file_of(name, ini.src_ext), summary_of(name)},
+                         unit_headers(name));
+  for (const std::string& script : called_scripts(name))
+    write_unit_rule(script.c_str(), m_path_of(script.c_str()));
+}
+
+// The declaration files of a unit's functions and the file of the functions that
+// a main script defines: what its translation writes besides its source and summary.
+std::vector<std::string> project_t::unit_headers(const char* name) {
+  symbol_type own;
+  add_file_functions(own, name);
+  std::vector<std::string> files{file_of(name, "h")};
+  for (const auto& sub : subfunctions[name])
+    files.push_back(cpp_file_name(own, sub.first.c_str()) + ".h");
+  std::string local = file_of(name, "local." + ini.src_ext);
+  if (path_exists(local)) files.push_back(local);
+  return files;
 }
 
 void project_t::compile(const char* name, const symbol_info& info) {
@@ -408,7 +440,9 @@ int project_t::translate_file(const char* name, const std::string& m_path, bool 
         fatal_error_at(local_functions[0].second,
                        "functions defined in a script are supported in the main script only");
     }
-    if (!scan) write_file(header_name, header.str());
+    // A header that comes out as it was keeps its time: the units that include it
+    // need no compile when only the function's body changed.
+    if (!scan) rewrite_keeping_time(header_name, [&] { write_file(header_name, header.str()); });
     if (var_file) unit_table.save_types(var_path.c_str(), 30);
     // A script's units are its own statements and the functions it defines.
     if (local_functions.empty() ? !more : ordinal > static_cast<int>(local_functions.size()))

@@ -2,6 +2,7 @@
 // unit summaries that let unchanged units be skipped on the next run.
 #pragma once
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,7 @@ class project_t : public unit_resolver {
  public:
   // `settings` brings the name, root, flags, mode, main type and command list;
   // the project table (defines already in it), search path and configuration
-  // stay the caller's. Opens the makefile with make and reads the reserved words.
+  // stay the caller's. Starts the makefile with make and reads the reserved words.
   project_t(const project_items_t& settings, symbol_type& project_table, mpath_t& path, Ini& ini);
   ~project_t() override;
   project_t(const project_t&) = delete;
@@ -44,9 +45,12 @@ class project_t : public unit_resolver {
  private:
   void bring_up_to_date(const char* name, symbol_type& caller, bool query);
   bool script_changed(const char* name, const std::string& cpp);
+  std::vector<std::string> called_scripts(const char* name);
   void translate_unit(const char* name, const std::string& m_path, symbol_type& caller,
                       bool query);
   void finish_unit(const char* name, const std::string& m_path, bool scanned_only);
+  void write_unit_rule(const char* name, const std::string& m_path);
+  std::vector<std::string> unit_headers(const char* name);
   void write_main_glue();
   int translate_file(const char* name, const std::string& m_path, bool var_file,
                      symbol_type& caller, bool scan);
@@ -69,6 +73,7 @@ class project_t : public unit_resolver {
   Ini& ini;
   int depth = 0;       // units being translated inside one another
   std::map<std::string, std::string> file_owners;  // C++ file base -> its unit
+  std::set<std::string> in_makefile;  // units whose translation rule is written
   // Each unit's functions after the first, with their records, from its summary.
   std::map<std::string, std::vector<std::pair<std::string, symbol_info>>> subfunctions;
 };

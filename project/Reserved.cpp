@@ -40,8 +40,8 @@ static const char* const translator_names[] = {
     "BR", "CL", "TM", "and_", "cells", "colon", "ctranspose", "eq", "feval", "forelem",
     "forsize", "ge", "gt", "istrue", "ldivide", "le", "loadascii", "loadif", "lt", "mcase",
     "minus", "mldivide", "mpower", "mrdivide", "mswitch", "mtimes", "nargin", "nargout", "ne",
-    "not_", "or_", "plus", "power", "ramp", "rdivide", "saveascii", "system", "times",
-    "transpose", "uminus", "whos_line", "xor_"};
+    "not_", "or_", "plus", "power", "ramp", "rdivide", "saveascii", "saveasciiz", "savev7",
+    "savez", "system", "times", "transpose", "uminus", "whos_line", "xor_"};
 
 static bool written_by_translator(const char* name) {
   for (const char* t : translator_names)

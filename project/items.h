@@ -1,8 +1,10 @@
 // Project items: the names, flags and build texts of one run that the compile, link,
 // glue and dispatcher steps read and extend; the project object owns one of these.
 #pragma once
-#include <fstream>
+#include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "config/Ini.h"
 
@@ -26,7 +28,15 @@ struct project_items_t {
   std::string response_name;  // "%s.rsp"
   std::string reserved_name;  // "%szorvex.rsv" with the root
 
-  std::ofstream makefile;          // open only with make
+  // With make: the makefile's text, written to "%s.mak" when the project is linked;
+  // the main file and the switches that the makefile's translation rule repeats;
+  // the M-files and the files their translation writes (for that rule and clean).
+  std::ostringstream makefile;
+  std::vector<std::string> rerun_args;
+  std::vector<std::string> m_files, translated, retranslated_when_missing;
+  // Where a compile rule's included files go, and its source: they are known only
+  // when every unit of the project has been translated.
+  std::vector<std::pair<std::size_t, std::string>> includes_at;
   std::string objects;             // object list, one entry per line
   std::string* commands = nullptr;  // the driver's command list
 

@@ -425,6 +425,16 @@ template <class... P> void load(const Mat& file, P... v) { zl::load_vars(file, {
 template <class... P> void loadif(const Mat& file, P... v) { zl::load_vars(file, {v...}, false, true); }
 template <class... P> void saveascii(const Mat& file, P... v) { zl::save_vars(file, {v...}, true); }
 template <class... P> void loadascii(const Mat& file, P... v) { zl::load_vars(file, {v...}, true, false); }
+// save -v7 writes each variable as a compressed element; save -z gzips the file.
+namespace zl {
+void compress_saved(const Mat& file, bool gzip);
+}  // namespace zl
+template <class... P> void savev7(const Mat& file, P... v) { save(file, v...); zl::compress_saved(file, false); }
+template <class... P> void savez(const Mat& file, P... v) { save(file, v...); zl::compress_saved(file, true); }
+template <class... P> void saveasciiz(const Mat& file, P... v) {
+  saveascii(file, v...);
+  zl::compress_saved(file, true);
+}
 // x = load('data.txt'): the numbers of a text file as a value.
 Mat load(const Mat& file);
 inline Mat load(const char* file) { return load(TM(file)); }
@@ -433,6 +443,9 @@ template <class... P> void load(const char* file, P... v) { load(TM(file), v...)
 template <class... P> void loadif(const char* file, P... v) { loadif(TM(file), v...); }
 template <class... P> void saveascii(const char* file, P... v) { saveascii(TM(file), v...); }
 template <class... P> void loadascii(const char* file, P... v) { loadascii(TM(file), v...); }
+template <class... P> void savev7(const char* file, P... v) { savev7(TM(file), v...); }
+template <class... P> void savez(const char* file, P... v) { savez(TM(file), v...); }
+template <class... P> void saveasciiz(const char* file, P... v) { saveasciiz(TM(file), v...); }
 
 // ---- element-wise math (core/elmath.cpp) ----
 Mat abs(const Mat& x);

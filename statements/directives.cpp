@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string>
 
 #include "driver/base/messages.h"
@@ -13,15 +14,40 @@ namespace {
 // A directive writes nothing: only the final newline stays.
 void empty_statement(tokens_t& t) { t.del(0, t.gettop()); }
 
-// Options of save and load; only ascii changes the call.
-const char* const save_options[] = {"v4", "ascii", "mat", "double", "mdouble", "tabs", "append"};
+// Options of save and load. ascii, v7 (7) and z (zip) change the call; the
+// others are the forms the library writes anyway (mat, v6) or reads alike.
+const char* const save_options[] = {"v4", "ascii", "mat", "double", "mdouble", "tabs", "append",
+                                    "v6",  "6",     "v7",  "7",      "z",       "zip"};
+
+// M: save -v7 f.mat x  ->  save f.mat x -v7;  save('-v7', 'f', 'x')  ->  save('f', 'x', '-v7')
+// Options before the file name move to the end, where they are looked for; the
+// file name, now the first argument, is quoted as the command form quotes it.
+void options_after_file_name(tokens_t& t) {
+  for (;;) {
+    bool word = t.is(2, "\"-\"") && t.is(3, ",") && t.is(5, ",");  // save -v7 f ...
+    bool text = t.istype(2, T_QUOTED) && t.gettext(2)[1] == '-' && t.is(3, ",");  // save('-v7', ...
+    if (!word && !text) return;
+    std::string dash = t.gettext(2), option = word ? t.gettext(4) : "";
+    int dash_type = t.gettype(2), option_type = word ? t.gettype(4) : 0;
+    int close = t.gettop() - 1;
+    t.ins(close, ",", ',');
+    t.ins(close + 1, dash.c_str(), dash_type);
+    if (word) {
+      t.ins(close + 2, ",", ',');
+      t.ins(close + 3, option.c_str(), option_type);
+    }
+    t.del(2, word ? 4 : 2);
+    t.quote(2);
+  }
+}
 
 // Deletes the option `word` (as the words "-" and word, or as "-word");
 // returns whether it was there.
 bool take_option(tokens_t& t, const char* word) {
   for (int k = 3; k < t.gettop(); k++) {
     bool dash = t.is(k - 2, "-") || t.is(k - 2, "\"-\"");  // a first argument is a string
-    if (!t.istype(k, T_NAME) || !t.is(k, word) || !t.is(k - 1, ",") || !dash) continue;
+    bool word_token = t.istype(k, T_NAME) || t.istype(k, T_NUMBER);  // -v7, -7
+    if (!word_token || !t.is(k, word) || !t.is(k - 1, ",") || !dash) continue;
     if (!t.is(k - 3, ",")) fatal_error_at(t.getline(0), "flags can not appear before file name");
     t.del(k - 3, 4);
     return true;
@@ -288,14 +314,24 @@ static void name_every_variable(parser_t& p) {
 void translate_save_load(parser_t& p) {
   tokens_t& t = p.statement;
   p.lex.display = 0;
+  options_after_file_name(t);
   for (int k = 3; k < t.gettop(); k++)
     if (t.istype(k, T_QUOTED)) t.unquote(k);
-  bool found[7];
-  for (int i = 0; i < 7; i++) found[i] = take_option(t, save_options[i]);
-  if (found[6]) fatal_error_at(t.getline(0), "save: -append not supported");
+  std::set<std::string> given;
+  for (const char* option : save_options)
+    if (take_option(t, option)) given.insert(option);
+  if (given.count("append")) fatal_error_at(t.getline(0), "save: -append not supported");
   bool load = t.is(0, "load");
-  if (found[1] && !found[2]) t.settext(0, load ? "loadascii" : "saveascii", T_NAME);
-  if (t.gettop() - 2 <= 2 && !found[1]) name_every_variable(p);
+  bool ascii = given.count("ascii") && !given.count("mat");
+  // Octave compresses a -v7 file's variables and gzips the whole of any other
+  // file that -z saves; load reads either as it finds it.
+  bool v7 = given.count("v7") || given.count("7"), gzip = given.count("z") || given.count("zip");
+  if (load) {
+    if (ascii) t.settext(0, "loadascii", T_NAME);
+  } else if (ascii || v7 || gzip) {
+    t.settext(0, ascii ? (gzip ? "saveasciiz" : "saveascii") : v7 ? "savev7" : "savez", T_NAME);
+  }
+  if (t.gettop() - 2 <= 2 && !given.count("ascii")) name_every_variable(p);
   if (t.gettop() - 2 <= 2)
     fatal_error_at(t.getline(0), "load/save: variables must be explicitly stated");
   for (int k = t.gettop() - 2; k > 3; k -= 2) {

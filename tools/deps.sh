@@ -3,8 +3,12 @@
 # The setup window is built on FLTK; its test runs it under Xvfb, drives it with
 # xdotool and takes screenshots with ImageMagick's import.
 set -euo pipefail
-need=(cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev liblapack-dev libblas-dev libopenblas0 libfftw3-dev libpcre2-dev
-      libfltk1.3-dev xvfb xdotool imagemagick)
+# The runtime calls BLAS and LAPACK through their C headers (cblas.h of libblas-dev,
+# lapack.h of liblapacke-dev) and compresses MAT-files with zlib.
+need=(cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev liblapack-dev liblapacke-dev libblas-dev libopenblas0 libfftw3-dev libpcre2-dev
+      zlib1g-dev libfltk1.3-dev xvfb xdotool imagemagick)
+# The makefile test builds through ccache, as a user may (make CXX="ccache g++").
+need+=(ccache)
 # The host tests: Octave with its mex (octave-dev) loads a MEX file and computes
 # the expected values; Free Pascal and GNAT build the DLL's Pascal and Ada clients.
 need+=(octave octave-dev fp-compiler gnat)

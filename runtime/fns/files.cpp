@@ -1,4 +1,5 @@
-// Files and messages: fopen, fclose, the line readers, the print functions on file ids, error and warning.
+// Files and messages: fopen, fclose, the line readers, the print functions on file ids, error and
+// warning, and the compressed forms of saved files.
 #include <cstdio>
 #include <iostream>
 #include <map>
@@ -8,9 +9,14 @@
 #include "display/display.h"
 #include "fns/streams.h"
 #include "fns/util.h"
+#include "core/internal.h"
 #include "core/structs.h"
+#include "matfile/matfile.h"
 
 namespace zl {
+
+// save -v7 and save -z: the file that save has just written takes its compressed form.
+void compress_saved(const Mat& file, bool gzip) { mat_compress(chars_of(file), gzip); }
 
 // Open files by id; 0, 1 and 2 are standard input, output and error.
 static std::map<int, std::FILE*>& open_files() {

@@ -7,11 +7,7 @@
 
 #include "display/display.h"
 #include "fns/util.h"
-
-// The tridiagonal solver with partial pivoting that M's sparse \ uses for the
-// spline's system.
-extern "C" void dgtsv_(const int* n, const int* nrhs, double* dl, double* d, double* du, double* b,
-                       const int* ldb, int* info);
+#include "linalg/lapack.h"
 
 namespace zl {
 
@@ -173,6 +169,7 @@ static pp_t spline_pp(const vec& x, const vec& a) {
     udg[0] -= h[0];
     ldg[m - 2] -= h[n - 2];
   }
+  // The tridiagonal solver with partial pivoting that M's sparse \ uses here.
   int order = int(m), one = 1, info = 0;
   dgtsv_(&order, &one, ldg.data(), dg.data(), udg.data(), g.data(), &order, &info);
   vec c(n);

@@ -53,13 +53,12 @@ Mat norm(const Mat& x, const Mat& p) {
 static Mat line_dots(const Mat& a, const Mat& b, int n, int lines, int line_step) {
   Mat out = zl::real_mat(1, lines);
   std::vector<double> x(n), y(n);
-  int one = 1;
   for (int t = 0; t < lines; ++t) {
     for (int k = 0; k < n; ++k) {
       x[k] = a.re()[std::size_t(t) * line_step + k];
       y[k] = b.re()[std::size_t(t) * line_step + k];
     }
-    out.re_w()[t] = m_type(ddot_(&n, x.data(), &one, y.data(), &one));
+    out.re_w()[t] = m_type(cblas_ddot(n, x.data(), 1, y.data(), 1));
   }
   return out;
 }

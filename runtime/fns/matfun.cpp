@@ -8,20 +8,9 @@
 #include <vector>
 
 #include "fns/util.h"
+#include "linalg/lapack.h"
 
 typedef std::complex<double> zdouble_t;
-
-extern "C" {
-void dgebal_(const char* job, const int* n, double* a, const int* lda, int* ilo, int* ihi, double* scale,
-             int* info, std::size_t job_len);
-void zgeesx_(const char* jobvs, const char* sort, int (*select)(const zdouble_t*), const char* sense,
-             const int* n, zdouble_t* a, const int* lda, int* sdim, zdouble_t* w, zdouble_t* vs,
-             const int* ldvs, double* rconde, double* rcondv, zdouble_t* work, const int* lwork,
-             double* rwork, int* bwork, int* info, std::size_t, std::size_t, std::size_t);
-void zgemm_(const char* ta, const char* tb, const int* m, const int* n, const int* k, const zdouble_t* alpha,
-            const zdouble_t* a, const int* lda, const zdouble_t* b, const int* ldb, const zdouble_t* beta,
-            zdouble_t* c, const int* ldc, std::size_t, std::size_t);
-}
 
 namespace zl {
 
@@ -150,8 +139,10 @@ static Mat sqrtm_of(const Mat& a) {
     singular = sqrt_upper(t, n);
     std::vector<zdouble_t> ut(t.size()), res(t.size());
     zdouble_t one = 1, zero = 0;
-    zgemm_("N", "N", &n, &n, &n, &one, u.data(), &n, t.data(), &n, &zero, ut.data(), &n, 1, 1);
-    zgemm_("N", "C", &n, &n, &n, &one, ut.data(), &n, u.data(), &n, &zero, res.data(), &n, 1, 1);
+    cblas_zgemm(CblasColMajor, CblasNoTrans, CblasNoTrans, n, n, n, &one, u.data(), n, t.data(), n,
+                &zero, ut.data(), n);
+    cblas_zgemm(CblasColMajor, CblasNoTrans, CblasConjTrans, n, n, n, &one, ut.data(), n, u.data(), n,
+                &zero, res.data(), n);
     double imag_norm = 0;  // the 1-norm of the imaginary part
     for (int j = 0; j < n; ++j) {
       double s = 0;

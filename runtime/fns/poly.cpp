@@ -6,10 +6,6 @@
 #include "fns/util.h"
 #include "linalg/lapack.h"
 
-// QR with column pivoting, which the linear algebra family does not offer.
-extern "C" void dgeqp3_(const int* m, const int* n, double* a, const int* lda, int* jpvt, double* tau,
-                        double* work, const int* lwork, int* info);
-
 namespace zl {
 
 typedef std::vector<double> vec;
@@ -89,9 +85,8 @@ static vec pivoted_least_squares(vec a, int m, int n, const vec& y, vec* r_out =
   lwork = int(work[0]);
   work.resize(std::size_t(lwork));
   dorgqr_(&m, &n, &n, a.data(), &m, tau.data(), work.data(), &lwork, &info);
-  double alpha = 1, beta = 0;
   vec p(n, 0.0), out(n, 0.0);
-  dgemv_("T", &m, &n, &alpha, a.data(), &m, y.data(), &one, &beta, p.data(), &one, 1);
+  cblas_dgemv(CblasColMajor, CblasTrans, m, n, 1.0, a.data(), m, y.data(), 1, 0.0, p.data(), 1);
   dtrtrs_("U", "N", "N", &n, &one, r.data(), &n, p.data(), &n, &info, 1, 1, 1);
   for (int j = 0; j < n; ++j) out[jpvt[j] - 1] = p[j];
   if (r_out) *r_out = r;

@@ -8,9 +8,8 @@
 #include <vector>
 
 #include "fns/util.h"
+#include "linalg/lapack.h"
 
-extern "C" void daxpy_(const int* n, const double* a, const double* x, const int* incx, double* y,
-                       const int* incy);
 
 namespace zl {
 
@@ -33,22 +32,21 @@ static shape_t shape_arg(const Mat& s, const char* who) {
 // the mb x nb matrix b into c, column by column of a and b.
 static void convolve(const double* a, int ma, int na, const double* b, int mb, int nb, double* c,
                      bool inner) {
-  const int one = 1;
   if (!inner) {
     int mc = ma + mb - 1;
     for (int k = 0; k < na; ++k)
       for (int j = 0; j < nb; ++j)
         for (int i = 0; i < mb; ++i)
-          daxpy_(&ma, &b[std::size_t(j) * mb + i], &a[std::size_t(k) * ma], &one,
-                 &c[std::size_t(j + k) * mc + i], &one);
+          cblas_daxpy(ma, b[std::size_t(j) * mb + i], &a[std::size_t(k) * ma], 1,
+                      &c[std::size_t(j + k) * mc + i], 1);
     return;
   }
   int mc = ma - mb + 1;
   for (int k = 0; k < na - nb + 1; ++k)
     for (int j = 0; j < nb; ++j)
       for (int i = 0; i < mb; ++i)
-        daxpy_(&mc, &b[std::size_t(j) * mb + i], &a[std::size_t(k + nb - 1 - j) * ma + (mb - 1 - i)], &one,
-               &c[std::size_t(k) * mc], &one);
+        cblas_daxpy(mc, b[std::size_t(j) * mb + i], &a[std::size_t(k + nb - 1 - j) * ma + (mb - 1 - i)],
+                    1, &c[std::size_t(k) * mc], 1);
 }
 
 // One part (real or imaginary) of a matrix as doubles.

@@ -1,107 +1,22 @@
-// The Fortran BLAS and LAPACK routines that the linear algebra calls, and the
-// helpers shared by its files. Character arguments carry their hidden lengths.
+// The BLAS and LAPACK routines that the linear algebra calls, declared by the
+// system's headers (cblas.h, and LAPACK's Fortran interface in lapack.h) so that
+// the compiler checks every call, and the helpers shared by its files. LAPACK's
+// character arguments carry their hidden lengths (passed as 1).
 #pragma once
 #include <complex>
 #include <cstddef>
 #include <string>
 #include <vector>
 
+// LAPACK's complex numbers are C++'s, which share their layout.
+#define lapack_complex_float std::complex<float>
+#define lapack_complex_double std::complex<double>
+#include <cblas.h>
+#include <lapack.h>
+
 #include "linalg/linalg.h"
 
 typedef std::complex<double> zdouble;
-typedef std::size_t flen;
-
-extern "C" {
-double ddot_(const int* n, const double* x, const int* incx, const double* y, const int* incy);
-void dgemv_(const char* t, const int* m, const int* n, const double* alpha, const double* a,
-            const int* lda, const double* x, const int* incx, const double* beta, double* y,
-            const int* incy, flen);
-void dgemm_(const char* ta, const char* tb, const int* m, const int* n, const int* k,
-            const double* alpha, const double* a, const int* lda, const double* b, const int* ldb,
-            const double* beta, double* c, const int* ldc, flen, flen);
-void dsyrk_(const char* uplo, const char* t, const int* n, const int* k, const double* alpha,
-            const double* a, const int* lda, const double* beta, double* c, const int* ldc,
-            flen, flen);
-void zgemm_(const char* ta, const char* tb, const int* m, const int* n, const int* k,
-            const zdouble* alpha, const zdouble* a, const int* lda, const zdouble* b, const int* ldb,
-            const zdouble* beta, zdouble* c, const int* ldc, flen, flen);
-
-double dlange_(const char* norm, const int* m, const int* n, const double* a, const int* lda,
-               double* work, flen);
-double zlange_(const char* norm, const int* m, const int* n, const zdouble* a, const int* lda,
-               double* work, flen);
-void dgetrf_(const int* m, const int* n, double* a, const int* lda, int* ipiv, int* info);
-void zgetrf_(const int* m, const int* n, zdouble* a, const int* lda, int* ipiv, int* info);
-void dgetrs_(const char* t, const int* n, const int* nrhs, const double* a, const int* lda,
-             const int* ipiv, double* b, const int* ldb, int* info, flen);
-void zgetrs_(const char* t, const int* n, const int* nrhs, const zdouble* a, const int* lda,
-             const int* ipiv, zdouble* b, const int* ldb, int* info, flen);
-void dgecon_(const char* norm, const int* n, const double* a, const int* lda, const double* anorm,
-             double* rcond, double* work, int* iwork, int* info, flen);
-void zgecon_(const char* norm, const int* n, const zdouble* a, const int* lda, const double* anorm,
-             double* rcond, zdouble* work, double* rwork, int* info, flen);
-void dtrtrs_(const char* uplo, const char* t, const char* diag, const int* n, const int* nrhs,
-             const double* a, const int* lda, double* b, const int* ldb, int* info, flen, flen, flen);
-void ztrtrs_(const char* uplo, const char* t, const char* diag, const int* n, const int* nrhs,
-             const zdouble* a, const int* lda, zdouble* b, const int* ldb, int* info, flen, flen, flen);
-void dtrcon_(const char* norm, const char* uplo, const char* diag, const int* n, const double* a,
-             const int* lda, double* rcond, double* work, int* iwork, int* info, flen, flen, flen);
-void ztrcon_(const char* norm, const char* uplo, const char* diag, const int* n, const zdouble* a,
-             const int* lda, double* rcond, zdouble* work, double* rwork, int* info, flen, flen, flen);
-void dtrtri_(const char* uplo, const char* diag, const int* n, double* a, const int* lda, int* info, flen, flen);
-void ztrtri_(const char* uplo, const char* diag, const int* n, zdouble* a, const int* lda, int* info, flen, flen);
-void zpotrf_(const char* uplo, const int* n, zdouble* a, const int* lda, int* info, flen);
-void dpotrs_(const char* uplo, const int* n, const int* nrhs, const double* a, const int* lda,
-             double* b, const int* ldb, int* info, flen);
-void zpotrs_(const char* uplo, const int* n, const int* nrhs, const zdouble* a, const int* lda,
-             zdouble* b, const int* ldb, int* info, flen);
-void dpocon_(const char* uplo, const int* n, const double* a, const int* lda, const double* anorm,
-             double* rcond, double* work, int* iwork, int* info, flen);
-void zpocon_(const char* uplo, const int* n, const zdouble* a, const int* lda, const double* anorm,
-             double* rcond, zdouble* work, double* rwork, int* info, flen);
-void dpotri_(const char* uplo, const int* n, double* a, const int* lda, int* info, flen);
-void zpotri_(const char* uplo, const int* n, zdouble* a, const int* lda, int* info, flen);
-void dgetri_(const int* n, double* a, const int* lda, const int* ipiv, double* work,
-             const int* lwork, int* info);
-void zgetri_(const int* n, zdouble* a, const int* lda, const int* ipiv, zdouble* work,
-             const int* lwork, int* info);
-void dgelsd_(const int* m, const int* n, const int* nrhs, double* a, const int* lda, double* b,
-             const int* ldb, double* s, const double* rcond, int* rank, double* work,
-             const int* lwork, int* iwork, int* info);
-void zgelsd_(const int* m, const int* n, const int* nrhs, zdouble* a, const int* lda, zdouble* b,
-             const int* ldb, double* s, const double* rcond, int* rank, zdouble* work,
-             const int* lwork, double* rwork, int* iwork, int* info);
-
-void dsyev_(const char* jobz, const char* uplo, const int* n, double* a, const int* lda, double* w,
-            double* work, const int* lwork, int* info, flen, flen);
-void dgeevx_(const char* balanc, const char* jobvl, const char* jobvr, const char* sense,
-             const int* n, double* a, const int* lda, double* wr, double* wi, double* vl,
-             const int* ldvl, double* vr, const int* ldvr, int* ilo, int* ihi, double* scale,
-             double* abnrm, double* rconde, double* rcondv, double* work, const int* lwork,
-             int* iwork, int* info, flen, flen, flen, flen);
-void zheev_(const char* jobz, const char* uplo, const int* n, zdouble* a, const int* lda, double* w,
-            zdouble* work, const int* lwork, double* rwork, int* info, flen, flen);
-void zgeevx_(const char* balanc, const char* jobvl, const char* jobvr, const char* sense,
-             const int* n, zdouble* a, const int* lda, zdouble* w, zdouble* vl, const int* ldvl,
-             zdouble* vr, const int* ldvr, int* ilo, int* ihi, double* scale, double* abnrm,
-             double* rconde, double* rcondv, zdouble* work, const int* lwork, double* rwork,
-             int* info, flen, flen, flen, flen);
-void dgesvd_(const char* jobu, const char* jobvt, const int* m, const int* n, double* a,
-             const int* lda, double* s, double* u, const int* ldu, double* vt, const int* ldvt,
-             double* work, const int* lwork, int* info, flen, flen);
-void zgesvd_(const char* jobu, const char* jobvt, const int* m, const int* n, zdouble* a,
-             const int* lda, double* s, zdouble* u, const int* ldu, zdouble* vt, const int* ldvt,
-             zdouble* work, const int* lwork, double* rwork, int* info, flen, flen);
-void zgeqrf_(const int* m, const int* n, zdouble* a, const int* lda, zdouble* tau, zdouble* work,
-             const int* lwork, int* info);
-void zungqr_(const int* m, const int* n, const int* k, zdouble* a, const int* lda, const zdouble* tau,
-             zdouble* work, const int* lwork, int* info);
-void dgeqrf_(const int* m, const int* n, double* a, const int* lda, double* tau, double* work,
-             const int* lwork, int* info);
-void dorgqr_(const int* m, const int* n, const int* k, double* a, const int* lda, const double* tau,
-             double* work, const int* lwork, int* info);
-void dpotrf_(const char* uplo, const int* n, double* a, const int* lda, int* info, flen);
-}
 
 namespace zl {
 

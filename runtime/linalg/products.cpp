@@ -98,8 +98,7 @@ bool transposes(int m, int k, const double* a, const double* b) {
 // X'*X with X = b (k x m): a symmetric rank-k update of the upper triangle,
 // mirrored into the lower one, so that the result is exactly symmetric.
 void gram(int m, int k, const double* b, double* c) {
-  const double alpha = 1, beta = 0;
-  dsyrk_("U", "T", &m, &k, &alpha, b, &k, &beta, c, &m, 1, 1);
+  cblas_dsyrk(CblasColMajor, CblasUpper, CblasTrans, m, k, 1.0, b, k, 0.0, c, m);
   for (int j = 0; j < m; ++j)
     for (int i = 0; i < j; ++i) c[j + size_t(i) * m] = c[i + size_t(j) * m];
 }
@@ -111,21 +110,19 @@ void gram(int m, int k, const double* b, double* c) {
 // matrix times a column (or a row times a matrix) a matrix-vector product,
 // and the rest goes to dgemm.
 void gemm(int m, int n, int k, const double* a, const double* b, double* c) {
-  const int one = 1;
-  const double alpha = 1, beta = 0;
   if (m == 0 || n == 0) return;
   if (k == 0) {
     std::fill(c, c + size_t(m) * n, 0.0);
   } else if (m == n && transposes(m, k, a, b)) {
     gram(m, k, b, c);
   } else if (m == 1 && n == 1) {
-    *c = ddot_(&k, a, &one, b, &one);
+    *c = cblas_ddot(k, a, 1, b, 1);
   } else if (n == 1) {
-    dgemv_("N", &m, &k, &alpha, a, &m, b, &one, &beta, c, &one, 1);
+    cblas_dgemv(CblasColMajor, CblasNoTrans, m, k, 1.0, a, m, b, 1, 0.0, c, 1);
   } else if (m == 1) {
-    dgemv_("T", &k, &n, &alpha, b, &k, a, &one, &beta, c, &one, 1);
+    cblas_dgemv(CblasColMajor, CblasTrans, k, n, 1.0, b, k, a, 1, 0.0, c, 1);
   } else {
-    dgemm_("N", "N", &m, &n, &k, &alpha, a, &m, b, &k, &beta, c, &m, 1, 1);
+    cblas_dgemm(CblasColMajor, CblasNoTrans, CblasNoTrans, m, n, k, 1.0, a, m, b, k, 0.0, c, m);
   }
 }
 
@@ -148,7 +145,8 @@ lmat complex_product(const lmat& a, const lmat& b) {
   const zdouble alpha = 1, beta = 0;
   int m = a.rows, n = b.cols, k = a.cols;
   if (k == 0) return to_lmat(m, n, zc);
-  zgemm_("N", "N", &m, &n, &k, &alpha, za.data(), &m, zb.data(), &k, &beta, zc.data(), &m, 1, 1);
+  cblas_zgemm(CblasColMajor, CblasNoTrans, CblasNoTrans, m, n, k, &alpha, za.data(), m, zb.data(), k,
+              &beta, zc.data(), m);
   return to_lmat(m, n, zc);
 }
 

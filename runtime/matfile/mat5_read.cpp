@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "base/rterror.h"
-#include "matfile/inflate.h"
+#include "matfile/zstream.h"
 #include "matfile/matio.h"
 
 namespace zl {
@@ -192,7 +192,7 @@ std::vector<named_value> mat5_read(const std::vector<uint8_t>& bytes, const std:
     std::vector<uint8_t> plain;
     if (e.type == mi_compressed) {
       std::string err;
-      if (!zlib_inflate(e.data, e.nbytes, plain, err))
+      if (!z_inflate(e.data, e.nbytes, zwrap::zlib, plain, err))
         rt_error("load: error uncompressing data element (" + err + ")");
       byte_cursor inner{plain.data(), plain.size(), path, swap};
       e = read_element(inner);

@@ -1,10 +1,18 @@
-// Writer of MAT level 5 files, uncompressed and little-endian, laid out as Octave's save -v6.
+// Writer of MAT level 5 files, little-endian, laid out as Octave's save -v6, and their
+// compressed forms: save -v7's compressed elements and save -z's gzipped file.
+//
+// The layout is written here by hand, not through a MAT-file library: Octave's
+// files have details of their own (the 1 in the second array-flags word, the
+// 64-byte slots of struct field names, one-row strings as utf16 and others as
+// utf8, small data elements for 1 to 4 bytes) that a program's files must
+// share to be read back as Octave reads them. The compression is zlib's.
 #include <algorithm>
 #include <cstring>
 #include <ctime>
 
 #include "base/rterror.h"
 #include "matfile/matio.h"
+#include "matfile/zstream.h"
 
 namespace zl {
 namespace {
@@ -153,7 +161,33 @@ void put_header(byte_sink& out) {
   out.raw(tail, 4);
 }
 
+// Each variable's whole matrix element (its tag included) as the zlib stream of a
+// compressed element, unpadded, as Octave's save -v7 writes them.
+std::vector<uint8_t> compress_elements(const std::vector<uint8_t>& file, const std::string& path) {
+  byte_sink out;
+  out.raw(file.data(), 128);
+  byte_cursor in{file.data(), file.size(), path, false, 128};
+  while (!in.at_end()) {
+    size_t start = in.pos;
+    in.u32();
+    uint32_t nbytes = in.u32();
+    in.take(nbytes);
+    std::vector<uint8_t> z = z_deflate(file.data() + start, in.pos - start, zwrap::zlib);
+    out.u32(mi_compressed);
+    out.u32(uint32_t(z.size()));
+    out.raw(z.data(), z.size());
+  }
+  return out.b;
+}
+
 }  // namespace
+
+void mat_compress(const std::string& path, bool gzip) {
+  std::vector<uint8_t> bytes = read_file_bytes(path);
+  if (gzip) bytes = z_deflate(bytes.data(), bytes.size(), zwrap::gzip);
+  else if (is_mat5(bytes)) bytes = compress_elements(bytes, path);
+  write_file_bytes(path, bytes);
+}
 
 void mat_write(const std::string& path, const std::vector<named_value>& vars) {
   byte_sink out;

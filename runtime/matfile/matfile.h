@@ -4,8 +4,10 @@
 // mat_write writes MAT level 5, uncompressed, little-endian, byte for byte as
 // Octave's `save -v6` does: doubles (real and complex), char (one-row values as
 // utf16, others as utf8), logicals, cells and structs, the global flag.
+// mat_compress then gives a file that save wrote the form of `save -v7` (its
+// variables as compressed elements) or of `save -z` (the whole file gzipped).
 // mat_read reads level 5 files (either byte order, compressed elements included)
-// and level 4 files; every numeric class and storage type becomes double, int
+// and level 4 files, gzipped or not; every numeric class and storage type becomes double, int
 // and single classes included; a 1x0 string stored as utf16 comes back 0x0, as
 // Octave reads it. Sparse arrays, objects, arrays of more than two dimensions
 // and version 7.3 (HDF5) files end in rt_error, as do damaged files ("load:
@@ -39,6 +41,7 @@ struct named_value {
 };
 
 void mat_write(const std::string& path, const std::vector<named_value>& vars);
+void mat_compress(const std::string& path, bool gzip);
 // numeric_text, when given, tells whether the file was a text matrix of numbers.
 std::vector<named_value> mat_read(const std::string& path, bool* numeric_text = nullptr);
 

@@ -32,7 +32,7 @@ TEST_F(config_test, shipped_file_is_read_without_questions) {
   EXPECT_EQ(ini.obj_ext + "," + ini.src_ext + "," + ini.exe_ext + "," + ini.lib_ext, "o,cxx,,so");
   EXPECT_EQ(ini.CPPFLAGS, " -O2 -std=c++17 -fno-tree-pta -L./ -I./ -o ");
   EXPECT_EQ(library_name(ini, 0), "-lzrlib0");
-  EXPECT_EQ(ini.LDFLAGS, " -s -lzrlib0 -lstdc++ -lpcre2-8 -llapack -lblas -lfftw3 -lm");
+  EXPECT_EQ(ini.LDFLAGS, " -s -lzrlib0 -lstdc++ -lpcre2-8 -llapack -lblas -lfftw3 -lz -lm");
   std::ostringstream d;
   describe(ini, d);
   EXPECT_EQ(d.str(), "GNU C++ : Target Unix");
@@ -80,6 +80,8 @@ TEST_F(config_test, unreadable_values_and_versions_are_fatal) {
       {"3.00\n[Settings]\nCompiler=Zortech\n", "Unknown compiler"},
       {"3.00\n[Settings]\nCompiler=\n", "Unknown compiler"},
       {"3.00\n[Settings]\nCompiler=gnu\nTarget=BeOS\n", "Unknown target OS"},
+      {"3.00\n[Settings]\nCompiler=gnu\nTarget=Unix\nPATH=/usr/bin\n",
+       path("zorvex.ini") + " is garbled: line 5 does not begin with Matlab="},
   };
   for (const auto& c : cases) {
     write_file(path("zorvex.ini"), c.text);

@@ -19,14 +19,19 @@ static std::string without_line(const std::string& text, const std::string& key)
 // Linux, no Solaris threads; the compiler found on PATH is accepted; no MATLAB.
 static const char* const gnu_answers = "n\nn\nn\ny\nn\nn\ny\nn\ny\ny\nn\n";
 
-TEST_F(config_test, incomplete_file_runs_the_setup_and_rewrites_it) {
+// A file without its MEXFLAGS= line is garbled: reported as such, unless the setup
+// is asked for, which then writes the whole file anew.
+TEST_F(config_test, incomplete_file_is_rewritten_by_the_setup_asked_for) {
   std::string shipped = read_file(ZV_SOURCE_DIR "/data/zorvex.ini");
   write_file(path("zorvex.ini"), without_line(shipped, "MEXFLAGS="));
   setenv("PATH", "/usr/bin", 1);
-  answers(std::string("g\n") + gnu_answers);
   Ini ini;
   std::string root = path("root/");
-  configure(ini, path("zorvex.ini").c_str(), root.c_str(), false, CC_UNKNOWN, OS_UNKNOWN);
+  std::string r = expect_fatal(
+      [&] { configure(ini, path("zorvex.ini").c_str(), root.c_str(), false, CC_UNKNOWN, OS_UNKNOWN); });
+  EXPECT_EQ(fatal_message(r), path("zorvex.ini") + " is garbled: line 13 does not begin with MEXFLAGS=");
+  answers(std::string("g\n") + gnu_answers);
+  configure(ini, path("zorvex.ini").c_str(), root.c_str(), true, CC_UNKNOWN, OS_UNKNOWN);
   EXPECT_EQ(unread(), "");
   std::string out = output.str();
   EXPECT_NE(out.find("Compiler selection\n------------------\n\nBorland C++ (or Builder)\n"
@@ -42,7 +47,7 @@ TEST_F(config_test, incomplete_file_runs_the_setup_and_rewrites_it) {
   std::string written = read_file(path("zorvex.ini"));
   EXPECT_EQ(without_line(written, "LIB="), without_line(shipped, "LIB="));
   EXPECT_NE(written.find("\nLIB=/usr/lib;" + root + "\n"), std::string::npos) << written;
-  EXPECT_EQ(ini.MEXFLAGS, " -v -I. -Uunix -Ulinux -lpcre2-8 -llapack -lblas -lfftw3");
+  EXPECT_EQ(ini.MEXFLAGS, " -v -I. -Uunix -Ulinux -lpcre2-8 -llapack -lblas -lfftw3 -lz");
   EXPECT_EQ(ini.src_ext, "cxx");
   EXPECT_EQ(read_file(path("mpath")), "");
   EXPECT_TRUE(std::filesystem::exists(path("mpath")));
@@ -113,7 +118,7 @@ TEST_F(config_test, compiler_search_order_and_rejected_paths) {
   EXPECT_NE(output.str().find("Compiler found at " + path("tools/bin/gcc") + ".\nAccept ?"),
             std::string::npos);
   EXPECT_EQ(ini.PATH, path("tools/bin"));
-  EXPECT_EQ(ini.LDFLAGS, " -s -lzrlib%d -lstdc++ -lpcre2-8 -lfftw3 -lm");
+  EXPECT_EQ(ini.LDFLAGS, " -s -lzrlib%d -lstdc++ -lpcre2-8 -lfftw3 -lz -lm");
 }
 
 TEST_F(config_test, input_ending_at_the_directory_prompt_stops_the_setup) {
@@ -184,9 +189,9 @@ TEST_F(config_test, recipes) {
        " libzrlib%d.lib"},
       {CC_CXX, OS_UNKNOWN, "y\n", OS_UNIX, " -L./ -I./ -o ", "", "", " -lzrlib%d -ldxml -lm"},
       {CC_GNU, OS_UNKNOWN, "n\nn\ny\ny\n", OS_UNIX, " -O2 -std=c++17 -fno-tree-pta -L./ -I./ -dalign -IM77 -IF77  -o ",
-       "", " -shared -fPIC", " -s -lzrlib%d -lstdc++ -lpcre2-8 -lsunperf -lsunmath -lfftw3 -lm -lthread"},
+       "", " -shared -fPIC", " -s -lzrlib%d -lstdc++ -lpcre2-8 -lsunperf -lsunmath -lfftw3 -lz -lm -lthread"},
       {CC_GNU, OS_UNKNOWN, "n\ny\nn\n", OS_UNIX, " -O2 -std=c++17 -fno-tree-pta -L./ -I./ -o ", "",
-       " -shared -fPIC", " -s -lzrlib%d -lstdc++ -lpcre2-8 -lessl -lfftw3 -lm"},
+       " -shared -fPIC", " -s -lzrlib%d -lstdc++ -lpcre2-8 -lessl -lfftw3 -lz -lm"},
       {CC_SGI_SUN, OS_UNKNOWN, "n\ny\ny\n", OS_UNIX, " -L./ -I./ -o ", "", "",
        " -lzrlib%d -llapack -lblas -lftn -lm"},
       {CC_ACC, OS_UNKNOWN, "y\nn\ny\n", OS_UNIX, " -L./ -I./ -o ", "", "",

@@ -65,6 +65,10 @@ TEST(program, bad_root_files_are_named) {
        "error: " + root + "zorvex.dt is garbled: it is not a data type table"},
       {"mpath", nullptr, "error: could not read " + root + "mpath"},
       {"zorvex.ini", "", "error: Wrong version of " + root + "zorvex.ini"},
+      {"zorvex.ini", "3.00\n[Settings]\n",
+       "error: " + root + "zorvex.ini is garbled: line 3 does not begin with Compiler="},
+      {"zorvex.ini", "3.00\n[Settings]\nCompiler=GNU C++\nTarget=Unix\n\x7f\x45LF\x02\x01\n",
+       "error: " + root + "zorvex.ini is garbled: line 5 does not begin with Matlab="},
       {"zorvex.rsv", nullptr, "error: could not read " + root + "zorvex.rsv"},
       {"zorvex.rsv", "", "error: Wrong version of " + root + "zorvex.rsv"},
   };

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -43,21 +44,39 @@ struct makefile_test : scratch_dir_test {
 };
 
 // A console program of two function units, a script (translated into its caller)
-// and the glue, built from scratch with the make switch.
+// and the glue, built from scratch with the make switch, against a root directory
+// whose zorlib.h includes the runtime's other headers.
 TEST_F(makefile_test, gnu_project_with_make_matches_golden_text) {
   p.make = 1;
+  p.root = "zroot/";
+  p.rerun_args = {"/home/user/prog.m", "-dt:float"};
   start();
-  for (const char* f : {"prog.cxx", "helper.cxx", "scr.cxx", "g_prog.cxx"}) touch(f, 10);
+  fs::create_directories("zroot/core");
+  fs::create_directories("zroot/base");
+  write_text("zroot/zorlib.h", "#include <vector>\n#include \"core/matrix.h\"\n");
+  write_text("zroot/core/matrix.h",
+             "#if __has_include(\"zorlib_mt.h\")\n#include \"zorlib_mt.h\"\n#endif\n"
+             "#include \"base/mvalue.h\"\n");
+  write_text("zroot/base/mvalue.h", "#pragma once\n");
+  write_text("prog.cxx", "#include \"zorlib.h\"\n#include \"prog.h\"\n#include \"helper.h\"\n"
+                         "void prog() {\n  #include \"scr.cxx\"\n}\n");
+  write_text("scr.cxx", "#include \"scr.h\"\n");
+  write_text("helper.cxx", "#include \"zorlib.h\"\n#include \"helper.h\"\n#include \"helper__sub.h\"\n");
+  write_text("g_prog.cxx", "#include \"zorlib.h\"\n#include \"prog.h\"\n");
+  for (const char* f : {"prog.cxx", "helper.cxx", "scr.cxx", "g_prog.cxx", "prog.h", "helper.h",
+                        "helper__sub.h", "scr.h"})
+    touch(f, 10);
   write_makefile_head(p, ini);
-  write_translation_rule(p, "prog.cxx", "/home/user/prog.m");
+  write_translation_rule(p, "/home/user/prog.m", {"prog.cxx", "prog.r"}, {"prog.h"});
   unit("prog");
-  write_translation_rule(p, "helper.cxx", "/home/user/lib/helper.m");
+  write_translation_rule(p, "/home/user/lib/helper.m", {"helper.cxx", "helper.r"},
+                         {"helper.h", "helper__sub.h"});
   unit("helper");
-  write_translation_rule(p, "scr.cxx", "/home/user/scr.m");
+  write_translation_rule(p, "/home/user/scr.m", {"scr.cxx", "scr.r"}, {"scr.h"});
   unit("scr", false);
+  write_translation_rule(p, "/home/user/prog.m", {"g_prog.cxx"}, {});
   unit("g_prog");
   link_step(p, ini);
-  p.makefile.close();
   expect_golden("gnu_commands.txt", commands);
   expect_golden("gnu_prog.mak", read_text("prog.mak"));
   expect_golden("gnu_prog.rsp", read_text("prog.rsp"));
@@ -215,7 +234,7 @@ TEST_F(makefile_test, mex_mode_writes_the_mex_line_and_queues_nothing) {
   EXPECT_EQ(commands, "");
   EXPECT_EQ(read_text("prog.rsp"),
             "mex a.cxx b.o -lzrlib0 -I/opt/zorvex/ -L/opt/zorvex/ -v -I. -Uunix -Ulinux -lpcre2-8 -llapack "
-            "-lblas -lfftw3\n");
+            "-lblas -lfftw3 -lz\n");
 }
 
 // A DLL or IDL module is a shared object: its units compile position-independent
@@ -241,36 +260,43 @@ TEST_F(makefile_test, shared_targets_compile_and_link_as_shared_objects) {
   }
 }
 
-TEST_F(makefile_test, translation_rule_carries_the_mode_switch) {
+// The translation rule runs zorvex on the main file with the switches of the run
+// that wrote the makefile, each as the shell and make must see it.
+TEST_F(makefile_test, translation_rule_repeats_the_switches_of_the_run) {
   struct {
-    int mode;
+    std::vector<std::string> args;
     const char* line;
   } cases[] = {
-      {MODE_PROGRAM, "\t/opt/zorvex/zorvex f.m f.cxx -mat2cpp -nologo \n"},
-      {MODE_MEXHELP, "\t/opt/zorvex/zorvex f.m f.cxx -mat2cpp -nologo  -mexhelp\n"},
-      {MODE_MEX, "\t/opt/zorvex/zorvex f.m f.cxx -mat2cpp -nologo  -mex\n"},
-      {MODE_XMATH, "\t/opt/zorvex/zorvex f.m f.cxx -mat2cpp -nologo  -xmath\n"},
-      {MODE_IDL, "\t/opt/zorvex/zorvex f.m f.cxx -mat2cpp -nologo  -idl\n"},
-      {16, "\t/opt/zorvex/zorvex f.m f.cxx -mat2cpp -nologo \n"},
+      {{"f.m"}, "\t$(ZORVEX3)/zorvex f.m -make -nologo\n"},
+      {{"src/f.m", "-mex"}, "\t$(ZORVEX3)/zorvex src/f.m -make -nologo -mex\n"},
+      {{"f.m", "-dll:vb", "-dt:float", "-mpath:my paths"},
+       "\t$(ZORVEX3)/zorvex f.m -make -nologo -dll:vb -dt:float '-mpath:my paths'\n"},
+      {{"f.m", "-Dlimit=$N", "-Dq=it's"},
+       "\t$(ZORVEX3)/zorvex f.m -make -nologo '-Dlimit=$$N' '-Dq=it'\\''s'\n"},
   };
   for (auto& c : cases) {
-    p.mode = c.mode;
     p.make = 1;
+    p.rerun_args = c.args;
+    p.makefile.str("");
     start();
     write_makefile_head(p, ini);
-    write_translation_rule(p, "f.cxx", "f.m");
-    p.makefile.close();
+    link_step(p, ini);
     std::string text = read_text("prog.mak");
-    EXPECT_EQ(text.substr(text.find("f.cxx: f.m\n") + 11), c.line) << c.mode;
+    std::size_t rule = text.find("prog.mak:");
+    ASSERT_NE(rule, std::string::npos) << text;
+    std::size_t recipe = text.find('\n', rule) + 1;
+    EXPECT_EQ(text.substr(recipe, text.find('\n', recipe) + 1 - recipe), c.line) << c.args[0];
   }
 }
 
 TEST_F(makefile_test, unwritable_makefile_or_response_file_is_fatal) {
+  p.make = 1;
   start();
+  write_makefile_head(p, ini);
   fs::create_directory("prog.mak");
+  EXPECT_EQ(fatal_message(expect_fatal([&] { link_step(p, ini); })), "could not write prog.mak");
+  fs::remove("prog.rsp");
   fs::create_directory("prog.rsp");
-  EXPECT_EQ(fatal_message(expect_fatal([&] { write_makefile_head(p, ini); })),
-            "could not write prog.mak");
   EXPECT_EQ(fatal_message(expect_fatal([&] { link_step(p, ini); })), "could not write prog.rsp");
 }
 

@@ -95,6 +95,7 @@ TEST_F(reserved_test, shipped_file_reserves_every_name_the_translator_writes) {
       "mldivide", "ldivide", "times", "plus", "minus", ".size", "BR", "CL", "i_o", "ramp",
       "istrue", "forsize", "forelem", ".r", "mswitch", "beginmswitch", "endmswitch", "goto",
       "return_from_", "system", "feval", "funfcn", "FUN", "nop_M", "saveascii", "loadascii",
+      "savev7", "savez", "saveasciiz",
       "semi", "mcase", "cells", ".br"};
   for (const char* n : names)
     EXPECT_GE(table.lookup(n, SYM_RESERVED_FUNCTION | SYM_RESERVED_VAR), 0) << n;

@@ -34,6 +34,7 @@ void walk_test::start_walk(std::string& commands) {
   settings.name = "main";
   settings.root = ZV_ROOT_DIR;
   settings.make = make;
+  settings.rerun_args = {"main.m"};
   settings.verbose = 1;
   settings.mat2cpp = mat2cpp;
   settings.force = force;

@@ -23,7 +23,20 @@ inline std::string without_root(std::string text) {
   const std::string root = ZV_ROOT_DIR;
   for (std::size_t at; (at = text.find(root)) != std::string::npos;)
     text.replace(at, root.size(), "<root>/");
+  const std::string bare = root.substr(0, root.size() - 1);  // a makefile's ZORVEX3
+  for (std::size_t at; (at = text.find(bare)) != std::string::npos;)
+    text.replace(at, bare.size(), "<root>");
   return text;
+}
+
+// A makefile with its list of the runtime's headers as "<headers>": the list follows
+// the runtime, not the project. It starts with zorlib.h.
+inline std::string without_runtime_headers(std::string text) {
+  const std::string start = "ZORLIB_H = $(ZORVEX3)/zorlib.h ";
+  std::size_t at = text.find(start);
+  if (at == std::string::npos) return text;
+  at += std::string("ZORLIB_H = ").size();
+  return text.replace(at, text.find('\n', at) - at, "<headers>");
 }
 
 // Sets the modification time of a file `seconds` from now (negative: in the past).

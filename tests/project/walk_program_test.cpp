@@ -40,21 +40,20 @@ TEST_F(walk_program_test, verbose_run_prints_the_recorded_progress_and_commands)
   EXPECT_EQ(listing, read_text(golden + "files.txt"));
 }
 
-// -make writes the makefile and runs nothing; make then runs the translation rule of
-// a changed M-file, which translates that unit alone into the same text.
+// -make writes the makefile and runs nothing; make then runs the translation rule
+// for a changed M-file, which translates that unit alone into the same text.
 TEST_F(walk_program_test, makefile_translation_rule_translates_the_changed_unit) {
   program_result r = zorvex({"main.m", "-make", "-nologo"});
   ASSERT_EQ(r.status, 0) << r.out;
   EXPECT_EQ(r.out.find("Compiling..."), std::string::npos);
-  expect_golden("walk/main.mak", without_root(read_text("main.mak")));
+  expect_golden("walk/main.mak", without_runtime_headers(without_root(read_text("main.mak"))));
   std::string main_cxx = read_text("main.cxx");
   compile_all("");
   set_age("main.m", -50);
   fs::file_time_type helper_time = fs::last_write_time("helper.cxx");
   program_result made = run_program({"make", "-f", "main.mak", "main.cxx"}, "", dir.string());
   ASSERT_EQ(made.status, 0) << made.out << made.err;
-  EXPECT_NE(made.out.find("zorvex main.m main.cxx -mat2cpp -nologo"), std::string::npos)
-      << made.out;
+  EXPECT_NE(made.out.find("zorvex main.m -make -nologo"), std::string::npos) << made.out;
   EXPECT_GT(fs::last_write_time("main.cxx"), fs::last_write_time("main.m"));
   EXPECT_GT(fs::last_write_time("main.r"), fs::last_write_time("main.m"));
   EXPECT_EQ(fs::last_write_time("helper.cxx"), helper_time);

@@ -145,15 +145,21 @@ TEST_F(walk_test, changed_configuration_compiles_every_object_again) {
   EXPECT_EQ(count_of(second.commands, " -c "), 8) << second.commands;
 }
 
-// With make: the head, then per compiled unit its translation rule and its compile
-// rule in the order the units were finished, the glue's compile rule, the link rule.
-TEST_F(walk_test, makefile_has_the_rules_of_every_compiled_unit_in_unit_order) {
+// With make: the head and the variables, then per unit the line of its translated
+// files and, for a compiled unit, its compile rule, in the order the units were
+// finished; the glue's; the link rule, the translation rule and clean.
+TEST_F(walk_test, makefile_has_the_rules_of_every_unit_in_unit_order) {
   make = 1;
   run_walk();
-  expect_golden("walk/main.mak", without_root(read_text("main.mak")));
+  expect_golden("walk/main.mak", without_runtime_headers(without_root(read_text("main.mak"))));
   std::string mak = read_text("main.mak");
-  EXPECT_EQ(count_of(mak, ".cxx: "), 7) << "one translation rule per compiled unit";
-  EXPECT_EQ(count_of(mak, "setup.cxx"), 0) << "the script is translated into its callers";
+  EXPECT_EQ(count_of(mak, "\t$(CXX) -c "), 8) << "one compile rule per compiled unit and the glue";
+  EXPECT_NE(mak.find("\nsetup.cxx setup.r setup.h: setup.m\n"), std::string::npos)
+      << "the script's files depend on its M-file";
+  EXPECT_EQ(count_of(mak, "setup.o"), 0) << "the script is compiled in its callers";
+  // The callers of the script include its translation, and so depend on it.
+  EXPECT_NE(mak.find("\nhelper.o: helper.cxx helper.h helper__sub.h setup.h setup.cxx"),
+            std::string::npos);
 }
 
 // The variable file of the main: none before the first run, written by it, read back.

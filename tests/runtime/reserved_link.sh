@@ -23,7 +23,7 @@ special() {
     TM) echo 'use(TM("x"));' ;;
     czeros) echo 'use(czeros(0, 1, 1));' ;;
     whos_line) echo 'whos_line("a", false, 1, 1, "double");' ;;
-    save|load|loadif|saveascii|loadascii) echo "$1(a, &o1); $1(\"f\", &o1, &o2);" ;;
+    save|load|loadif|saveascii|loadascii|savev7|savez|saveasciiz) echo "$1(a, &o1); $1(\"f\", &o1, &o2);" ;;
     clear) echo 'clear(o1, o2); clear(TM("a")); clear(nop_M); clear(nop_M, o1, o2);' ;;
     size) echo 'use(size(a, a)); size(a, i_o, o1, o2); size(a, i_o, o1, o2, o3);' ;;
     # Any number of outputs, and the fields of a struct array: [s.f] = deal(...).
@@ -71,7 +71,7 @@ replaced=$(awk '/^\[replace\]/{f=1; n=0; next} f && $1 !~ /^%/ && NF {if (n++ % 
 count=$(grep -c '^  // ' "$work/calls.cpp")
 [ "$count" -gt 250 ] || { echo "only $count names read from $root/zorvex.rsv"; exit 1; }
 g++ -std=c++17 -Wall -Wno-unused-but-set-variable -I"$root" -o "$work/calls" \
-    "$work/calls.cpp" -L"$root" -lzrlib0 -lpcre2-8 -llapack -lblas -lfftw3 -lm 2> "$work/errors.txt" || {
+    "$work/calls.cpp" -L"$root" -lzrlib0 -lpcre2-8 -llapack -lblas -lfftw3 -lz -lm 2> "$work/errors.txt" || {
   grep -E 'error|undefined reference' "$work/errors.txt" | head -40
   exit 1
 }

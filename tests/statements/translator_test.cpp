@@ -206,7 +206,6 @@ TEST_F(translator, fatal_reports) {
       {"while 1\nunwind_protect\nbreak\nend\nend\n",
        "break or continue out of an unwind_protect body is not supported", 3},
       {"%ZORVEX% X y\n", "Unknown ZORVEX directive: X y", 1},
-      {"save -ascii f x\n", "flags can not appear before file name", 1},
       {"x=1;\nsave f -append x\n", "save: -append not supported", 2},
       {"save f\n", "load/save: variables must be explicitly stated", 1},
       {"load\n", "load/save: variables must be explicitly stated", 1},

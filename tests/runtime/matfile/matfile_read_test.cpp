@@ -19,7 +19,8 @@ TEST_P(OctaveFile, ReadsAsOctaveDoes) {
 
 INSTANTIATE_TEST_SUITE_P(MatRead, OctaveFile,
                          testing::Values("octave_v6.mat", "octave_v7.mat", "octave_v7_big.mat",
-                                         "octave_v4.mat", "octave_v6_plain.mat", "octave_text.txt"));
+                                         "octave_v4.mat", "octave_v6_plain.mat", "octave_text.txt",
+                                         "octave_v6_gzip.mat"));
 
 void write_bytes(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
@@ -30,6 +31,7 @@ TEST(MatRead, ReportsBadFiles) {
   std::string v7 = zt::read_text(zt::fixture("octave_v7.mat"));
   std::string v4 = zt::read_text(zt::fixture("octave_v4.mat"));
   std::string text = zt::read_text(zt::fixture("octave_text.txt"));
+  std::string gzip = zt::read_text(zt::fixture("octave_v6_gzip.mat"));
   std::string damaged_v7 = v7;
   damaged_v7[140] ^= 0x55;  // inside the first compressed element
   // Sizes far beyond the file must fail cleanly, not allocate for them.
@@ -52,6 +54,7 @@ TEST(MatRead, ReportsBadFiles) {
       {v6.substr(0, 300), "load: trouble reading binary file '"},
       {v4.substr(0, 60), "load: trouble reading binary file '"},
       {damaged_v7, "load: error uncompressing data element ("},
+      {gzip.substr(0, gzip.size() / 2), "' (unexpected end of stream)"},
       {huge_v4, "load: trouble reading binary file '"},
       {huge_v6, "load: trouble reading binary file '"},
       {hdf5, "is a version 7.3 (HDF5) MAT-file, which is not supported"},

@@ -78,6 +78,34 @@ TEST(MatWrite, OctaveLoadsOurFile) {
   std::remove(path.c_str());
 }
 
+// The compressed forms of a written file, save -v7's (each variable a compressed
+// element) and save -z's (the whole file gzipped), hold what the plain file holds,
+// for this reader and for Octave's.
+TEST(MatWrite, CompressedFormsHoldTheSameVariables) {
+  std::string plain_path = zt::temp_path("plain_form.mat");
+  zl::mat_write(plain_path, writer_values());
+  std::string plain = zt::read_text(plain_path), expected = zt::dump_vars(zl::mat_read(plain_path));
+  std::remove(plain_path.c_str());
+  for (bool gzip : {false, true}) {
+    std::string path = zt::temp_path(gzip ? "gzip_form.mat" : "v7_form.mat");
+    zl::mat_write(path, writer_values());
+    zl::mat_compress(path, gzip);
+    std::string bytes = zt::read_text(path);
+    EXPECT_LT(bytes.size(), plain.size()) << path;
+    if (gzip) {
+      EXPECT_EQ(bytes.substr(0, 2), "\x1f\x8b");
+    } else {
+      EXPECT_EQ(bytes.substr(0, 128), plain.substr(0, 128));
+      EXPECT_EQ(bytes[128], 15) << "the first element is not a compressed one";
+    }
+    EXPECT_EQ(zt::dump_vars(zl::mat_read(path)), expected) << path;
+    if (zt::octave_available()) {
+      EXPECT_EQ(zt::run_octave("dump_vars('" + path + "')"), expected) << path;
+    }
+    std::remove(path.c_str());
+  }
+}
+
 TEST(MatWrite, ReportsUnwritablePath) {
   EXPECT_EQ(zt::error_of([] { zl::mat_write("/nonexistent/x.mat", writer_values()); }),
             "save: unable to open output file '/nonexistent/x.mat'");
