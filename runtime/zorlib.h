@@ -325,7 +325,7 @@ inline int forsize(const Mat& v) {
 }
 inline int forsize(const Cell& v) { return v.isempty() ? 0 : v.cols(); }
 inline void forelem(Mat& x, const Mat& v, int k) {
-  if (v.rows() == 1 && !(v.fl_ & (zl::F_CPX | zl::F_STR | zl::F_LOG)) && k >= 1 &&
+  if (v.rows() == 1 && !(v.fl_ & (zl::F_CPX | zl::F_ELEM)) && k >= 1 &&
       std::size_t(k) <= v.numel())
     x = v.re()[k - 1];
   else

@@ -1,4 +1,5 @@
 // Reductions along a dimension (sum, prod, mean, any, all, max, min, ...) and sizes.
+#include "core/classes.h"
 #include "core/internal.h"
 #include "core/structs.h"
 
@@ -72,6 +73,8 @@ template <class F> static Mat fold(const Mat& x, int dim, cplx init, F f) {
     out.im_w()[t] = m_type(acc.imag());
   }
   out.narrow();
+  // A single's sum (and mean) is single; M sums integers as doubles.
+  if (class_of(x) == nclass::single) apply_class(out, nclass::single);
   return out;
 }
 
@@ -129,6 +132,7 @@ static void extreme(const Mat& x, int dim, bool want_max, Mat& m, Mat& k) {
     k.re_w()[t] = m_type((best - s) / l.stride + 1);
   }
   m.narrow();
+  apply_class(m, class_of(x));
 }
 
 static Mat pairwise(const Mat& a, const Mat& b, bool want_max) {
@@ -163,6 +167,9 @@ static Mat pairwise(const Mat& a, const Mat& b, bool want_max) {
       out.im_w()[k] = m_type(z.imag());
     }
   out.narrow();
+  // An integer operand makes the result its class (max(int8(x), 2.5)), else a single one.
+  nclass ca = class_of(a), cb = class_of(b);
+  apply_class(out, is_int_class(ca) ? ca : is_int_class(cb) ? cb : ca == nclass::single ? ca : cb);
   return out;
 }
 
