@@ -60,6 +60,11 @@ static const char* class_name(const Mat& x) {
   return held_cell(x) ? "cell" : x.isstr() ? "char" : x.islogical() ? "logical" : class_text(class_of(x));
 }
 
+static bool numeric(const Mat& x) { return !x.isstr() && !x.islogical() && !x.box_; }
+static bool floating(const Mat& x) { return numeric(x) && !is_int_class(class_of(x)); }
+
+}  // namespace zl
+
 // Shape predicates: a matrix value that holds a cell or a structure answers
 // by its shape.
 Mat isscalar(const Cell& x) { return bool_scalar(x.numel() == 1); }
@@ -79,11 +84,6 @@ Mat iscolumn(const Cell& x) { return bool_scalar(x.cols() == 1); }
 Mat iscolumn(const Mat& x) {
   return zl::by_shape(x, [](const auto& v) { return bool_scalar(v.cols() == 1); });
 }
-static bool numeric(const Mat& x) { return !x.isstr() && !x.islogical() && !x.box_; }
-static bool floating(const Mat& x) { return numeric(x) && !is_int_class(class_of(x)); }
-
-}  // namespace zl
-
 Mat isnumeric(const Mat& x) { return bool_scalar(zl::numeric(x)); }
 Mat isnumeric(const Cell&) { return bool_scalar(false); }
 Mat ischar(const Mat& x) { return bool_scalar(x.isstr()); }

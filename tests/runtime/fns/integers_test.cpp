@@ -1,5 +1,7 @@
 // The integer classes and single against Octave: conversion with rounding and
 // saturation, the class rules of the operators, and the class functions.
+#include <cmath>
+
 #include "fns_test.h"
 
 using fns_test::exact;
@@ -30,7 +32,7 @@ const fns_test::row_t conversion_rows[] = {
     R("1|int8(int16(-1000))", show(int8(int16(-1000.0)))),
     R("1|int8(single(2.5))", show(int8(single(2.5)))),
     R("1|int32(1+2i)", show(int32(1.0 + 2.0 * i()))),
-    R("1|single(0.1)", exact(single(0.1))),
+    R("1x|single(0.1)", exact(single(0.1))),
     R("1|single(int8(5))", show(single(int8(5.0)))),
     R("1|double(int8(-7))", show(double_(int8(-7.0)))),
     R("1|cast(3.7, 'int16')", show(cast(3.7, s("int16")))),
@@ -68,8 +70,8 @@ const fns_test::row_t arithmetic_rows[] = {
     R("1|'a' + int8(1)", show(s("a") + int8(1.0))),
     R("1|single(1) + int8(3)", show(single(1.0) + int8(3.0))),
     R("1|int8(1) + single(2.5)", show(int8(1.0) + single(2.5))),
-    R("1|single(1) + 0.1", exact(single(1.0) + 0.1)),
-    R("1|1 / single(3)", exact(1.0 / single(3.0))),
+    R("1x|single(1) + 0.1", exact(single(1.0) + 0.1)),
+    R("1x|1 / single(3)", exact(1.0 / single(3.0))),
     R("1|int32(5) == 5", show(int32(5.0) == 5.0)),
     R("1|int32(5) < int16(6)", show(int32(5.0) < int16(6.0))),
     R("1|int32(1) + int16(1)", show(int32(1.0) + int16(1.0))),
@@ -122,12 +124,12 @@ const fns_test::row_t function_rows[] = {
     R("1|mod(int8(5), int16(3))", show(mod(int8(5.0), int16(3.0)))),
     R("1|abs(int8([-128 -5]))", show(abs(int8(row(-128, -5))))),
     R("1|sum(int8([100 100]))", show(sum(int8(row(100, 100))))),
-    R("1|sum(single([0.1 0.2]))", exact(sum(single(row(0.1, 0.2))))),
+    R("1x|sum(single([0.1 0.2]))", exact(sum(single(row(0.1, 0.2))))),
     R("1|min(int8([3 1 2]))", show(min(int8(row(3, 1, 2))))),
     R("1|max(int8([3 1 2]), 2.5)", show(max(int8(row(3, 1, 2)), 2.5))),
     R("1|floor(int8(5))", show(floor(int8(5.0)))),
     R("1|sqrt(int32(16))", show(sqrt(int32(16.0)))),
-    R("1|sqrt(single(2))", exact(sqrt(single(2.0)))),
+    R("1x|sqrt(single(2))", exact(sqrt(single(2.0)))),
     R("1|eps('single')", show(eps(s("single")))),
     R("1|eps(single(1000))", show(eps(single(1000.0)))),
     R("1|realmax('single')", show(realmax(s("single")))),
