@@ -517,8 +517,8 @@ template <class T> struct sub_ref {
   }
   sub_ref& operator=(const M<T>& v) {
     if constexpr (std::is_arithmetic<T>::value) {
-      // A real number into an element of a real, non-empty, non-logical matrix:
-      // no kind changes, so it is written in place.
+      // A real number into an element of a real, non-empty, non-logical double
+      // matrix: no kind changes, so it is written in place.
       if (v.is_real_scalar() && !(m->fl_ & (F_CPX | F_LOG | F_CLS)) && !m->isempty() &&
           a->kind == idx_t::num && (!b || b->kind == idx_t::num)) {
         T x = v.r.s;
@@ -545,7 +545,8 @@ template <class T> struct sub_ref {
     // One element by number subscripts: written in place, without temporaries
     // (an existing element of unshared storage inline). A complex matrix takes
     // the number through the general path, which also clears the imaginary part;
-    // so does a held cell or structure, which takes or refuses it as M does.
+    // so does a held cell or structure, which takes or refuses it as M does, and
+    // a matrix of an integer class or single, which rounds it to its class.
     if (a->kind == idx_t::num && (!b || b->kind == idx_t::num) && !(m->fl_ & (F_LOG | F_CLS)) && !m->box_) {
       if constexpr (std::is_arithmetic<T>::value) {
         if (!m->isc()) {

@@ -94,6 +94,7 @@ template <class F> static Mat running(const Mat& x, int dim, F f) {
     }
   }
   out.narrow();
+  if (class_of(x) == nclass::single) apply_class(out, nclass::single);
   return out;
 }
 
@@ -193,7 +194,22 @@ static const auto either = [](auto a, auto v) {
 static const auto both = [](auto a, auto v) { return decltype(a)((a != 0.0 && v != 0.0) ? 1.0 : 0.0); };
 
 Mat sum(const Mat& x) { return fold(x, 0, 0.0, add); }
-Mat sum(const Mat& x, const Mat& d) { return fold(x, zl::dim_arg(d), 0.0, add); }
+// sum(x, 'native') sums in x's class (an integer sum saturates); 'double' is
+// the default.
+Mat sum(const Mat& x, const Mat& d) {
+  if (!d.isstr()) return fold(x, zl::dim_arg(d), 0.0, add);
+  std::string how = zl::chars_of(d);
+  if (how != "native" && how != "double") zl::rt_error("sum: unrecognized type argument '" + how + "'");
+  if (how == "double") return fold(x, 0, 0.0, add);
+  if (x.islogical()) return logical(fold(x, 0, 0.0, add));
+  // Integers saturate at each step, as M adds them.
+  zl::nclass c = zl::class_of(x);
+  Mat out = zl::is_int_class(c) ? fold(x, 0, 0.0, [c](auto a, auto v) {
+    return decltype(a)(zl::class_value(std::real(a + v), c));
+  }) : fold(x, 0, 0.0, add);
+  zl::apply_class(out, c);
+  return out;
+}
 Mat prod(const Mat& x) { return fold(x, 0, 1.0, mul); }
 Mat prod(const Mat& x, const Mat& d) { return fold(x, zl::dim_arg(d), 1.0, mul); }
 Mat cumsum(const Mat& x) { return zl::running(x, 0, add); }
