@@ -341,7 +341,7 @@ namespace zl {
 struct loop_range {
   double a, s, last;  // start, step, and the last element as colon makes it
   int n;
-  bool str;  // 'a':'e' visits characters
+  zl::flags_t kind;  // the elements' kind: F_STR ('a':'e' visits characters) or a class tag
 };
 inline double range_elem(const loop_range& r, int k) {
   return k < r.n ? r.a + double(k - 1) * r.s : r.last;
@@ -351,7 +351,7 @@ zl::loop_range forrange(const Mat& start, const Mat& step, const Mat& stop);
 inline int forsize(const zl::loop_range& r) { return r.n; }
 inline void forelem(Mat& x, const zl::loop_range& r, int k) {
   x = m_type(zl::range_elem(r, k));
-  if (r.str) x.setstr(1);
+  if (r.kind) x.fl_ = r.kind;
 }
 template <class T, std::enable_if_t<std::is_arithmetic<T>::value, int> = 0>
 inline void forelem(T& x, const zl::loop_range& r, int k) { x = T(zl::range_elem(r, k)); }

@@ -218,9 +218,12 @@ static std::size_t range_count(const Mat& start, const Mat& step, const Mat& sto
 
 zl::loop_range forrange(const Mat& start, const Mat& step, const Mat& stop) {
   std::size_t n = zl::range_count(start, step, stop);
-  if (n == 0) return {0, 0, 0, 0, false};
+  if (n == 0) return {0, 0, 0, 0, 0};
   double a = start.re()[0], s = step.re()[0];
-  return {a, s, zl::range_last(a, s, stop.re()[0], n), int(n), start.isstr() || stop.isstr()};
+  zl::flags_t kind = start.isstr() || stop.isstr() ? zl::F_STR : 0;
+  if ((start.fl_ | step.fl_ | stop.fl_) & zl::F_CLS)
+    kind = zl::flags_t(zl::range_class(start, step, stop)) << zl::F_CLS_SHIFT;  // for k = int8(1):5
+  return {a, s, zl::range_last(a, s, stop.re()[0], n), int(n), kind};
 }
 
 Mat colon(const Mat& start, const Mat& step, const Mat& stop) {

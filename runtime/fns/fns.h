@@ -666,16 +666,11 @@ void clear_names(const std::vector<Mat>& names);
 template <class... R> void clear(const Mat& name, const R&... rest) { clear_names({name, Mat(rest)...}); }
 
 // ---- integer classes and single (fns/integers.cpp) ----
+// The conversions to each numeric class, int8(x) ... uint64(x), single(x);
+// ZL_NUMERIC_CLASSES(X) applies X to each class name.
+#define ZL_NUMERIC_CLASSES(X) X(int8) X(uint8) X(int16) X(uint16) X(int32) X(uint32) X(int64) X(uint64) X(single)
 #define ZL_CLASS_CONSTRUCTOR(NAME) Mat NAME(); Mat NAME(const Mat& x);
-ZL_CLASS_CONSTRUCTOR(int8)
-ZL_CLASS_CONSTRUCTOR(uint8)
-ZL_CLASS_CONSTRUCTOR(int16)
-ZL_CLASS_CONSTRUCTOR(uint16)
-ZL_CLASS_CONSTRUCTOR(int32)
-ZL_CLASS_CONSTRUCTOR(uint32)
-ZL_CLASS_CONSTRUCTOR(int64)
-ZL_CLASS_CONSTRUCTOR(uint64)
-ZL_CLASS_CONSTRUCTOR(single)
+ZL_NUMERIC_CLASSES(ZL_CLASS_CONSTRUCTOR)
 #undef ZL_CLASS_CONSTRUCTOR
 Mat intmax(); Mat intmax(const Mat& cls);   // intmax('int16'), intmax(int8(1))
 Mat intmin(); Mat intmin(const Mat& cls);

@@ -9,18 +9,10 @@
 
 using zl::nclass;
 
-#define ZL_CLASS_CONSTRUCTOR(NAME)                                        \
-  Mat NAME() { return zl::to_class(Mat(m_type(0)), nclass::NAME); }      \
+#define ZL_CLASS_CONSTRUCTOR(NAME)                                   \
+  Mat NAME() { return zl::to_class(Mat(m_type(0)), nclass::NAME); } \
   Mat NAME(const Mat& x) { return zl::to_class(x, nclass::NAME); }
-ZL_CLASS_CONSTRUCTOR(int8)
-ZL_CLASS_CONSTRUCTOR(uint8)
-ZL_CLASS_CONSTRUCTOR(int16)
-ZL_CLASS_CONSTRUCTOR(uint16)
-ZL_CLASS_CONSTRUCTOR(int32)
-ZL_CLASS_CONSTRUCTOR(uint32)
-ZL_CLASS_CONSTRUCTOR(int64)
-ZL_CLASS_CONSTRUCTOR(uint64)
-ZL_CLASS_CONSTRUCTOR(single)
+ZL_NUMERIC_CLASSES(ZL_CLASS_CONSTRUCTOR)
 #undef ZL_CLASS_CONSTRUCTOR
 
 namespace zl {

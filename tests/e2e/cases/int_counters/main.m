@@ -63,3 +63,6 @@ isinteger(j)
 isa(j, 'numeric')
 k8 = int8(5):int8(8)
 q4 = idivide(uint8([255 200]), uint8(64))
+for k = uint8(250):uint8(252)
+  fprintf('%s %d\n', class(k), k + 3);
+end
