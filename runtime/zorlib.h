@@ -325,7 +325,7 @@ inline int forsize(const Mat& v) {
 }
 inline int forsize(const Cell& v) { return v.isempty() ? 0 : v.cols(); }
 inline void forelem(Mat& x, const Mat& v, int k) {
-  if (v.rows() == 1 && !(v.fl_ & (zl::F_CPX | zl::F_STR | zl::F_LOG)) && k >= 1 &&
+  if (v.rows() == 1 && !(v.fl_ & (zl::F_CPX | zl::F_ELEM)) && k >= 1 &&
       std::size_t(k) <= v.numel())
     x = v.re()[k - 1];
   else
@@ -341,7 +341,7 @@ namespace zl {
 struct loop_range {
   double a, s, last;  // start, step, and the last element as colon makes it
   int n;
-  bool str;  // 'a':'e' visits characters
+  zl::flags_t kind;  // the elements' kind: F_STR ('a':'e' visits characters) or a class tag
 };
 inline double range_elem(const loop_range& r, int k) {
   return k < r.n ? r.a + double(k - 1) * r.s : r.last;
@@ -351,7 +351,7 @@ zl::loop_range forrange(const Mat& start, const Mat& step, const Mat& stop);
 inline int forsize(const zl::loop_range& r) { return r.n; }
 inline void forelem(Mat& x, const zl::loop_range& r, int k) {
   x = m_type(zl::range_elem(r, k));
-  if (r.str) x.setstr(1);
+  if (r.kind) x.fl_ = r.kind;
 }
 template <class T, std::enable_if_t<std::is_arithmetic<T>::value, int> = 0>
 inline void forelem(T& x, const zl::loop_range& r, int k) { x = T(zl::range_elem(r, k)); }

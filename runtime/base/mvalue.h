@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "base/numclass.h"
+
 namespace zl {
 
 enum class vclass { dbl, logical, chr, cell, strct, fhandle };
@@ -14,6 +16,7 @@ enum class mkind { full, diagonal, permutation };
 
 struct mvalue {
   vclass cls = vclass::dbl;
+  nclass num = nclass::dbl;         // the numeric class of a dbl value (int8 ... single)
   int rows = 0, cols = 0;
   std::vector<double> re;           // rows*cols, column-major (dbl, logical, chr codes)
   std::vector<double> im;           // empty when the value is real

@@ -1,6 +1,7 @@
 // Values held by a matrix: a cell or a structure array in a reference-counted
 // box, their extents, their kinds' names, and the cell behind c{...} on a
 // matrix value.
+#include "core/classes.h"
 #include "core/internal.h"
 #include "core/structs.h"
 
@@ -86,7 +87,10 @@ std::string type_name(const Mat& x) {
   if (x.islogical()) return one ? "bool" : "bool matrix";
   if (x.fl_ & F_RANGE) return "double_range";
   std::string shape = one ? "scalar" : "matrix";
-  return x.isc() ? "complex " + shape : shape;
+  nclass c = class_of(x);
+  if (is_int_class(c)) return class_text(c) + (" " + shape);
+  if (x.isc()) shape = "complex " + shape;
+  return c == nclass::single ? "float " + shape : shape;
 }
 
 // "matrix cannot be indexed with {"; a structure of any size is "struct" here.

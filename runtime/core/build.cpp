@@ -1,4 +1,5 @@
 // Matrix and cell literals: [a b; c d] as (BR(a),b,semi,c,d), {a, b} as (CL(a),b).
+#include "core/classes.h"
 #include "core/internal.h"
 #include "core/structs.h"
 
@@ -125,22 +126,28 @@ static Mat struct_concat(const std::vector<std::vector<Mat> >& rows) {
   return boxed(out);
 }
 
-// A string anywhere makes a string; only logicals stay logical.
+// A string anywhere makes a string; only logicals stay logical. Otherwise the
+// first integer class among the pieces is the result's class, else single if
+// a piece is single ([int8(1) 2.7] is int8 [1 3]).
 mbuild_t::operator Mat() const {
   for (const std::vector<Mat>& row : rows)
     for (const Mat& x : row)
       if (held_struct(x)) return struct_concat(rows);
   bool str = false, log = true;
+  nclass cls = nclass::dbl;
   for (const std::vector<Mat>& row : rows)
     for (const Mat& x : row) {
       str = str || x.isstr();
       log = log && x.islogical();
+      nclass c = class_of(x);
+      if (c != nclass::dbl && !is_int_class(cls)) cls = c;
     }
   Mat out = concat(rows);
-  out.fl_ &= ~(F_STR | F_LOG | F_RANGE);
+  out.fl_ &= ~(F_STR | F_LOG | F_RANGE | F_CLS);
   if (str) out.setstr(1);
   else if (log) out.setlogical(true);
   out.narrow();
+  if (!str) apply_class(out, cls);
   return out;
 }
 

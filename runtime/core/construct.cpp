@@ -1,4 +1,5 @@
 // Values made from nothing or from sizes: strings, zeros, ones, eye, ranges, kinds.
+#include "core/classes.h"
 #include "core/internal.h"
 
 #include <algorithm>
@@ -75,13 +76,39 @@ static Mat filled(const Mat& n, m_type v) {
   return filled(r, c, v);
 }
 
-// A class name after the sizes (zeros(2, 3, 'double')): every value here is
-// double, so that is the one class these constructors can make.
+// The class of a range with an integer or single end or step: an integer
+// range steps by whole numbers, and its ends are of one integer class.
+static nclass range_class(const Mat& start, const Mat& step, const Mat& stop) {
+  nclass c = nclass::dbl;
+  for (const Mat* x : {&start, &step, &stop}) {
+    nclass k = class_of(*x);
+    if (is_int_class(k) && is_int_class(c) && k != c) rt_error("incompatible types found in range expression");
+    if (k != nclass::dbl && !is_int_class(c)) c = k;
+  }
+  double s = step.numel() ? double(step.re()[0]) : 1;
+  if (is_int_class(c) && s != std::floor(s)) rt_error("colon operator increment invalid (not an integer)");
+  return c;
+}
+
+// A class name after the sizes (zeros(2, 3, 'int8')): a numeric class.
 bool class_name(const Mat& x, const char* who) {
   if (!x.isstr()) return false;
   std::string name = chars_of(x);
-  if (name != "double") rt_error(std::string(who) + ": class '" + name + "' is not supported");
+  nclass c;
+  if (!class_from_text(name, c)) rt_error(std::string(who) + ": class '" + name + "' is not supported");
   return true;
+}
+
+// The value made by zeros, ones or eye in the class that one of the
+// arguments names (double when none does).
+static Mat in_class(Mat x, std::initializer_list<const Mat*> args, const Cell* more = nullptr) {
+  nclass c = nclass::dbl;
+  for (const Mat* a : args)
+    if (a->isstr()) class_from_text(chars_of(*a), c);
+  for (std::size_t k = 0; more && k < more->numel(); ++k)
+    if (more->re()[k].isstr()) class_from_text(chars_of(more->re()[k]), c);
+  apply_class(x, c);
+  return x;
 }
 
 }  // namespace zl
@@ -119,30 +146,30 @@ static Mat filled_form(const Mat& r, const Mat* c, m_type v, const char* who) {
 }  // namespace zl
 
 Mat zeros() { return Mat(m_type(0)); }
-Mat zeros(const Mat& n) { return zl::filled_form(n, nullptr, 0, "zeros"); }
-Mat zeros(const Mat& r, const Mat& c) { return zl::filled_form(r, &c, 0, "zeros"); }
+Mat zeros(const Mat& n) { return zl::in_class(zl::filled_form(n, nullptr, 0, "zeros"), {&n}); }
+Mat zeros(const Mat& r, const Mat& c) { return zl::in_class(zl::filled_form(r, &c, 0, "zeros"), {&r, &c}); }
 Mat zeros(const Mat& r, const Mat& c, const Cell& more) {
-  return zl::filled_dims(zl::size_list(r, c, more, "zeros"), 0);
+  return zl::in_class(zl::filled_dims(zl::size_list(r, c, more, "zeros"), 0), {&r, &c}, &more);
 }
 Mat ones() { return Mat(m_type(1)); }
-Mat ones(const Mat& n) { return zl::filled_form(n, nullptr, 1, "ones"); }
-Mat ones(const Mat& r, const Mat& c) { return zl::filled_form(r, &c, 1, "ones"); }
+Mat ones(const Mat& n) { return zl::in_class(zl::filled_form(n, nullptr, 1, "ones"), {&n}); }
+Mat ones(const Mat& r, const Mat& c) { return zl::in_class(zl::filled_form(r, &c, 1, "ones"), {&r, &c}); }
 Mat ones(const Mat& r, const Mat& c, const Cell& more) {
-  return zl::filled_dims(zl::size_list(r, c, more, "ones"), 1);
+  return zl::in_class(zl::filled_dims(zl::size_list(r, c, more, "ones"), 1), {&r, &c}, &more);
 }
 Mat eye() { return Mat(m_type(1)); }
 Mat eye(const Mat& n) {
-  if (zl::class_name(n, "eye")) return eye();
+  if (zl::class_name(n, "eye")) return zl::in_class(eye(), {&n});
   int r, c;
   zl::shape_of(n, r, c);
   return eye(Mat(m_type(r)), Mat(m_type(c)));
 }
 Mat eye(const Mat& r, const Mat& c, const Mat& cls) {
   zl::class_name(cls, "eye");
-  return eye(r, c);
+  return zl::in_class(eye(r, c), {&cls});
 }
 Mat eye(const Mat& r, const Mat& c) {
-  if (zl::class_name(c, "eye")) return eye(r);
+  if (zl::class_name(c, "eye")) return zl::in_class(eye(r), {&c});
   Mat x = zl::filled(int(r.re()[0]), int(c.re()[0]), 0);
   m_type* d = x.re_w();
   for (int k = 0; k < x.rows() && k < x.cols(); ++k) d[std::size_t(k) * x.rows() + k] = 1;
@@ -191,9 +218,12 @@ static std::size_t range_count(const Mat& start, const Mat& step, const Mat& sto
 
 zl::loop_range forrange(const Mat& start, const Mat& step, const Mat& stop) {
   std::size_t n = zl::range_count(start, step, stop);
-  if (n == 0) return {0, 0, 0, 0, false};
+  if (n == 0) return {0, 0, 0, 0, 0};
   double a = start.re()[0], s = step.re()[0];
-  return {a, s, zl::range_last(a, s, stop.re()[0], n), int(n), start.isstr() || stop.isstr()};
+  zl::flags_t kind = start.isstr() || stop.isstr() ? zl::flags_t(zl::F_STR) : zl::flags_t(0);
+  if ((start.fl_ | step.fl_ | stop.fl_) & zl::F_CLS)
+    kind = zl::flags_t(zl::range_class(start, step, stop)) << zl::F_CLS_SHIFT;  // for k = int8(1):5
+  return {a, s, zl::range_last(a, s, stop.re()[0], n), int(n), kind};
 }
 
 Mat colon(const Mat& start, const Mat& step, const Mat& stop) {
@@ -208,6 +238,7 @@ Mat colon(const Mat& start, const Mat& step, const Mat& stop) {
   auto whole = [](m_type v) { return v == std::floor(v); };
   if (ints ? !whole(d[n - 1]) : !std::all_of(d, d + n, whole)) x.fl_ |= zl::F_RANGE;
   if (start.isstr() || stop.isstr()) x.setstr(1);  // 'a':'e' and 1:'c' are strings
+  if ((start.fl_ | step.fl_ | stop.fl_) & zl::F_CLS) zl::apply_class(x, zl::range_class(start, step, stop));
   return x;
 }
 
@@ -215,8 +246,7 @@ Mat ramp(const Mat& start, const Mat& stop) { return colon(start, Mat(m_type(1))
 
 Mat double_(const Mat& x) {
   Mat y(x);
-  y.setstr(0);
-  y.setlogical(false);
+  y.fl_ &= ~(zl::F_STR | zl::F_LOG | zl::F_CLS);
   return y;
 }
 

@@ -1,4 +1,5 @@
 // Conversions between matrices and the plain value description (mvalue).
+#include "core/classes.h"
 #include "core/internal.h"
 #include "core/structs.h"
 
@@ -28,6 +29,7 @@ mvalue to_mvalue(const Mat& x) {
   }
   if (x.box_) return to_mvalue(unboxed(x));
   v.cls = x.isstr() ? vclass::chr : x.islogical() ? vclass::logical : vclass::dbl;
+  v.num = class_of(x);
   v.rows = x.rows();
   v.cols = x.cols();
   if (x.nd_) v.nd = x.nd_->d;
@@ -75,6 +77,7 @@ Mat from_mvalue(const mvalue& v) {
   if (v.range) x.fl_ |= F_RANGE;
   if (v.kind == mkind::diagonal) x.fl_ |= F_DIAG;
   if (v.kind == mkind::permutation) x.fl_ |= F_PERM;
+  if (v.cls == vclass::dbl) apply_class(x, v.num);
   return x;
 }
 

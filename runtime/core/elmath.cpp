@@ -1,4 +1,5 @@
 // Element-wise math functions; results leave the reals where M's do (sqrt(-1)).
+#include "core/classes.h"
 #include "core/internal.h"
 
 #include <cmath>
@@ -30,6 +31,14 @@ static Mat map(const Mat& x, F f, G g, L leaves) {
   }
   out.narrow();
   out.same_shape(x);
+  if (class_of(x) == nclass::single) apply_class(out, nclass::single);  // math on a single stays single
+  return out;
+}
+
+// The result of a function that keeps its argument's class (abs, sign, the
+// rounding functions): an integer or single stays one.
+static Mat keep_class(const Mat& x, Mat out) {
+  apply_class(out, class_of(x));
   return out;
 }
 
@@ -50,6 +59,7 @@ template <class F> static Mat to_real(const Mat& x, F f) {
   for (std::size_t k = 0, n = x.numel(); k < n; ++k)
     d[k] = m_type(f(cplx(x.re()[k], x.isc() ? x.im()[k] : 0)));
   out.same_shape(x);
+  if (class_of(x) == nclass::single) apply_class(out, nclass::single);
   return out;
 }
 
@@ -61,7 +71,7 @@ template <class F> static Mat test(const Mat& x, F f) {
 
 // Rounding functions work on the real and imaginary parts separately.
 template <class F> static Mat parts(const Mat& x, F f) {
-  return map(x, f, [&](cplx z) { return cplx(f(z.real()), f(z.imag())); }, never);
+  return keep_class(x, map(x, f, [&](cplx z) { return cplx(f(z.real()), f(z.imag())); }, never));
 }
 
 template <class F> static Mat zip(const char* who, const Mat& a, const Mat& b, F f) {
@@ -85,12 +95,13 @@ using zl::map;
 using zl::never;
 
 Mat abs(const Mat& x) {
-  if (!x.isc()) return map(x, [](double v) { return std::fabs(v); }, [](cplx z) { return z; }, never);
+  if (!x.isc())
+    return zl::keep_class(x, map(x, [](double v) { return std::fabs(v); }, [](cplx z) { return z; }, never));
   return zl::to_real(x, [](cplx z) { return std::abs(z); });
 }
 Mat sign(const Mat& x) {
-  return map(x, [](double v) { return v != v ? v : double((v > 0) - (v < 0)); },  // sign(NaN) is NaN
-             [](cplx z) { return z == 0.0 ? z : z / std::abs(z); }, never);
+  return zl::keep_class(x, map(x, [](double v) { return v != v ? v : double((v > 0) - (v < 0)); },  // sign(NaN) is NaN
+                               [](cplx z) { return z == 0.0 ? z : z / std::abs(z); }, never));
 }
 Mat sqrt(const Mat& x) {
   return map(x, [](double v) { return std::sqrt(v); }, [](cplx z) { return std::sqrt(z); },
@@ -180,7 +191,17 @@ static double whole_quotient(double x, double y, bool toward_floor) {
   if (std::fabs(q - rq) < std::fabs(rq) * 4e-16) return rq;
   return toward_floor ? std::floor(q) : std::trunc(q);
 }
+// mod and rem of integers keep the class (mod(int8(-7), 3) is int8 2): the
+// remainder of two integers is exact in doubles.
+static Mat remainder_class(const char* who, const Mat& a, const Mat& b, Mat out) {
+  zl::nclass ca = zl::class_of(a), cb = zl::class_of(b);
+  if (zl::is_int_class(ca) && zl::is_int_class(cb) && ca != cb)
+    zl::rt_error(std::string(who) + ": cannot combine " + zl::class_text(ca) + " and " + zl::class_text(cb));
+  zl::apply_class(out, zl::is_int_class(ca) ? ca : zl::is_int_class(cb) ? cb : zl::nclass::single);
+  return out;
+}
 Mat mod(const Mat& a, const Mat& b) {
+  if ((a.fl_ | b.fl_) & zl::F_CLS) return remainder_class("mod", a, b, mod(zl::untagged(a), zl::untagged(b)));
   return zl::zip("mod", a, b, [](double x, double y) {
     if (y == 0) return x;
     double r = x - whole_quotient(x, y, true) * y;
@@ -189,6 +210,7 @@ Mat mod(const Mat& a, const Mat& b) {
   });
 }
 Mat rem(const Mat& a, const Mat& b) {
+  if ((a.fl_ | b.fl_) & zl::F_CLS) return remainder_class("rem", a, b, rem(zl::untagged(a), zl::untagged(b)));
   return zl::zip("rem", a, b, [](double x, double y) {
     if (y == 0) return std::nan("");
     double r = x - whole_quotient(x, y, false) * y;

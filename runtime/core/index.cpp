@@ -1,4 +1,5 @@
 // Indexing of matrices and cells: reading, assignment with growth, deletion.
+#include "core/classes.h"
 #include "core/internal.h"
 #include "core/structs.h"
 
@@ -149,7 +150,7 @@ template <class T> M<T> M<T>::get(const idx_t& a) const {
     out.alloc(1, 1);
     out.re_w()[0] = re()[k];  // a cell element that holds a cell stays nested
     if (isc()) out.im_w()[0] = im()[k], out.narrow();
-    out.fl_ |= fl_ & (zl::F_STR | zl::F_LOG);
+    out.fl_ |= fl_ & zl::F_ELEM;
     return out;
   }
   sel_t s = zl::select(a, numel(), *this, 0);
@@ -163,7 +164,7 @@ template <class T> M<T> M<T>::get(const idx_t& a) const {
   M<T> out;
   out.alloc(rr, cc);
   copy_elems(out, *this, s);
-  out.fl_ |= fl_ & (zl::F_STR | zl::F_LOG);
+  out.fl_ |= fl_ & zl::F_ELEM;
   return out;
 }
 
@@ -185,7 +186,7 @@ template <class T> M<T> M<T>::get(const idx_t& a, const idx_t& b) const {
       for (std::size_t i = 0; i < si.n; ++i) di[j * si.n + i] = im()[sj.at(j) * m_ + si.at(i)];
     out.narrow();
   }
-  out.fl_ |= fl_ & (zl::F_STR | zl::F_LOG);
+  out.fl_ |= fl_ & zl::F_ELEM;
   return out;
 }
 
@@ -201,9 +202,16 @@ template <class T> static void grow_linear(M<T>& x, std::size_t top) {
 }
 
 // Kinds after an assignment: an empty target takes the value's kind, otherwise
-// strings and logicals stay what they are (a logical stores 0 or 1).
-template <class T> static void merge_kind(M<T>& x, const M<T>& v, bool was_empty) {
+// strings and logicals stay what they are (a logical stores 0 or 1). A numeric
+// class stays the target's (an integer target rounds what it stores; M's []
+// is a double) and only a variable without a value takes the value's; a
+// complex value makes an integer target a complex double.
+template <class T> static void merge_kind(M<T>& x, const M<T>& v, bool was_empty, bool was_unset) {
   if (was_empty) x.fl_ = (x.fl_ & ~(zl::F_STR | zl::F_LOG)) | (v.fl_ & (zl::F_STR | zl::F_LOG));
+  if constexpr (std::is_arithmetic<T>::value) {
+    if (was_unset) zl::set_class(x, zl::class_of(v));
+    if (v.isc() && zl::is_int_class(zl::class_of(x))) zl::set_class(x, zl::nclass::dbl);
+  }
   if (v.isc()) x.im_w();
 }
 
@@ -214,6 +222,7 @@ template <class T> static void store(M<T>& x, std::size_t k, const M<T>& v, std:
       if (val == val) std::cerr << "warning: value not equal to 1 or 0 converted to logical 1\n";
       val = 1;
     }
+    if (x.fl_ & zl::F_CLS) val = T(zl::class_value(val, zl::class_of(x)));
   }
   x.re_w()[k] = val;
   if (x.isc()) x.im_w()[k] = v.isc() ? v.im()[t] : T();
@@ -231,9 +240,9 @@ template <class T> void M<T>::set(const idx_t& a, const M<T>& v0) {
   M<T> v(v0);  // the value may be (part of) this matrix
   sel_t s = zl::select(a, numel(), *this, 0);
   count_check(v, s.n, int(s.n), 1);
-  bool was_empty = numel() == 0;
+  bool was_empty = numel() == 0, was_unset = fl_ & zl::F_UNSET;
   grow_linear(*this, s.top);
-  merge_kind(*this, v, was_empty);
+  merge_kind(*this, v, was_empty, was_unset);
   re_w();
   for (std::size_t t = 0; t < s.n; ++t) store(*this, s.at(t), v, v.numel() == 1 ? 0 : t);
   narrow();
@@ -280,9 +289,9 @@ template <class T> void M<T>::set(const idx_t& a, const idx_t& b, const M<T>& v0
   sel_t si = zl::select(a, er, *this, 1);
   sel_t sj = zl::select(b, ec, *this, 2);
   shape_check(v, si.n, sj.n);
-  bool was_empty = numel() == 0;
+  bool was_empty = numel() == 0, was_unset = fl_ & zl::F_UNSET;
   resize(std::max<int>(m_, int(si.top)), std::max<int>(n_, int(sj.top)));
-  merge_kind(*this, v, was_empty);
+  merge_kind(*this, v, was_empty, was_unset);
   re_w();
   std::size_t t = 0;
   for (std::size_t j = 0; j < sj.n; ++j)
@@ -471,7 +480,7 @@ template <class T> M<T> M<T>::get(const std::vector<idx_t>& subs) const {
     if (qi) qi[t] = im()[pos];
   });
   if (qi) out.narrow();
-  out.fl_ |= fl_ & (zl::F_STR | zl::F_LOG);
+  out.fl_ |= fl_ & zl::F_ELEM;
   return out;
 }
 
@@ -538,9 +547,9 @@ template <class T> void M<T>::set(const std::vector<idx_t>& subs, const M<T>& v0
   if (ne != e && n < ndims())
     zl::rt_error_id("Octave:index-out-of-bounds",
                  "Invalid resizing operation or ambiguous assignment to an out-of-bounds array element");
-  bool was_empty = numel() == 0;
+  bool was_empty = numel() == 0, was_unset = fl_ & zl::F_UNSET;
   grow_to(*this, ne);
-  merge_kind(*this, v, was_empty);
+  merge_kind(*this, v, was_empty, was_unset);
   re_w();
   each_position(s, ne, [&](std::size_t t, std::size_t pos) { store(*this, pos, v, v.numel() == 1 ? 0 : t); });
   narrow();

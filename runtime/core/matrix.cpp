@@ -124,11 +124,11 @@ template <class T> void M<T>::resize(int rows, int cols) {
 }
 
 template <class T> void M<T>::setstr(int on) {
-  fl_ = on ? ((fl_ | zl::F_STR) & ~zl::F_LOG) : (fl_ & ~zl::F_STR);
+  fl_ = on ? ((fl_ | zl::F_STR) & ~(zl::F_LOG | zl::F_CLS)) : (fl_ & ~zl::F_STR);
 }
 
 template <class T> void M<T>::setlogical(bool on) {
-  fl_ = on ? ((fl_ | zl::F_LOG) & ~zl::F_STR) : (fl_ & ~zl::F_LOG);
+  fl_ = on ? ((fl_ | zl::F_LOG) & ~(zl::F_STR | zl::F_CLS)) : (fl_ & ~zl::F_LOG);
 }
 
 template <class T> T& M<T>::i(double k) { return im_w()[r.lin(k)]; }

@@ -36,6 +36,13 @@ enum : flags_t {
 };
 // The kinds that any write to a value ends.
 enum : flags_t { F_WRITE_ENDS = F_RANGE | F_UNSET | F_DIAG | F_PERM };
+// The numeric class of a value other than double (zl::nclass, core/classes.h)
+// in four bits: zero is double, so that every number path, which tests the
+// flags, sees a class tag as a kind of its own and leaves the value to the
+// class-aware paths. F_ELEM: the flags that say what an element is, which a
+// selection of elements keeps.
+enum : flags_t { F_CLS_SHIFT = 8, F_CLS = flags_t(15) << F_CLS_SHIFT };
+enum : flags_t { F_ELEM = F_STR | F_LOG | F_CLS };
 
 // The live named variables, so that exist can tell whether a program
 // variable holds a value and clear('x') can find it: each entry points at the
@@ -289,7 +296,8 @@ template <class T> class M {
   bool isstr() const { return fl_ & zl::F_STR; }
   bool islogical() const { return fl_ & zl::F_LOG; }
   bool isempty() const { return m_ == 0 || n_ == 0; }
-  bool is_real_scalar() const { return m_ == 1 && n_ == 1 && !(fl_ & zl::F_CPX); }
+  // A real 1x1 double (no class tag): the value the number paths take as a plain number.
+  bool is_real_scalar() const { return m_ == 1 && n_ == 1 && !(fl_ & (zl::F_CPX | zl::F_CLS)); }
   void setstr(int on);
   void setlogical(bool on);
   const char* getname() const { return name_ ? name_ : "ans"; }
@@ -482,16 +490,17 @@ template <class T> struct sub_ref {
       // One existing element of a real matrix is read inline.
       if (const T* e = element()) {
         M<T> out(*e);
-        out.fl_ = m->fl_ & (F_STR | F_LOG);
+        out.fl_ = m->fl_ & F_ELEM;
         return out;
       }
     }
     return b ? m->get(*a, *b) : m->get(*a);
   }
-  // The existing element of a real matrix that number subscripts select, or
-  // null (a complex matrix, a mask or range subscript, a bad or outside one).
+  // The existing element of a real double matrix that number subscripts
+  // select, or null (a complex matrix or one of another class, a mask or range
+  // subscript, a bad or outside one).
   const T* element() const {
-    if (a->kind != idx_t::num || m->isc()) return nullptr;
+    if (a->kind != idx_t::num || (m->fl_ & (F_CPX | F_CLS))) return nullptr;
     double i = a->v;
     if (!(i >= 1 && i == double(std::size_t(i)))) return nullptr;
     std::size_t k = std::size_t(i) - 1;
@@ -508,9 +517,9 @@ template <class T> struct sub_ref {
   }
   sub_ref& operator=(const M<T>& v) {
     if constexpr (std::is_arithmetic<T>::value) {
-      // A real number into an element of a real, non-empty, non-logical matrix:
-      // no kind changes, so it is written in place.
-      if (v.is_real_scalar() && !m->isc() && !m->islogical() && !m->isempty() &&
+      // A real number into an element of a real, non-empty, non-logical double
+      // matrix: no kind changes, so it is written in place.
+      if (v.is_real_scalar() && !(m->fl_ & (F_CPX | F_LOG | F_CLS)) && !m->isempty() &&
           a->kind == idx_t::num && (!b || b->kind == idx_t::num)) {
         T x = v.r.s;
         (b ? m->elem_for_write(*a, *b) : m->elem_for_write(*a)) = x;
@@ -536,8 +545,9 @@ template <class T> struct sub_ref {
     // One element by number subscripts: written in place, without temporaries
     // (an existing element of unshared storage inline). A complex matrix takes
     // the number through the general path, which also clears the imaginary part;
-    // so does a held cell or structure, which takes or refuses it as M does.
-    if (a->kind == idx_t::num && (!b || b->kind == idx_t::num) && !m->islogical() && !m->box_) {
+    // so does a held cell or structure, which takes or refuses it as M does, and
+    // a matrix of an integer class or single, which rounds it to its class.
+    if (a->kind == idx_t::num && (!b || b->kind == idx_t::num) && !(m->fl_ & (F_LOG | F_CLS)) && !m->box_) {
       if constexpr (std::is_arithmetic<T>::value) {
         if (!m->isc()) {
           if (T* e = existing()) {

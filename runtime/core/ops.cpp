@@ -1,4 +1,5 @@
 // Arithmetic, comparison and logical operators with M's broadcasting; transposes.
+#include "core/classes.h"
 #include "core/internal.h"
 #include "core/structs.h"
 
@@ -228,6 +229,7 @@ static Mat elementwise_dims(binop_t op, const Mat& a, const Mat& b) {
 }
 
 Mat elementwise(binop_t op, const Mat& a, const Mat& b) {
+  if ((a.fl_ | b.fl_) & F_CLS) return class_binary(op, a, b);
   no_cells(op_symbol(op), a, b);
   if (a.nd_ || b.nd_) return elementwise_dims(op, a, b);
   int r, c;
@@ -269,6 +271,7 @@ Mat elementwise(binop_t op, const Mat& a, const Mat& b) {
 }
 
 Mat binary(binop_t op, const Mat& a, const Mat& b) {
+  if ((a.fl_ | b.fl_) & F_CLS) return class_binary(op, a, b);
   // An array of more than two dimensions times or over a number is elementwise.
   bool by_number = (op == op_mul && (a.numel() == 1 || b.numel() == 1)) || (op == op_div && b.numel() == 1);
   if ((a.nd_ || b.nd_) && by_number) return elementwise(op, a, b);
@@ -281,6 +284,7 @@ Mat binary(binop_t op, const Mat& a, const Mat& b) {
 
 Mat negate(const Mat& a) {
   no_cell("-", a);
+  if (a.fl_ & F_CLS) return class_negate(a);
   Mat out;
   out.alloc(a.rows(), a.cols(), a.isc());
   m_type* d = out.re_w();
@@ -310,7 +314,7 @@ template <class T> static M<T> transposed(const M<T>& a, bool conj) {
         di[std::size_t(i) * a.cols() + j] = v;
       }
   }
-  out.fl_ |= a.fl_ & (F_STR | F_LOG | F_DIAG | F_PERM);
+  out.fl_ |= a.fl_ & (F_ELEM | F_DIAG | F_PERM);
   return out;
 }
 
@@ -348,6 +352,16 @@ Mat uminus(const Mat& a) { return -a; }
 Mat mpower(const Mat& a, const Mat& b) {
   zl::no_cells("^", a, b);
   if (a.numel() == 1 && b.numel() == 1) return power(a, b);
+  if ((a.fl_ | b.fl_) & zl::F_CLS) {
+    // Integer matrices have no matrix power; a single one is computed as double.
+    zl::nclass c = zl::arith_class("^", a, b);
+    if (zl::is_int_class(c))
+      zl::rt_error("binary operator '^' not implemented for '" + zl::type_name(a) + "' by '" + zl::type_name(b) +
+                   "' operations");
+    Mat out = mpower(zl::untagged(a), zl::untagged(b));
+    zl::apply_class(out, c);
+    return out;
+  }
   if (a.numel() != 1 && b.numel() != 1) zl::rt_error("can't do A ^ B for A and B both matrices");
   const Mat& sq = a.numel() == 1 ? b : a;
   if (sq.rows() != sq.cols())

@@ -1,4 +1,5 @@
 // Reductions along a dimension (sum, prod, mean, any, all, max, min, ...) and sizes.
+#include "core/classes.h"
 #include "core/internal.h"
 #include "core/structs.h"
 
@@ -72,6 +73,8 @@ template <class F> static Mat fold(const Mat& x, int dim, cplx init, F f) {
     out.im_w()[t] = m_type(acc.imag());
   }
   out.narrow();
+  // A single's sum (and mean) is single; M sums integers as doubles.
+  if (class_of(x) == nclass::single) apply_class(out, nclass::single);
   return out;
 }
 
@@ -91,6 +94,7 @@ template <class F> static Mat running(const Mat& x, int dim, F f) {
     }
   }
   out.narrow();
+  if (class_of(x) == nclass::single) apply_class(out, nclass::single);
   return out;
 }
 
@@ -129,6 +133,7 @@ static void extreme(const Mat& x, int dim, bool want_max, Mat& m, Mat& k) {
     k.re_w()[t] = m_type((best - s) / l.stride + 1);
   }
   m.narrow();
+  apply_class(m, class_of(x));
 }
 
 static Mat pairwise(const Mat& a, const Mat& b, bool want_max) {
@@ -163,6 +168,9 @@ static Mat pairwise(const Mat& a, const Mat& b, bool want_max) {
       out.im_w()[k] = m_type(z.imag());
     }
   out.narrow();
+  // An integer operand makes the result its class (max(int8(x), 2.5)), else a single one.
+  nclass ca = class_of(a), cb = class_of(b);
+  apply_class(out, is_int_class(ca) ? ca : is_int_class(cb) ? cb : ca == nclass::single ? ca : cb);
   return out;
 }
 
@@ -186,7 +194,22 @@ static const auto either = [](auto a, auto v) {
 static const auto both = [](auto a, auto v) { return decltype(a)((a != 0.0 && v != 0.0) ? 1.0 : 0.0); };
 
 Mat sum(const Mat& x) { return fold(x, 0, 0.0, add); }
-Mat sum(const Mat& x, const Mat& d) { return fold(x, zl::dim_arg(d), 0.0, add); }
+// sum(x, 'native') sums in x's class (an integer sum saturates); 'double' is
+// the default.
+Mat sum(const Mat& x, const Mat& d) {
+  if (!d.isstr()) return fold(x, zl::dim_arg(d), 0.0, add);
+  std::string how = zl::chars_of(d);
+  if (how != "native" && how != "double") zl::rt_error("sum: unrecognized type argument '" + how + "'");
+  if (how == "double") return fold(x, 0, 0.0, add);
+  if (x.islogical()) return logical(fold(x, 0, 0.0, add));
+  // Integers saturate at each step, as M adds them.
+  zl::nclass c = zl::class_of(x);
+  Mat out = zl::is_int_class(c) ? fold(x, 0, 0.0, [c](auto a, auto v) {
+    return decltype(a)(zl::class_value(std::real(a + v), c));
+  }) : fold(x, 0, 0.0, add);
+  zl::apply_class(out, c);
+  return out;
+}
 Mat prod(const Mat& x) { return fold(x, 0, 1.0, mul); }
 Mat prod(const Mat& x, const Mat& d) { return fold(x, zl::dim_arg(d), 1.0, mul); }
 Mat cumsum(const Mat& x) { return zl::running(x, 0, add); }

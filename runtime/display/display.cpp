@@ -2,6 +2,8 @@
 #include "display/display.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 #include "display/numformat.h"
 
@@ -27,8 +29,19 @@ std::string char_row(const mvalue& v, int r) {
   return s;
 }
 
+// An element of an integer class: the 64-bit ends, held as 2^63 and 2^64,
+// show as the class's own limits.
+std::string int_text(double x, nclass c) {
+  if (c == nclass::int64 && x >= 9223372036854775807.0) return "9223372036854775807";
+  if (c == nclass::uint64 && x >= 18446744073709551615.0) return "18446744073709551615";
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.0f", x);
+  return buf;
+}
+
 std::string scalar_text(const mvalue& v) {
   if (v.cls == vclass::logical) return v.re[0] != 0 ? "1" : "0";
+  if (is_int_class(v.num)) return int_text(v.re[0], v.num);
   if (v.is_complex()) return format_complex(v.re[0], v.im[0], complex_format(&v.re[0], &v.im[0], 1));
   // NA takes the width of NaN, right-aligned: "x =  NA".
   return format_number(v.re[0], scalar_format(v.re[0]), is_na(v.re[0]) ? 3 : 0);
@@ -73,9 +86,26 @@ struct column_layout {
   int lfw = 0;  // logical field width: digits of the largest element
 };
 
+// Octave's field of an integer matrix: the digits of the largest magnitude
+// and a place for a sign when an element is negative. The least value of a
+// signed class counts for neither (Octave's absolute value of it overflows).
+int int_field(const mvalue& v) {
+  int digits = 0;
+  bool neg = false;
+  for (double x : v.re) {
+    if (is_signed_class(v.num) && x == class_min(v.num)) continue;
+    if (x != 0) digits = std::max(digits, int(std::floor(std::log10(std::fabs(x)))) + 1);
+    neg = neg || x < 0;
+  }
+  return digits + (neg ? 1 : 0);
+}
+
 column_layout layout_of(const mvalue& v) {
   column_layout L;
-  if (v.cls == vclass::logical) {
+  if (is_int_class(v.num)) {
+    L.lfw = int_field(v);
+    L.width = L.lfw + 2;
+  } else if (v.cls == vclass::logical) {
     bool any_true = std::any_of(v.re.begin(), v.re.end(), [](double x) { return x != 0; });
     L.lfw = any_true ? 1 : 0;
     L.width = L.lfw + 2;
@@ -92,6 +122,10 @@ column_layout layout_of(const mvalue& v) {
 }
 
 std::string element_text(const mvalue& v, const column_layout& L, int k) {
+  if (is_int_class(v.num)) {
+    std::string d = int_text(v.re[k], v.num);
+    return blanks(L.lfw - int(d.size())) + d;
+  }
   if (v.cls == vclass::logical) {
     std::string d = v.re[k] != 0 ? "1" : "0";
     return blanks(L.lfw - 1) + d;
@@ -146,7 +180,9 @@ std::string type_name(const mvalue& v) {
   switch (v.cls) {
     case vclass::dbl:
       if (v.range) return "double_range";
-      return std::string(v.is_complex() ? "complex " : "") + (one ? "scalar" : "matrix");
+      if (is_int_class(v.num)) return class_text(v.num) + std::string(one ? " scalar" : " matrix");
+      return std::string(v.num == nclass::single ? "float " : "") + (v.is_complex() ? "complex " : "") +
+             (one ? "scalar" : "matrix");
     case vclass::logical: return one ? "bool" : "bool matrix";
     case vclass::chr: return "sq_string";
     case vclass::cell: return "cell";
@@ -194,6 +230,7 @@ void put_pages(std::string& out, const mvalue& v, int indent, int depth) {
     for (std::size_t k = 2; k < v.nd.size(); ++k) head += "," + std::to_string(at[k] + 1);
     mvalue page;
     page.cls = v.cls;
+    page.num = v.num;
     page.rows = rows;
     page.cols = cols;
     page.re.assign(v.re.begin() + p * size, v.re.begin() + (p + 1) * size);
@@ -238,6 +275,7 @@ void put_body(std::string& out, const mvalue& v, int indent, int depth) {
 }
 
 void put_named(std::string& out, const mvalue& v, const std::string& name, int indent, int depth) {
+  single_scope digits(v.num == nclass::single);
   std::string text;
   if (inline_text(v, text)) {
     out += blanks(indent) + name + " = " + text + "\n";
@@ -259,6 +297,7 @@ std::string display_named(const mvalue& v, const std::string& name) {
 }
 
 std::string display_disp(const mvalue& v) {
+  single_scope digits(v.num == nclass::single);
   std::string out, text;
   if (v.cls == vclass::fhandle) return (v.text[0] == '<' ? "  " : "") + v.text + "\n";
   if (v.cls == vclass::chr) {

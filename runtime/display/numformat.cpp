@@ -20,7 +20,9 @@ struct mode_t {
 };
 const mode_t short_mode{5, 7, 7};
 const mode_t long_mode{16, 16, 16};
+const mode_t single_long_mode{8, 8, 8};
 mode_t mode = short_mode;
+bool long_format = false;
 
 // Digits before the point: floor(log10|x|)+1; zero (and non-finite) count as 0.
 int digits_of(double a) {
@@ -114,7 +116,17 @@ num_format choose(int x_max, int x_min, bool ints, bool nonfinite, int int_limit
 
 }  // namespace
 
-void set_format_long(bool on) { mode = on ? long_mode : short_mode; }
+void set_format_long(bool on) {
+  long_format = on;
+  mode = on ? long_mode : short_mode;
+}
+
+single_scope::single_scope(bool on) : on_(on), was_long_(long_format) {
+  if (on_ && long_format) mode = single_long_mode;
+}
+single_scope::~single_scope() {
+  if (on_ && was_long_) mode = long_mode;
+}
 
 num_format scalar_format(double x) {
   int d = digits_of(x);

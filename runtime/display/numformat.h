@@ -24,6 +24,18 @@ num_format scalar_format(double x);
 num_format matrix_format(const double* x, int n, bool range);
 num_format complex_format(const double* re, const double* im, int n);
 
+// While it lives, the formats are those of single values when `on` (in
+// "format long" 8 significant digits instead of 16).
+struct single_scope {
+  explicit single_scope(bool on);
+  ~single_scope();
+  single_scope(const single_scope&) = delete;
+  single_scope& operator=(const single_scope&) = delete;
+
+ private:
+  bool on_, was_long_;
+};
+
 // One number in `fw` characters, right-aligned (fw 0: as wide as needed).
 std::string format_number(double x, const num_format& f, int fw);
 

@@ -116,8 +116,7 @@ Cell num2cell(const Mat& x) {
   for (std::size_t k = 0; k < x.numel(); ++k) {
     Mat v(x.re()[k]);
     if (x.isc()) v.i() = x.im()[k];
-    v.setstr(x.isstr());
-    v.setlogical(x.islogical());
+    v.fl_ |= x.fl_ & zl::F_ELEM;
     e.push_back(v);
   }
   return zl::cell_of(x.rows(), x.cols(), e);

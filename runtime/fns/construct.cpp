@@ -78,8 +78,7 @@ template <class T> static M<T> tile(const M<T>& x, int m, int n) {
           out.re_w()[to] = x.re()[from];
           if (x.isc()) out.im_w()[to] = x.im()[from];
         }
-  out.setstr(x.isstr());
-  out.setlogical(x.islogical());
+  out.fl_ |= x.fl_ & zl::F_ELEM;
   return out;
 }
 

@@ -95,8 +95,7 @@ static void sorted_rows(const Mat& a, const Mat* spec, Mat& s, Mat& k) {
       if (a.isc()) s.im_w()[to] = a.im()[from];
     }
   }
-  s.setstr(a.isstr());
-  s.setlogical(a.islogical());
+  s.fl_ |= a.fl_ & zl::F_ELEM;
   k = col_of(idx);
 }
 

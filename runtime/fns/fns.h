@@ -150,7 +150,7 @@ Mat issquare(const Mat& x); Mat issquare(const Cell& x);
 Mat isdiag(const Mat& x); Mat isdiag(const Cell& x);
 Mat istriu(const Mat& x); Mat istriu(const Cell& x);
 Mat istril(const Mat& x); Mat istril(const Cell& x);
-Mat cast(const Mat& x, const Mat& type); Mat cast(const Cell& x, const Mat& type);  // 'double', 'logical', 'char'
+Mat cast(const Mat& x, const Mat& type); Mat cast(const Cell& x, const Mat& type);  // a numeric class, 'logical', 'char'
 Mat isvarname(const Mat& name); Mat isvarname(const Cell& name);
 Mat iscellstr(const Mat& x); Mat iscellstr(const Cell& x);
 Mat rows(const Mat& x); Mat rows(const Cell& x);
@@ -670,6 +670,18 @@ template <class V, class... R> void clear(V& v, R&... rest) {
 template <class... V> void clear(zl::nop_t, V&... vars) { (zl::clear_any(vars), ...); }
 void clear_names(const std::vector<Mat>& names);
 template <class... R> void clear(const Mat& name, const R&... rest) { clear_names({name, Mat(rest)...}); }
+
+// ---- integer classes and single (fns/integers.cpp) ----
+// The conversions to each numeric class, int8(x) ... uint64(x), single(x);
+// ZL_NUMERIC_CLASSES(X) applies X to each class name.
+#define ZL_NUMERIC_CLASSES(X) X(int8) X(uint8) X(int16) X(uint16) X(int32) X(uint32) X(int64) X(uint64) X(single)
+#define ZL_CLASS_CONSTRUCTOR(NAME) Mat NAME(); Mat NAME(const Mat& x);
+ZL_NUMERIC_CLASSES(ZL_CLASS_CONSTRUCTOR)
+#undef ZL_CLASS_CONSTRUCTOR
+Mat intmax(); Mat intmax(const Mat& cls);   // intmax('int16'), intmax(int8(1))
+Mat intmin(); Mat intmin(const Mat& cls);
+Mat idivide(const Mat& a, const Mat& b); Mat idivide(const Mat& a, const Mat& b, const Mat& op);
+Mat typecast(const Mat& x, const Mat& cls);
 
 // ---- bit operations (fns/bitops.cpp) ----
 Mat bitand_(const Mat& a, const Mat& b);

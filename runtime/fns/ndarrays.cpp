@@ -79,7 +79,7 @@ template <class T> M<T> tile_dims(const M<T>& x, const std::vector<int>& reps) {
     if (x.isc()) out.im_w()[t] = x.im()[pos];
     for (std::size_t k = 0; k < n && ++at[k] == e[k]; ++k) at[k] = 0;
   }
-  out.fl_ |= x.fl_ & (F_STR | F_LOG);
+  out.fl_ |= x.fl_ & F_ELEM;
   return out;
 }
 template Mat tile_dims(const Mat&, const std::vector<int>&);
@@ -107,7 +107,7 @@ template <class T> static M<T> permuted(const M<T>& x, const std::vector<int>& p
   for (std::size_t k = 1; k < n; ++k) xs[k] = xs[k - 1] * std::size_t(d[k - 1]);
   for (std::size_t k = 0; k < n; ++k) stride[k] = xs[p[k]];
   M<T> out = gather(x, e, stride);
-  out.fl_ |= x.fl_ & (F_STR | F_LOG);
+  out.fl_ |= x.fl_ & F_ELEM;
   return out;
 }
 

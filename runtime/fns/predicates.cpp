@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/classes.h"
 #include "fns/util.h"
 #include "core/structs.h"
 
@@ -56,8 +57,11 @@ static bool same_cells(const Cell& a, const Cell& b) {
 static const char* class_name(const Mat& x) {
   if (held_struct(x)) return "struct";
   if (held_handle(x)) return handle_of(x).is_inline ? "inline" : "function_handle";
-  return held_cell(x) ? "cell" : x.isstr() ? "char" : x.islogical() ? "logical" : "double";
+  return held_cell(x) ? "cell" : x.isstr() ? "char" : x.islogical() ? "logical" : class_text(class_of(x));
 }
+
+static bool numeric(const Mat& x) { return !x.isstr() && !x.islogical() && !x.box_; }
+static bool floating(const Mat& x) { return numeric(x) && !is_int_class(class_of(x)); }
 
 }  // namespace zl
 
@@ -80,7 +84,7 @@ Mat iscolumn(const Cell& x) { return bool_scalar(x.cols() == 1); }
 Mat iscolumn(const Mat& x) {
   return zl::by_shape(x, [](const auto& v) { return bool_scalar(v.cols() == 1); });
 }
-Mat isnumeric(const Mat& x) { return bool_scalar(!x.isstr() && !x.islogical() && !x.box_); }
+Mat isnumeric(const Mat& x) { return bool_scalar(zl::numeric(x)); }
 Mat isnumeric(const Cell&) { return bool_scalar(false); }
 Mat ischar(const Mat& x) { return bool_scalar(x.isstr()); }
 Mat ischar(const Cell&) { return bool_scalar(false); }
@@ -102,10 +106,12 @@ Mat isequal(const Cell&, const Mat&) { return bool_scalar(false); }
 Mat class_(const Mat& x) { return TM(zl::class_name(x)); }
 Mat class_(const Cell&) { return TM("cell"); }
 
-// isa(x, 'numeric') and 'float' take the numeric values; otherwise the class name.
+// isa(x, 'numeric'), 'float' and 'integer' name groups of classes; otherwise the class name.
 Mat isa(const Mat& x, const Mat& cls) {
   std::string c = zl::text_of(cls);
-  if (c == "numeric" || c == "float") return isnumeric(x);
+  if (c == "numeric") return isnumeric(x);
+  if (c == "float") return isfloat(x);
+  if (c == "integer") return isinteger(x);
   return bool_scalar(c == zl::class_name(x));
 }
 Mat isa(const Cell&, const Mat& cls) { return bool_scalar(zl::text_of(cls) == "cell"); }
@@ -170,7 +176,7 @@ const char* const library_m_files[] = {
     "beep", "copyfile", "csvread", "csvwrite", "date", "datenum", "datestr", "datevec", "dir",
     "dlmwrite", "fileparts", "fullfile", "importdata", "isdir", "isfile", "isfolder", "ls", "mkdir",
     "movefile", "now", "tempdir", "unix", "weekday",
-    "assert", "base2dec", "cast", "dec2base", "isdiag", "istril", "istriu", "strmatch",
+    "assert", "base2dec", "cast", "dec2base", "idivide", "isdiag", "istril", "istriu", "strmatch",
     "validateattributes", "validatestring",
     // structures and errors
     "deal", "fieldnames", "getfield", "orderfields", "setfield",
@@ -219,6 +225,9 @@ const char* const library_builtins[] = {
     "struct2cell", "quad",
     "get", "set",
     "sub2ind", "ind2sub", "filesep", "pathsep", "addpath", "rmpath", "genpath",
+    // integer classes and single
+    "int8", "uint8", "int16", "uint16", "int32", "uint32", "int64", "uint64", "single", "intmax",
+    "intmin", "typecast",
 };
 
 double exist_library(const std::string& n) {
@@ -258,10 +267,10 @@ Mat exist(const Mat& name, const Mat& type) {
   zl::rt_error("exist: unrecognized type argument \"" + t + "\"");
 }
 
-// Kinds of value: the only floating class is double, and no value is of an integer class.
-Mat isfloat(const Mat& x) { return bool_scalar(!x.isstr() && !x.islogical() && !x.box_); }
+// Kinds of value: the floating classes are double and single.
+Mat isfloat(const Mat& x) { return bool_scalar(zl::floating(x)); }
 Mat isfloat(const Cell&) { return bool_scalar(false); }
-Mat isinteger(const Mat&) { return bool_scalar(false); }
+Mat isinteger(const Mat& x) { return bool_scalar(zl::is_int_class(zl::class_of(x)) && !x.box_); }
 Mat isinteger(const Cell&) { return bool_scalar(false); }
 Mat ismatrix(const Mat&) { return bool_scalar(true); }  // every value has two dimensions
 Mat ismatrix(const Cell&) { return bool_scalar(true); }
@@ -292,12 +301,14 @@ Mat istriu(const Cell&) { return bool_scalar(false); }
 Mat istril(const Mat& x) { return zl::zero_outside(x, [](int i, int j) { return i >= j; }); }
 Mat istril(const Cell&) { return bool_scalar(false); }
 
-// cast(x, 'double' | 'logical' | 'char'): the classes that values here can have.
+// cast(x, class): a numeric class, 'logical' or 'char'.
 Mat cast(const Mat& x, const Mat& type) {
   std::string t = zl::text_of(type);
   if (x.box_) zl::rt_error(std::string("cast: type conversion from '") + zl::class_name(x) + "' is not supported");
   if (t == "double") return double_(x);
   if (t == "char") return char_(x);
+  zl::nclass c;
+  if (zl::class_from_text(t, c)) return zl::to_class(x, c);
   if (t == "logical") {
     for (std::size_t k = 0; k < x.numel(); ++k)
       if (std::isnan(x.re()[k])) zl::rt_error("invalid conversion from NaN to logical");

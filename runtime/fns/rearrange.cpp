@@ -19,8 +19,7 @@ template <class T, class F> static M<T> remap(const M<T>& x, int rows, int cols,
       out.re_w()[to] = x.re()[from];
       if (x.isc()) out.im_w()[to] = x.im()[from];
     }
-  out.setstr(x.isstr());
-  out.setlogical(x.islogical());
+  out.fl_ |= x.fl_ & zl::F_ELEM;
   return out;
 }
 

@@ -125,6 +125,7 @@ struct set_arg {
   std::vector<key_t> keys;
   bool cell = false, rows = false, str = false, logical = false, row_vector = false, empty = false;
   int width = 0;
+  flags_t cls = 0;  // the class tag of the elements (int8 ... single)
 };
 
 static set_arg arg_of(const Mat& x, bool rows) {
@@ -132,6 +133,7 @@ static set_arg arg_of(const Mat& x, bool rows) {
   a.rows = rows;
   a.str = x.isstr();
   a.logical = x.islogical();
+  a.cls = x.fl_ & F_CLS;
   a.row_vector = x.rows() == 1;
   a.empty = x.isempty();
   a.width = x.cols();
@@ -173,6 +175,7 @@ static Mat mat_of(const set_arg& like, const std::vector<key_t>& keys, bool row)
   }
   out.setstr(like.str);
   out.setlogical(like.logical);
+  out.fl_ |= like.cls;
   return out;
 }
 

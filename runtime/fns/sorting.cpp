@@ -162,8 +162,7 @@ static void sorted(const Mat& x, const Mat* mode, Mat& s, Mat& k) {
     s.re_w()[t] = x.re()[f];
     if (x.isc()) s.im_w()[t] = x.im()[f];
   }
-  s.setstr(x.isstr());
-  s.setlogical(x.islogical());
+  s.fl_ |= x.fl_ & zl::F_ELEM;
 }
 
 // The positions of the nonzero elements, at most n of them (n < 0: all):

@@ -137,6 +137,9 @@ void matrix_reader::contents(byte_cursor& in, int cls, unsigned flags, named_val
       if (cls < mx_double || cls > mx_uint64) unsupported(nv, "values of this class");
   }
   v.cls = (flags & flag_logical) ? vclass::logical : vclass::dbl;
+  // The classes from single on follow the order of zl::nclass's.
+  if (v.cls == vclass::dbl && cls != mx_double)
+    v.num = cls == mx_single ? nclass::single : nclass(cls - mx_int8 + int(nclass::int8));
   v.re = numbers(read_element(in), count, in);
   if (flags & flag_complex) v.im = numbers(read_element(in), count, in);
 }

@@ -49,8 +49,35 @@ struct byte_sink {
   }
 };
 
-void put_doubles(byte_sink& out, const std::vector<double>& v) {
-  out.element(mi_double, v.data(), v.size() * sizeof(double));
+template <class E> void put_as(byte_sink& out, int type, const std::vector<double>& v) {
+  std::vector<E> e(v.size());
+  for (size_t k = 0; k < v.size(); ++k) e[k] = E(v[k]);
+  out.element(type, e.data(), e.size() * sizeof(E));
+}
+
+// The elements in their class's storage type, as Octave writes them; the
+// 64-bit classes' largest values are held as 2^63 and 2^64.
+void put_numbers(byte_sink& out, const std::vector<double>& v, nclass c) {
+  switch (c) {
+    case nclass::int8: return put_as<int8_t>(out, mi_int8, v);
+    case nclass::uint8: return put_as<uint8_t>(out, mi_uint8, v);
+    case nclass::int16: return put_as<int16_t>(out, mi_int16, v);
+    case nclass::uint16: return put_as<uint16_t>(out, mi_uint16, v);
+    case nclass::int32: return put_as<int32_t>(out, mi_int32, v);
+    case nclass::uint32: return put_as<uint32_t>(out, mi_uint32, v);
+    case nclass::int64: {
+      std::vector<int64_t> e(v.size());
+      for (size_t k = 0; k < v.size(); ++k) e[k] = v[k] >= 9223372036854775807.0 ? INT64_MAX : int64_t(v[k]);
+      return out.element(mi_int64, e.data(), e.size() * 8);
+    }
+    case nclass::uint64: {
+      std::vector<uint64_t> e(v.size());
+      for (size_t k = 0; k < v.size(); ++k) e[k] = v[k] >= 18446744073709551615.0 ? UINT64_MAX : uint64_t(v[k]);
+      return out.element(mi_uint64, e.data(), e.size() * 8);
+    }
+    case nclass::single: return put_as<float>(out, mi_single, v);
+    case nclass::dbl: return put_as<double>(out, mi_double, v);
+  }
 }
 
 std::string utf8_bytes(const std::vector<double>& codes) {
@@ -99,14 +126,18 @@ void put_struct_fields(byte_sink& out, const mvalue& v) {
 unsigned class_word(const mvalue& v, bool global) {
   unsigned word = 0;
   switch (v.cls) {
-    case vclass::dbl: word = mx_double; break;
+    case vclass::dbl:
+      word = v.num == nclass::dbl ? mx_double
+             : v.num == nclass::single ? mx_single
+                                       : mx_int8 + (int(v.num) - int(nclass::int8));
+      break;
     case vclass::logical: word = mx_uint8 | flag_logical; break;
     case vclass::chr: word = mx_char; break;
     case vclass::cell: word = mx_cell; break;
     case vclass::strct: word = mx_struct; break;
     case vclass::fhandle: rt_error("save: function handles can not be written to a MAT-file");
   }
-  if (v.is_complex() && v.cls == vclass::dbl) word |= flag_complex;
+  if (v.is_complex() && v.cls == vclass::dbl) word |= flag_complex;  // only doubles and singles are complex
   if (global) word |= flag_global;
   return word;
 }
@@ -114,8 +145,8 @@ unsigned class_word(const mvalue& v, bool global) {
 void put_contents(byte_sink& out, const mvalue& v) {
   switch (v.cls) {
     case vclass::dbl:
-      put_doubles(out, v.re);
-      if (v.is_complex()) put_doubles(out, v.im);
+      put_numbers(out, v.re, v.num);
+      if (v.is_complex()) put_numbers(out, v.im, v.num);
       break;
     case vclass::logical: {
       std::vector<uint8_t> bits(v.re.size());

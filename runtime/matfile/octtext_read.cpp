@@ -210,18 +210,18 @@ void struct_fields(text_reader& in, mvalue& v, bool scalar) {
   }
 }
 
-// Integer and single types read as doubles; "float", "int8" ... "uint64" lead
-// the type word, and their arrays come as ndims, the sizes, and one value a line.
-bool numeric_prefix(std::string& type) {
-  static const char* prefixes[] = {"float ", "int8 ", "int16 ", "int32 ", "int64 ",
-                                   "uint8 ", "uint16 ", "uint32 ", "uint64 "};
-  for (const char* p : prefixes)
-    if (type.rfind(p, 0) == 0) {
-      bool integer = p[0] != 'f';
-      type.erase(0, std::string(p).size());
-      return integer;
-    }
-  return false;
+// Integer and single types: "float" (single), "int8" ... "uint64" lead the
+// type word, which loses it here; integer arrays come as ndims, the sizes, and
+// one value a line.
+nclass numeric_prefix(std::string& type) {
+  std::size_t blank = type.find(' ');
+  if (blank == std::string::npos) return nclass::dbl;
+  std::string lead = type.substr(0, blank);
+  nclass c;
+  if (lead == "float") c = nclass::single;
+  else if (!class_from_text(lead, c) || !is_int_class(c)) return nclass::dbl;
+  type.erase(0, blank + 1);
+  return c;
 }
 
 mvalue integer_matrix(text_reader& in) {
@@ -233,7 +233,8 @@ mvalue integer_matrix(text_reader& in) {
 
 mvalue value_of(text_reader& in, const std::string& declared, const std::string& name) {
   std::string type = declared;
-  bool integer = numeric_prefix(type);
+  nclass num = numeric_prefix(type);
+  bool integer = is_int_class(num);
   mvalue v;
   v.rows = v.cols = 1;
   double im = 0;
@@ -269,6 +270,7 @@ mvalue value_of(text_reader& in, const std::string& declared, const std::string&
   } else {
     rt_error("load: can not read variable '" + name + "': values of type '" + declared + "' are not supported");
   }
+  v.num = num;
   return v;
 }
 

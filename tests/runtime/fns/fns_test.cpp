@@ -48,7 +48,7 @@ std::string show(const Mat& x) {
         t += (k > 1 || j ? "; " : "") + show(FR(x.get(double(k)), names.re()[j]));
     return t + "}";
   }
-  std::string cls = x.isc() ? "complex" : x.isstr() ? "char" : x.islogical() ? "logical" : "double";
+  std::string cls = x.isc() ? "complex" : chars(class_(x));
   std::string t = cls + " " + std::to_string(x.rows()) + "x" + std::to_string(x.cols()) + ":";
   if (x.isstr()) return t + " '" + chars(x) + "'";
   for (std::size_t k = 0; k < x.numel(); ++k) {
