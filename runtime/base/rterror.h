@@ -5,11 +5,16 @@
 #include <csetjmp>
 #include <string>
 
+#include "base/perthread.h"
+
 typedef void (*zv_error_handler_t)(const char* msg);
 // A host (MEX, IDL, Xmath, a calling program) takes the errors over.
 void zv_set_error_handler(zv_error_handler_t handler);
 
 namespace zl {
+// The calls of generated functions running now (see call_t in zorlib.h).
+extern ZV_PER_THREAD int call_depth;
+
 [[noreturn]] void rt_error(const std::string& msg);
 // An error with M's identifier ("Octave:index-out-of-bounds", "pkg:id"),
 // which a catch sees in err.identifier.
@@ -30,6 +35,7 @@ struct unwind_frame {
 
   std::jmp_buf env;
   unwind_frame* outer;
+  int depth_at;  // the calls running when the frame was made
   bool registered = true;
   bool failed = false;
   int leaving = 0;  // a return left the body: the function returns after the cleanup

@@ -40,7 +40,7 @@ void zl::recursion_error() { rt_error("max_recursion_depth exceeded"); }
 // The stack of the main thread grows on demand up to its limit: the limit is
 // raised to stack_room where the system allows, and the floor lies that far
 // below this call, less a reserve for the library's own calls at the deepest
-// point (display, LAPACK). Recursion then runs far deeper than M's 256 calls.
+// point (display, LAPACK). M's limit of calls is then far above the floor.
 static void set_stack_floor() {
   const rlim_t stack_room = rlim_t(64) << 20;
   struct rlimit rl;
@@ -62,6 +62,9 @@ void initM(std::istream&, std::ostream& out, std::ostream& err) {
   err_stream = &err;
   std::set_new_handler(out_of_memory);
   set_stack_floor();
+  // A host (MEX, IDL, Xmath) starts each call here, also after an error that
+  // its handler took out of the calls that were running.
+  zl::call_depth = 0;
 }
 
 void exitM() {
