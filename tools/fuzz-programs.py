@@ -122,7 +122,7 @@ class Runner:
                 print('batch did not build, but every part did: %s' % (out + err).strip().splitlines()[-1:])
                 return 0
             for name, kind, detail in bad:
-                self.keep(name, progs, expected, detail, kind)
+                self.keep(name, progs, sections(expected).get(name, ''), detail, kind)
                 print('  %s: %s: %s' % (name, kind, detail))
             rest = [n for n in names if n not in {b[0] for b in bad}]
             return len(bad) + (self.batch(work, rest, progs) if rest else 0)

@@ -9,6 +9,11 @@ tally = numel(tally)
 [names, total] = collect({'ab', 'cde'});
 disp(names)
 disp(total)
+% The variable of a loop over numbers, then a cell.
+for step = 1:3
+end
+step = {step, 'done'};
+disp(step)
 
 function [list, n] = collect(words)
 list = 0;
