@@ -108,7 +108,9 @@ class Gen:
             if vs:
                 v = self.pick(vs)
                 if not env[v].c:
-                    return '%s(%s)' % (self.pick(['sum', 'numel', 'length', 'prod', 'nnz', 'isempty', 'any']), v)
+                    # Octave's mod and rem refuse logical values: the tests stay numbers.
+                    f = self.pick(['sum', 'numel', 'length', 'prod', 'nnz', 'isempty', 'any'])
+                    return ('double(%s(%s))' if f in ('isempty', 'any') else '%s(%s)') % (f, v)
                 return '%s(%s)' % (self.pick(['sum', 'numel', 'max', 'min', 'mean', 'prod', 'nnz', 'length']), v)
             return 'sum(%s)' % self.rowexpr(env, self.rng.randint(1, 4), d - 1)
         if r < 0.62:
