@@ -98,6 +98,22 @@ class Runner:
         half = len(names) // 2
         return self.culprits(work, names[:half], progs) + self.culprits(work, names[half:], progs)
 
+    def named_culprits(self, work, report, names):
+        """The programs that the translator's or g++'s report names: the
+        function of g++'s errors, the program holding the reported line."""
+        found = {}
+        for m in re.finditer(r"In function [^\n]*?(p\d{5})[^\n]*\n([^\n]*)", report):
+            found.setdefault(m.group(1), ('g++', m.group(2).strip()))
+        m = re.search(r'^main\.m\((\d+)\) : error: .*$', report, re.M)
+        if m:
+            with open(os.path.join(work, 'main.m')) as f:
+                lines = f.read().splitlines()[:int(m.group(1))]
+            heads = [re.match(r'function (?:\[.*\] = )?(p\d{5})', l) for l in lines]
+            heads = [h.group(1) for h in heads if h]
+            if heads:
+                found.setdefault(heads[-1], ('translate', m.group(0)))
+        return [(n, kind, detail) for n, (kind, detail) in found.items() if n in names]
+
     def keep(self, name, progs, octave, compiled, kind):
         self.found.append((name, kind))
         d = os.path.join(self.out_dir, name)
@@ -116,8 +132,10 @@ class Runner:
         write(work, names, progs)  # Octave leaves nothing, but start clean
         status, out, err = run([self.zorvex, '-nologo', 'main.m'], work, 1200)
         if status != 0 or not os.path.exists(os.path.join(work, 'main')):
-            bad = self.culprits(work + '-split', names, progs)
-            shutil.rmtree(work + '-split', ignore_errors=True)
+            bad = self.named_culprits(work, out + err, names)
+            if not bad:
+                bad = self.culprits(work + '-split', names, progs)
+                shutil.rmtree(work + '-split', ignore_errors=True)
             if not bad:
                 print('batch did not build, but every part did: %s' % (out + err).strip().splitlines()[-1:])
                 return 0

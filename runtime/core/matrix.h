@@ -600,6 +600,8 @@ template <class T> struct brace_ref {
   }
   brace_ref& operator=(const brace_ref& o) { return *this = T(o); }
   T value() const { return T(static_cast<const T&>(*this)); }
+  // c{i}(): the element itself, or the call of the function handle it holds.
+  T operator()() const { return value()(); }
   // c{i}(j): indexing an existing element, for reading or assignment.
   auto operator()(const idx_t& i) { return element()(i); }
   auto operator()(const idx_t& i, const idx_t& j) { return element()(i, j); }

@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <limits>
 #include <new>
 
 #include "display/display.h"
@@ -31,6 +32,11 @@ Mat nargout() { return Mat(m_type(nargout_val)); }
 // without exception support, so nothing may unwind through it.
 static void out_of_memory() {
   zl::rt_error("out of memory or dimension too large for Octave's index type");
+}
+
+int zl::extent(double n) {
+  if (n > double(std::numeric_limits<int>::max())) out_of_memory();
+  return int(n);
 }
 
 ZV_PER_THREAD std::uintptr_t zl::stack_floor = 0;
