@@ -529,21 +529,11 @@ class Gen:
         r = self.r()
         nested = self.rng.randint(1, 3)
         if r < 0.3:
-            out.append('if %s' % self.cond(env, 2))
-            branches = []
-            e1 = {k: v.copy() for k, v in env.items()}
-            self.block(e1, out, nested, '  ')
-            branches.append(e1)
+            branches = [self.branch(env, out, 'if %s' % self.cond(env, 2), nested, '  ')]
             if self.r() < 0.4:
-                out.append('elseif %s' % self.cond(env, 2))
-                e2 = {k: v.copy() for k, v in env.items()}
-                self.block(e2, out, nested, '  ')
-                branches.append(e2)
+                branches.append(self.branch(env, out, 'elseif %s' % self.cond(env, 2), nested, '  '))
             if self.r() < 0.6:
-                out.append('else')
-                e3 = {k: v.copy() for k, v in env.items()}
-                self.block(e3, out, nested, '  ')
-                branches.append(e3)
+                branches.append(self.branch(env, out, 'else', nested, '  '))
             else:
                 branches.append(env)
             out.append('end')
@@ -561,17 +551,10 @@ class Gen:
                 cases = [str(x) for x in self.rng.sample(range(-1, 6), 3)]
                 cases[2] = '{%s, %d}' % (cases[2], self.rng.randint(6, 9))
             out.append('switch %s' % subj)
-            branches = []
-            for c in cases[:self.rng.randint(1, 3)]:
-                out.append('  case %s' % c)
-                e = {k: v.copy() for k, v in env.items()}
-                self.block(e, out, nested, '    ')
-                branches.append(e)
+            branches = [self.branch(env, out, '  case %s' % c, nested, '    ')
+                        for c in cases[:self.rng.randint(1, 3)]]
             if self.r() < 0.6:
-                out.append('  otherwise')
-                e = {k: v.copy() for k, v in env.items()}
-                self.block(e, out, nested, '    ')
-                branches.append(e)
+                branches.append(self.branch(env, out, '  otherwise', nested, '    '))
             else:
                 branches.append(env)
             out.append('end')
@@ -581,6 +564,14 @@ class Gen:
         self.depth -= 1
         env.clear()
         env.update(merged)
+
+    def branch(self, env, out, head, nested, indent):
+        """One branch of an if or a switch: its head line and a block on a
+        copy of the variables; returns the variables after it."""
+        out.append(head)
+        e = {k: v.copy() for k, v in env.items()}
+        self.block(e, out, nested, indent)
+        return e
 
     def loop(self, env, out, nested):
         # Some known rows become rows of unknown length, so that the body may
