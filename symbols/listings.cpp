@@ -108,10 +108,9 @@ void print_name(const symbol_type& table, std::ostream& out, int& first, const c
       out << first_separator(first, ", ") << datatypes.declared_type(r.type_code) << " " << P << cs
           << X;
       break;
-    case 4:  // reference parameter: a matrix, which also holds a cell, so that
-             // any caller's matrix variable takes an output that is a cell
-      out << first_separator(first, ", ") << datatypes.reference_type(r.type_code & ~CELL_BIT) << " "
-          << P << no << X;
+    case 4:  // reference parameter
+      out << first_separator(first, ", ") << datatypes.reference_type(r.type_code) << " " << P
+          << no << X;
       break;
     case 5:  // copy back
       out << no << "=" << P << cs << X << "; ";
