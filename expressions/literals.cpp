@@ -4,13 +4,11 @@
 
 #include <string>
 
-// A name indexed with braces is a cell array, unless the function also gives
-// it other values: then it stays a matrix, which holds a cell when it is one.
 static void declare_cell(parser_t& p, const char* name) {
   symbol_info info;
-  info.type_code = p.default_type;
+  info.type_code = p.default_type | CELL_BIT;
   int e = p.table->add(name, SYM_LOCAL, info);
-  if (!p.plain_values.count(name)) p.table->entry_info(e).type_code |= CELL_BIT;
+  p.table->entry_info(e).type_code |= CELL_BIT;
 }
 
 int closing_bracket(const tokens_t& t, int open) {
