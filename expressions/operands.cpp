@@ -6,6 +6,8 @@
 #include "expressions/expr.h"
 
 static bool is_digit(char c) { return c >= '0' && c <= '9'; }
+static bool is_closing(char c) { return c == ')' || c == ']' || c == '}'; }
+static bool is_opening(char c) { return c == '(' || c == '[' || c == '{'; }
 
 [[noreturn]] static void unknown_token(parser_t& p, int pos) {
   std::cout << pos << "  ";
@@ -40,12 +42,22 @@ int precedence(parser_t& p, int pos) {
   unknown_token(p, pos);
 }
 
-static bool is_closing(char c) { return c == ')' || c == ']' || c == '}'; }
-static bool is_opening(char c) { return c == '(' || c == '[' || c == '{'; }
 
 // Forward, an operand ends before an operator of equal or lower strength;
 // backward, only before a lower one. So chains of equal strength group from
 // the left whichever side is searched first: a^b^c is (a^b)^c.
+// A sign that follows an operator, an opening bracket or a separator is
+// unary: M applies it before the products on its left (a * -b .* c is
+// (a * -b) .* c).
+static bool unary_sign(const tokens_t& t, int pos) {
+  if (!t.is(pos, "-") && !t.is(pos, "+")) return false;
+  if (pos == 0) return true;
+  int kind = t.gettype(pos - 1);
+  if (kind == T_NAME || kind == T_NUMBER || kind == T_QUOTED || kind == T_FIELD) return false;
+  char c = t.gettext(pos - 1)[0];
+  return !is_closing(c) && c != '\'';
+}
+
 int operand_boundary(parser_t& p, int pos, int dir) {
   if (dir != 1 && dir != -1) fatal_error_at(0, "find_expr: where to go?");
   if (dir < 0 && pos == 0) return 0;
@@ -59,6 +71,7 @@ int operand_boundary(parser_t& p, int pos, int dir) {
     int before = open.depth();
     int after = open.feed((unsigned char)first);
     int next = precedence(p, c + dir);
+    if (dir < 0 && base == 4 && unary_sign(p.statement, c + dir)) next = base;
     bool may_end = dir > 0 ? base >= next : next < base;
     if ((may_end && after == 0) || (wrong_way && before == 0)) break;
   }

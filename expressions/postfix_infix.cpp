@@ -42,20 +42,23 @@ void infix_pass(parser_t& p, const char* op, const char* function) {
   }
 }
 
-// A number, or a variable declared scalar (a C++ double), as the whole operand
-// from..to of an operator.
+// The operand from..to of an operator is a C++ double: numbers and variables
+// declared scalar, joined by arithmetic in parentheses (a, -2, (a+b)*c).
 static bool plain_number(parser_t& p, int from, int to) {
   const tokens_t& t = p.statement;
-  if (from < to && (t.is(from, "-") || t.is(from, "+"))) from++;  // a signed number
-  if (from != to) return false;
-  if (t.istype(from, T_NUMBER)) return true;
-  if (!t.istype(from, T_NAME)) return false;
-  int e = p.table->lookup(t.gettext(from), SYM_ANY_VARIABLE);
-  return e >= 0 && (p.table->entry_info(e).type_code & SCALAR_BIT) != 0;
+  for (int k = from; k <= to; k++) {
+    int type = t.gettype(k);
+    if (type == T_NUMBER || (type > 7 && type < 128 && std::strchr("()+-*/", type))) continue;
+    if (!t.istype(k, T_NAME) || t.istype(k + 1, '(')) return false;
+    int e = p.table->lookup(t.gettext(k), SYM_ANY_VARIABLE);
+    if (e < 0 || !(p.table->entry_info(e).type_code & SCALAR_BIT)) return false;
+  }
+  return from <= to;
 }
 
-// M: a & b   ->   C++: and_(a,b) when a number or a scalar variable stands on
-// either side, since C++ has no & or | for doubles; otherwise the operator stays.
+// M: a & b   ->   C++: and_(a,b) when a number or an arithmetic of scalar
+// variables stands on either side, since C++ has no & or | for doubles;
+// otherwise the operator stays.
 void logic_pass(parser_t& p) {
   tokens_t& t = p.statement;
   for (int i = 0; i <= t.gettop(); i++) {

@@ -130,17 +130,28 @@ namespace zl {
 void initM(std::istream& in, std::ostream& out, std::ostream& err);
 void exitM();
 
-// Every generated function checks the depth of the stack first, so that
-// recursion too deep for the stack stops with M's error, not a crash. initM
-// sets the lowest address the stack may reach; before that nothing is checked.
+// Every generated function counts its call first (zl::call_t zv_call;), so
+// that recursion deeper than M's limit stops with M's error: Octave runs the
+// main program and 253 calls below it. The stack is checked too, for a thread
+// whose stack is too small even for that: initM sets the lowest address the
+// stack may reach; before that only the depth is checked.
 namespace zl {
+constexpr int max_call_depth = 254;
 extern ZV_PER_THREAD std::uintptr_t stack_floor;
 [[noreturn]] void recursion_error();
+struct call_t {
+  [[gnu::always_inline]] call_t() {
+    char here;
+    if (++call_depth > max_call_depth || reinterpret_cast<std::uintptr_t>(&here) < stack_floor) {
+      --call_depth;  // the call does not run: no destructor will count it out
+      recursion_error();
+    }
+  }
+  ~call_t() { --call_depth; }
+  call_t(const call_t&) = delete;
+  call_t& operator=(const call_t&) = delete;
+};
 }  // namespace zl
-[[gnu::always_inline]] inline void stack_check() {
-  char here;
-  if (reinterpret_cast<std::uintptr_t>(&here) < zl::stack_floor) zl::recursion_error();
-}
 
 // ---- construction ----
 Mat TM(const char* text);        // a string literal

@@ -178,6 +178,8 @@ void translate_for(parser_t& p) {
   std::string var = t.gettext(1);
   int e = declare_variable(p, var.c_str());
   bool scalar = (p.table->entry_info(e).type_code & SCALAR_BIT) != 0;
+  // A loop over a matrix gives the variable plain values.
+  if (!scalar && !cell_expression(p, 3)) note_kind(p, e, false);
   open_block(p, parser_t::BLOCK_LOOP, "for");
   std::vector<std::string> after;
   if (!counting_loop(p, var, scalar ? "" : ".r", after)) general_loop(p, var, scalar);

@@ -32,7 +32,7 @@ void write_prologue(parser_t& p, std::ostream& out) {
   out << "double old_nargout=nargout_val; if (!nargout_set) nargout_val=" << p.info.n_out
       << ".0;\n";
   out << "nargin_set=0; nargout_set=0;\n";
-  out << "stack_check();\n";
+  out << "zl::call_t zv_call;\n";
   // Values arrive without their caller's name; M shows an argument under its
   // own. argname leaves scalars alone: a later %#scalar
   // directive may still make an argument a plain double.

@@ -102,10 +102,13 @@ static int separate_elements(parser_t& p, int k, int previous) {
     return k;
   }
   int type = t.gettype(k);
-  bool sign = (t.is(k, "-") || t.is(k, "+")) && !is_white(lx.peekch());  // [a -b]
+  // [a -b] holds two elements, [a >= -b] and [a' -b] one and two: a sign
+  // begins an element only after an operand.
+  bool sign = (t.is(k, "-") || t.is(k, "+")) && !is_white(lx.peekch()) &&
+              needs_separator(previous, T_NAME);
   // [a (1)]  {x {x}}  {1 {2 3}}
   bool call = (type == '(' || type == '{') && (previous == T_NAME || previous == T_NUMBER);
-  if ((lx.blank_before && previous != '[' && previous != '{' && previous != ',' && sign) ||
+  if ((lx.blank_before && sign) ||
       (lx.blank_before && call) || needs_separator(previous, type))
     t.ins(k++, ",", ',');
   return k;

@@ -25,7 +25,7 @@ static const char* const reserved_in_cpp[] = {
     "static_assert", "static_cast", "struct", "switch", "template", "this", "thread_local",
     "throw", "true", "try", "typedef", "typeid", "typename", "union", "unsigned", "using",
     "virtual", "void", "volatile", "wchar_t", "while", "xor", "xor_eq", "zorlibout",
-    "zv_nargout"};
+    "zv_call", "zv_nargout"};
 
 #include "symbols/cpp_names.inc"
 

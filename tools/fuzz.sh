@@ -21,6 +21,10 @@ out=${FUZZ_DIR:-/tmp/zorvex-fuzz}
 corpus=$out/corpus-$target
 mkdir -p "$corpus" "$out/obj-$target"
 flags=(-std=c++17 -O1 -g -fsanitize=address,undefined -fno-sanitize-recover=undefined -I"$root")
+# The version the messages print, as the build defines it (quoted for the
+# response file of the compile commands).
+version=$(sed -n 's/^set(ZV_VERSION \(.*\))$/\1/p' "$root/CMakeLists.txt")
+flags+=("-DZV_VERSION=\\\"$version\\\"")
 
 if [ "$target" = input ]; then
   sources=(

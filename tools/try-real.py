@@ -21,6 +21,9 @@ import subprocess
 import sys
 import tempfile
 
+# The compiler flags of generated programs that matter to what compiles.
+GXX_FLAGS = ['-std=c++17']
+
 
 def m_files(folders):
     for top in folders:
@@ -104,6 +107,26 @@ def compare_run(main, root, work):
         shutil.rmtree(octave_dir, ignore_errors=True)
 
 
+def syntax_error(work, root):
+    """g++'s first error on the generated C++ in work (with the flags of
+    generated programs), or None."""
+    units = sorted(f for f in os.listdir(work) if f.endswith('.cxx'))
+    # The glue file g_*.cxx includes a script's text; other units stand alone.
+    included = set()
+    for u in units:
+        if u.startswith('g_'):
+            with open(os.path.join(work, u), errors='replace') as g:
+                included.update(re.findall(r'#include "([^"]+\.cxx)"', g.read()))
+    for u in units:
+        if u in included:
+            continue
+        status, out = run(['g++'] + GXX_FLAGS + ['-fsyntax-only', '-I', root, '-I', '.', u],
+                          work, 300)
+        if status != 0:
+            return first_error(out)
+    return None
+
+
 def try_file(path, root, keep, compare=False):
     work = tempfile.mkdtemp(prefix='zv-real-')
     try:
@@ -121,20 +144,9 @@ def try_file(path, root, keep, compare=False):
                               work, 120)
         if status != 0:
             return 'translate', first_error(out), work
-        units = sorted(f for f in os.listdir(work) if f.endswith('.cxx'))
-        # The glue file g_*.cxx includes a script's text; other units stand alone.
-        included = set()
-        for u in units:
-            if u.startswith('g_'):
-                with open(os.path.join(work, u), errors='replace') as g:
-                    included.update(re.findall(r'#include "([^"]+\.cxx)"', g.read()))
-        for u in units:
-            if u in included:
-                continue
-            status, out = run(['g++', '-std=c++17', '-fsyntax-only', '-I', root, '-I', '.', u],
-                              work, 300)
-            if status != 0:
-                return 'g++', first_error(out), work
+        error = syntax_error(work, root)
+        if error is not None:
+            return 'g++', error, work
         if compare and main == os.path.basename(path):
             outcome, report = compare_run(main, root, work)
             return outcome, report[0], work

@@ -13,9 +13,11 @@ void zv_set_error_handler(zv_error_handler_t handler) { error_handler = handler;
 namespace zl {
 
 static ZV_PER_THREAD unwind_frame* innermost_frame;
+ZV_PER_THREAD int call_depth = 0;
 
 unwind_frame::unwind_frame() : outer(innermost_frame) { innermost_frame = this; }
 
+// The calls that an error left by the jump back to the frame count no more.
 void unwind_frame::cleanup() {
   if (!registered) return;
   innermost_frame = outer;

@@ -4,11 +4,16 @@
 #pragma once
 #include <string>
 
+#include "base/perthread.h"
+
 typedef void (*zv_error_handler_t)(const char* msg);
 // A host (MEX, IDL, Xmath, a calling program) takes the errors over.
 void zv_set_error_handler(zv_error_handler_t handler);
 
 namespace zl {
+// The calls of generated functions running now (see call_t in zorlib.h).
+extern ZV_PER_THREAD int call_depth;
+
 [[noreturn]] void rt_error(const std::string& msg);
 // An error with M's identifier ("Octave:index-out-of-bounds", "pkg:id"),
 // which a catch sees in err.identifier.

@@ -32,7 +32,7 @@ Mat filled_dims(const std::vector<int>& d, m_type v) {
 // One extent among size arguments: a number, negative counting as 0.
 static int extent(double v, const char* who) {
   if (std::isnan(v)) rt_error(std::string(who) + ": NaN is invalid as size specification");
-  return v < 0 ? 0 : int(v);
+  return v < 0 ? 0 : zl::extent(v);
 }
 
 std::vector<int> size_vector(const Mat& n, const char* who) {
@@ -140,7 +140,7 @@ namespace zl {
 static Mat filled_form(const Mat& r, const Mat* c, m_type v, const char* who) {
   if (class_name(c ? *c : r, who)) c = nullptr;
   if (!c) return class_name(r, who) ? Mat(v) : filled(r, v);
-  return filled(int(r.re()[0]), int(c->re()[0]), v);
+  return filled(extent(r.re()[0]), extent(c->re()[0]), v);
 }
 
 }  // namespace zl

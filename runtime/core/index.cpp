@@ -194,8 +194,8 @@ template <class T> M<T> M<T>::get(const idx_t& a, const idx_t& b) const {
 // column as a column; any other shape cannot grow this way.
 template <class T> static void grow_linear(M<T>& x, std::size_t top) {
   if (top <= x.numel()) return;
-  if (x.rows() <= 1) x.resize(1, int(top));
-  else if (x.cols() == 1) x.resize(int(top), 1);
+  if (x.rows() <= 1) x.resize(1, zl::extent(double(top)));
+  else if (x.cols() == 1) x.resize(zl::extent(double(top)), 1);
   else
     zl::rt_error("Invalid resizing operation or ambiguous "
                  "assignment to an out-of-bounds array element");
@@ -290,7 +290,7 @@ template <class T> void M<T>::set(const idx_t& a, const idx_t& b, const M<T>& v0
   sel_t sj = zl::select(b, ec, *this, 2);
   shape_check(v, si.n, sj.n);
   bool was_empty = numel() == 0, was_unset = fl_ & zl::F_UNSET;
-  resize(std::max<int>(m_, int(si.top)), std::max<int>(n_, int(sj.top)));
+  resize(std::max<int>(m_, zl::extent(double(si.top))), std::max<int>(n_, zl::extent(double(sj.top))));
   merge_kind(*this, v, was_empty, was_unset);
   re_w();
   std::size_t t = 0;
@@ -395,7 +395,7 @@ template <class T> T& M<T>::elem_for_write(const idx_t& a, const idx_t& b) {
   sel_t sj = zl::select(b, std::size_t(n_), *this, 2);
   if (si.n * sj.n != 1)
     zl::rt_error("=: nonconformant arguments (op1 is " + zl::dims(int(si.n), int(sj.n)) + ", op2 is 1x1)");
-  resize(std::max<int>(m_, int(si.top)), std::max<int>(n_, int(sj.top)));
+  resize(std::max<int>(m_, zl::extent(double(si.top))), std::max<int>(n_, zl::extent(double(sj.top))));
   return re_w()[sj.at(0) * m_ + si.at(0)];
 }
 

@@ -16,6 +16,10 @@
 
 namespace zl {
 
+// An extent that storage holds (an int): a larger one is M's out-of-memory
+// error, as for an allocation that fails.
+int extent(double n);
+
 // The characters of a string value, in storage order (a row's left to right).
 std::string chars_of(const Mat& x);
 

@@ -228,7 +228,15 @@ template <class T> class M {
     release();
   }
   M& operator=(const M& o) {
-    if (this != &o) { release(); copy_from(o); }
+    if (this == &o) return *this;
+    if (box_ || !std::is_arithmetic<T>::value) {
+      M keep(o);  // o may live in what this value holds (x = x{1})
+      release();
+      steal(keep);
+    } else {
+      release();
+      copy_from(o);
+    }
     return *this;
   }
   M& operator=(M&& o) noexcept {
@@ -610,6 +618,8 @@ template <class T> struct brace_ref {
   }
   brace_ref& operator=(const brace_ref& o) { return *this = T(o); }
   T value() const { return T(static_cast<const T&>(*this)); }
+  // c{i}(): the element itself, or the call of the function handle it holds.
+  T operator()() const { return value()(); }
   // c{i}(j): indexing an existing element, for reading or assignment.
   auto operator()(const idx_t& i) { return element()(i); }
   auto operator()(const idx_t& i, const idx_t& j) { return element()(i, j); }

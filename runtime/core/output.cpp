@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <limits>
 #include <new>
 
 #include "display/display.h"
@@ -33,6 +34,11 @@ static void out_of_memory() {
   zl::rt_error("out of memory or dimension too large for Octave's index type");
 }
 
+int zl::extent(double n) {
+  if (n > double(std::numeric_limits<int>::max())) out_of_memory();
+  return int(n);
+}
+
 ZV_PER_THREAD std::uintptr_t zl::stack_floor = 0;
 
 void zl::recursion_error() { rt_error("max_recursion_depth exceeded"); }
@@ -40,7 +46,7 @@ void zl::recursion_error() { rt_error("max_recursion_depth exceeded"); }
 // The stack of the main thread grows on demand up to its limit: the limit is
 // raised to stack_room where the system allows, and the floor lies that far
 // below this call, less a reserve for the library's own calls at the deepest
-// point (display, LAPACK). Recursion then runs far deeper than M's 256 calls.
+// point (display, LAPACK). M's limit of calls is then far above the floor.
 static void set_stack_floor() {
   const rlim_t stack_room = rlim_t(64) << 20;
   struct rlimit rl;
@@ -62,6 +68,9 @@ void initM(std::istream&, std::ostream& out, std::ostream& err) {
   err_stream = &err;
   std::set_new_handler(out_of_memory);
   set_stack_floor();
+  // A host (MEX, IDL, Xmath) starts each call here, also after an error that
+  // its handler took out of the calls that were running.
+  zl::call_depth = 0;
 }
 
 void exitM() {

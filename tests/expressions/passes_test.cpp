@@ -69,6 +69,8 @@ INSTANTIATE_TEST_SUITE_P(operators, rewrite, ::testing::Values(
     rewrite_case{"y = a.\\b", "y=ldivide(a,b)"},
     rewrite_case{"y = a.*b.*c", "y=times(times(a,b),c)"},
     rewrite_case{"y = a.*b./c", "y=rdivide(times(a,b),c)"},
+    rewrite_case{"y = a * -b .* c", "y=times(a*-b,c)"},
+    rewrite_case{"y = -a .* b - c .* -d", "y=times(-a,b)-times(c,-d)"},
     rewrite_case{"y = a+b.*c'", "y=a+times(b,ctranspose(c))"},
     rewrite_case{"y = a.+b", "y=plus(a,b)"},
     rewrite_case{"y = a.-b", "y=minus(a,b)"},

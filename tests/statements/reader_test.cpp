@@ -98,6 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
         statement_case{"{1 'a'; x}\n", {"{ 1.0 , \"a\" , semi , NL x } NL"}},
         statement_case{"[a -b]\n", {"[ a , - b ] NL"}},
         statement_case{"[a - b]\n", {"[ a - b ] NL"}},
+        statement_case{"{a >= -b, a + -1}\n", {"{ a >= - b , a + - 1.0 } NL"}},
+        statement_case{"[a' -b 'x' -1]\n", {"[ a ' , - b , \"x\" , - 1.0 ] NL"}},
         statement_case{"[a-b]\n", {"[ a - b ] NL"}},
         statement_case{"[a (1)]\n", {"[ a , ( 1.0 ) ] NL"}},
         statement_case{"[a(1) a{1}]\n", {"[ a ( 1.0 ) , a { 1.0 } ] NL"}},

@@ -58,7 +58,7 @@ M<double> pair(M<double> a, M<double> b, i_o_t, Mr<double> s__o, Mr<double> \
   double old_nargin=nargin_val; if (!nargin_set) nargin_val=2.0;
   double old_nargout=nargout_val; if (!nargout_set) nargout_val=2.0;
   nargin_set=0; nargout_set=0;
-  stack_check();
+  zl::call_t zv_call;
   argname(a,"a");
   argname(b,"b");
   s=rd(a,"'a' undefined near line 2, column 5")+rd(b,"'b' undefined near line 2, column 9")\

@@ -17,7 +17,7 @@ double scalars(double n) {
   double old_nargin=nargin_val; if (!nargin_set) nargin_val=1.0;
   double old_nargout=nargout_val; if (!nargout_set) nargout_val=1.0;
   nargin_set=0; nargout_set=0;
-  stack_check();
+  zl::call_t zv_call;
   argname(n,"n");
   // A directive before the header types the arguments.
   if (istrue(n<1.0)) {

@@ -29,7 +29,7 @@ M<double> three(M<double> a, M<double> b, M<double> c) {
   double old_nargin=nargin_val; if (!nargin_set) nargin_val=3.0;
   double old_nargout=nargout_val; if (!nargout_set) nargout_val=0.0;
   nargin_set=0; nargout_set=0;
-  stack_check();
+  zl::call_t zv_call;
   argname(a,"a");
   argname(b,"b");
   argname(c,"c");

@@ -61,7 +61,7 @@ M<double> twofun(M<double> x, M< M<double> > varargin, i_o_t, Mr<double> \
     );
   double old_nargout=nargout_val; if (!nargout_set) nargout_val=2.0;
   nargin_set=0; nargout_set=0;
-  stack_check();
+  zl::call_t zv_call;
   argname(x,"x");
   argname(varargin,"varargin");
   // two results
@@ -91,7 +91,7 @@ M<double> helper(M<double> x) {
   double old_nargin=nargin_val; if (!nargin_set) nargin_val=1.0;
   double old_nargout=nargout_val; if (!nargout_set) nargout_val=1.0;
   nargin_set=0; nargout_set=0;
-  stack_check();
+  zl::call_t zv_call;
   argname(x,"x");
   y=rd(x,"'x' undefined near line 10, column 5")*2.0;
   output_check(y,1,"'y' undefined near line 9, column 10");

@@ -37,6 +37,9 @@ shout();
 disp(feval(@(x, y) x - y, 10, 4))
 printf('%d %d %d %d\n', nargin(power2), nargin(@(a, varargin) 1), nargin(@apply_twice), ...
        nargin('cube_it'));
+% Handles kept in a cell, called from it with and without inputs.
+steps = {@() 42, @(x) 2 * x};
+printf('%d %d\n', steps{1}(), steps{2}(4));
 end
 
 function y = apply_twice(f, x)

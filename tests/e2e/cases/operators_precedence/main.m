@@ -19,3 +19,6 @@ disp(m')
 disp(m.')
 disp(1:3 + 1)
 disp(a - -b)
+% A unary sign inside a chain of products: (ones(2) * -b) .* m
+disp(ones(2) * -b .* [1 2; 3 4])
+disp(-a .* b - c .* -a)

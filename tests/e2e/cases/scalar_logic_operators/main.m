@@ -11,3 +11,7 @@ else
 end
 x = [1 0 2];
 f = x & 1
+% Arithmetic of scalars on both sides.
+g = (a + b) & (a - b)
+h = (a - 1) | (b * 2)
+k = (a * 3 - 2) & -(b + 1) | 2 * a

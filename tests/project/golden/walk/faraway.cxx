@@ -17,7 +17,7 @@ M<double> faraway(M<double> x) {
   double old_nargin=nargin_val; if (!nargin_set) nargin_val=1.0;
   double old_nargout=nargout_val; if (!nargout_set) nargout_val=1.0;
   nargin_set=0; nargout_set=0;
-  stack_check();
+  zl::call_t zv_call;
   argname(x,"x");
   y=rd(x,"'x' undefined near line 2, column 5")-1.0;
   output_check(y,1,"'y' undefined near line 1, column 10");

@@ -123,7 +123,7 @@ M<double> feval(M<double> fun, M< M<double> > varargin, i_o_t, Mr<double> \
     );
   double old_nargout=nargout_val; if (!nargout_set) nargout_val=4.0;
   nargin_set=0; nargout_set=0;
-  stack_check();
+  zl::call_t zv_call;
   argname(fun,"fun");
   argname(varargin,"varargin");
   mswitch (fun) {

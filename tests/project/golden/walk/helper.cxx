@@ -21,7 +21,7 @@ M<double> helper(M<double> x) {
   double old_nargin=nargin_val; if (!nargin_set) nargin_val=1.0;
   double old_nargout=nargout_val; if (!nargout_set) nargout_val=1.0;
   nargin_set=0; nargout_set=0;
-  stack_check();
+  zl::call_t zv_call;
   argname(x,"x");
   // Its subfunction, the shared script and the global.
   #include "setup.cxx"
@@ -46,7 +46,7 @@ M<double> helper__sub(M<double> x) {
   double old_nargin=nargin_val; if (!nargin_set) nargin_val=1.0;
   double old_nargout=nargout_val; if (!nargout_set) nargout_val=1.0;
   nargin_set=0; nargout_set=0;
-  stack_check();
+  zl::call_t zv_call;
   argname(x,"x");
   z=rd(x,"'x' undefined near line 8, column 5")+1.0;
   output_check(z,1,"'z' undefined near line 7, column 10");

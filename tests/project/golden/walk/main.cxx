@@ -17,7 +17,7 @@ M<double> main_() {
   double old_nargin=nargin_val; if (!nargin_set) nargin_val=0.0;
   double old_nargout=nargout_val; if (!nargout_set) nargout_val=0.0;
   nargin_set=0; nargout_set=0;
-  stack_check();
+  zl::call_t zv_call;
   // Main of the walk fixture: calls a function with a subfunction, two callers of
   // one script, a private function, a function found through the user's search path
   // file, and names functions for feval and nargin.

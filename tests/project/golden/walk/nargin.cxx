@@ -9,7 +9,7 @@ M<double> nargin(M<double> fun) {
   double old_nargin=nargin_val; if (!nargin_set) nargin_val=1.0;
   double old_nargout=nargout_val; if (!nargout_set) nargout_val=1.0;
   nargin_set=0; nargout_set=0;
-  stack_check();
+  zl::call_t zv_call;
   argname(fun,"fun");
   mswitch (fun) {
     beginmswitch

@@ -20,7 +20,7 @@ M<double> other(M<double> x) {
   double old_nargin=nargin_val; if (!nargin_set) nargin_val=1.0;
   double old_nargout=nargout_val; if (!nargout_set) nargout_val=1.0;
   nargin_set=0; nargout_set=0;
-  stack_check();
+  zl::call_t zv_call;
   argname(x,"x");
   // The shared script again, a private function and the function of the user path.
   #include "setup.cxx"
