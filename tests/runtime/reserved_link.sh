@@ -56,7 +56,7 @@ replaced=$(awk '/^\[replace\]/{f=1; n=0; next} f && $1 !~ /^%/ && NF {if (n++ % 
 {
   echo '#include "zorlib.h"'
   echo 'template <class T> void use(const T&) {}'
-  echo 'void all_calls(Mat a, Mat o1, Mat o2, Mat o3, Mat o4, Mat o5, Mat o6, Mat o7) {'
+  echo 'void all_calls(Mat a, Mat o1, Mat o2, Mat o3, Mat o4, Mat o5, Mat o6, Mat o7, Mat o8, Mat o9) {'
   awk '/^\[reserved functions\]/{f=1; next} /^\[/{f=0} f && $1 !~ /^%/ && NF >= 6 {print $1, $3, $4, $5}' \
       "$root/zorvex.rsv" |
   while read -r name n_in n_out var; do
