@@ -110,7 +110,6 @@ void charsource_t::insert(const std::string& text, int line) {
   for (std::size_t k = text.size(); k-- > 0;) returned.push_back({(unsigned char)text[k], origin, true});
 }
 
-
 source_pos charsource_t::tell() const { return returned.empty() ? offset : returned.back().origin; }
 
 void charsource_t::seek(source_pos pos) {

@@ -1,7 +1,6 @@
 // eval of M text written in the program: a whole statement eval('...') is
 // replaced by the statements of its text, read from the input in its place.
 #include <string>
-#include <vector>
 
 #include "statements/reader.h"
 #include "driver/base/messages.h"

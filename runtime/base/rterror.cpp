@@ -17,7 +17,7 @@ ZV_PER_THREAD int call_depth = 0;
 
 unwind_frame::unwind_frame() : outer(innermost_frame) { innermost_frame = this; }
 
-// The calls that an error left by the jump back to the frame count no more.
+// The frame stops catching: errors go to the outer frame again.
 void unwind_frame::cleanup() {
   if (!registered) return;
   innermost_frame = outer;

@@ -19,7 +19,7 @@ bool try_frame::caught() {
   nargout_val = nargout_at;
   nargin_set = nargin_set_at;
   nargout_set = nargout_set_at;
-  named_list.n = named_at;  // the variables of the calls that the jump left
+  named_list.n = named_at;  // the variables of the calls that the error left
   last_error = error;
   return true;
 }
