@@ -1,14 +1,16 @@
 // Literal pass: matrix and cell literals become BR and CL builders, brace indexing a call of .br.
 #include "driver/base/messages.h"
 #include "expressions/expr.h"
+#include "statements/steps.h"
 
 #include <string>
 
+// A name indexed with braces is a cell, unless the function also assigns it
+// values that are not cells (a general value then holds the cell).
 static void declare_cell(parser_t& p, const char* name) {
   symbol_info info;
-  info.type_code = p.default_type | CELL_BIT;
-  int e = p.table->add(name, SYM_LOCAL, info);
-  p.table->entry_info(e).type_code |= CELL_BIT;
+  info.type_code = p.default_type;
+  note_kind(p, p.table->add(name, SYM_LOCAL, info), true);
 }
 
 int closing_bracket(const tokens_t& t, int open) {

@@ -2,9 +2,11 @@
 #include "project/Reserved.h"
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <unordered_set>
 
 #include "driver/base/messages.h"
 #include "driver/base/pathtext.h"
@@ -49,13 +51,27 @@ static bool written_by_translator(const char* name) {
   return false;
 }
 
+// The names of the M-files in the path's folders, listed once: asking the file
+// system about each of the thousand library names took most of a translation.
+static std::unordered_set<std::string> m_files_on(const mpath_t& path) {
+  std::unordered_set<std::string> names;
+  for (int n = 0; n < path.count(); n++) {
+    std::error_code ec;
+    std::filesystem::directory_iterator dir(*path.getdirn(n) ? path.getdirn(n) : ".", ec);
+    for (; !ec && dir != std::filesystem::directory_iterator(); dir.increment(ec))
+      if (dir->path().extension() == ".m") names.insert(dir->path().stem().string());
+  }
+  return names;
+}
+
 void shadow_reserved(symbol_type& table, mpath_t& path, int first) {
+  const std::unordered_set<std::string> m_files = m_files_on(path);
   int last = table.last_entry();
   for (int e = first; e <= last; e++) {
     int& kind = table.entry_kind(e);
     const char* name = table.entry_name(e);
     if (!(kind & (SYM_RESERVED_FUNCTION | SYM_DEFINE_FROM)) || written_by_translator(name) ||
-        !path.find(name))
+        !m_files.count(name) || !path.find(name))
       continue;
     if (kind & SYM_RESERVED_FUNCTION) {
       kind = SYM_SHADOWED;

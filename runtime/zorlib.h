@@ -198,8 +198,10 @@ struct splice_t {
 cbuild_t&& operator,(cbuild_t&& b, splice_t s);
 }  // namespace zl
 inline zl::splice_t splice(const Cell& c) { return {c}; }
+inline zl::splice_t splice(const Mat& x) { return {zl::brace_source(x)}; }  // the cell x holds
 zl::mbuild_t BR(const Mat& x);
 zl::cbuild_t BR(const Cell& x);
+zl::mbuild_t BR(zl::splice_t s);  // [c{:}]: the elements of a cell, side by side
 
 // A literal of two or more elements is one call, so that the compiler's work
 // grows with the literal's length: [a b; c d] is BR(a,b,semi,c,d). Its first

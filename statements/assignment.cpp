@@ -53,7 +53,9 @@ void multiple_outputs(parser_t& p, int eq, std::string& shown) {
       indexed = false;
     }
     if (t.istype(k, T_NAME) && first) {
-      declare_variable(p, element.c_str());
+      // A whole variable taking an output holds whatever the function gives.
+      int e = declare_variable(p, element.c_str());
+      if (alone) note_kind(p, e, false);
       if (p.lex.display) add_display(p, shown, element.c_str());
     }
   }

@@ -120,30 +120,21 @@ int insert_element(tokens_t& t, int pos, const std::string& name, long i) {
 }
 
 // The element list that replaces c{:} in argument `arg` of a call to a
-// function with `n` inputs (`v`: it takes varargin): c.br(1),c.br(2),... and, for
-// varargin, the remaining elements as one cell c(ramp(j,c.size())), or c itself.
-// When other arguments already stand in varargin before c{:} (`spliced`), the
-// elements join that cell one by one: splice(c) in the packed cell literal.
-int insert_elements(tokens_t& t, int pos, const std::string& name, int n, int arg, bool v,
-                    bool whole_varargin, bool spliced) {
+// function with `n` inputs (`v`: the last is varargin): c.br(1),c.br(2),...
+// and, for varargin, the remaining elements spliced into the packed list,
+// splice(c(ramp(j,c.size()))).
+int insert_elements(tokens_t& t, int pos, const std::string& name, int n, int arg, bool v) {
   for (int j = 0; j <= n - arg; j++) {
     if (j > 0) t.ins(pos++, ",", ',');
     if (!v || j != n - arg) {
       pos = insert_element(t, pos, name, j + 1);
       continue;
     }
-    if (spliced) pos = insert_tokens(t, pos, {{"splice", T_OTHER}, {"(", '('}});
-    t.ins(pos++, name.c_str(), T_NAME);
-    if (j == 0 && (whole_varargin || spliced)) {
-      if (spliced) t.ins(pos++, ")", ')');
-      continue;
-    }
     std::string number = std::to_string(j + 1);
-    pos = insert_tokens(t, pos, {{"(", '('}, {"ramp", T_OTHER}, {"(", '('},
-                                 {number.c_str(), T_OTHER}, {",", ','}, {name.c_str(), T_NAME},
-                                 {".size", T_OTHER}, {"(", '('}, {")", ')'}, {")", ')'},
-                                 {")", ')'}});
-    if (spliced) t.ins(pos++, ")", ')');
+    pos = insert_tokens(t, pos, {{"splice", T_OTHER}, {"(", '('}, {name.c_str(), T_NAME}, {"(", '('},
+                                 {"ramp", T_OTHER}, {"(", '('}, {number.c_str(), T_OTHER},
+                                 {",", ','}, {name.c_str(), T_NAME}, {".size", T_OTHER}, {"(", '('},
+                                 {")", ')'}, {")", ')'}, {")", ')'}, {")", ')'}});
   }
   return pos;
 }
@@ -170,7 +161,44 @@ bool called_value(const parser_t& p, int k) {
   return e >= 0 && !(p.table->entry_info(e).type_code & CELL_BIT);
 }
 
-// M: g(c{:}) -> g(c.br(1),c.br(2),c.br(3))    M: h(a,c{:}) with h(a,varargin) -> h(a,c)
+// The brace index c{..} at k is a whole element of the list of the call or
+// literal at `call`, and that list's length is known only when it runs: a
+// literal [..] or {..} (BR, CL), the varargin of a function (its last input),
+// or, for c{:}, the arguments of a value that may be a function handle.
+bool takes_any_count(parser_t& p, int call, int k) {
+  const tokens_t& t = p.statement;
+  int close = closing_bracket(t, k + 2);
+  bool opens = k == call + 2, ends = false;
+  for (const char* sep : {",", "semi", "\n"}) opens = opens || t.is(k - 1, sep);
+  for (const char* sep : {",", ")", "semi", "\n"}) ends = ends || t.is(close + 1, sep);
+  if (!opens || !ends) return false;
+  if (t.is(call, "BR") || t.is(call, "CL")) return true;
+  if (called_value(p, call)) return t.is(k + 3, "c_p") && t.is(k + 4, ")");
+  int e = entry_of(*p.table, t.gettext(call));
+  if (e < 0) return false;
+  const symbol_info& r = p.table->entry_info(e);
+  if (!r.has_varargin) return false;
+  int starts[MAX_ARGUMENTS + 1];
+  int count = argument_list(p, call + 1, starts);
+  return count > 0 && argument_position(p, k, starts, count) >= r.n_in;
+}
+
+// M: [a c{:}]  {c{i}}  printf(f, c{k})  ->  BR(a,splice(c))  CL(splice(c(i)))
+// printf(..,splice(c(k))): the elements of c that the index names, one by one,
+// as many as it names. Returns the position of the last token.
+int splice_elements(tokens_t& t, int k, const std::string& name) {
+  if (t.is(k + 3, "c_p") && t.is(k + 4, ")")) {
+    t.del(k, 5);
+    return insert_tokens(t, k, {{"splice", T_OTHER}, {"(", '('}, {name.c_str(), T_NAME}, {")", ')'}}) - 1;
+  }
+  int close = closing_bracket(t, k + 2);
+  t.del(k + 1, 1);
+  t.ins(close, ")", ')');
+  insert_tokens(t, k, {{"splice", T_OTHER}, {"(", '('}});
+  return close + 2;
+}
+
+// M: g(c{:}) -> g(c.br(1),c.br(2),c.br(3))    M: h(a,c{:}) with h(a,varargin) -> h(a,splice(c))
 // Returns the position of the last token that replaced the list.
 int expand_cell(parser_t& p, int k) {
   tokens_t& t = p.statement;
@@ -187,16 +215,11 @@ int expand_cell(parser_t& p, int k) {
     }
     return pos - 1;
   }
+  int call = enclosing_index(p, k);
+  if (call >= 0 && takes_any_count(p, call, k)) return splice_elements(t, k, name);
   if (!t.is(k + 3, "c_p") || !t.is(k + 4, ")")) return k;
   int n = 9, arg = 1;
-  bool v = false, whole = false, spliced = false;
-  int call = enclosing_index(p, k);
-  if (call >= 0 && called_value(p, call)) {
-    // M: h(c{:}) of a value that may be a function handle, feval(f, c{:}):
-    // the arguments' count is known when the call runs.
-    t.del(k, 5);
-    return insert_tokens(t, k, {{"splice", T_OTHER}, {"(", '('}, {name.c_str(), T_NAME}, {")", ')'}}) - 1;
-  }
+  bool v = false;
   if (call >= 0) {
     int e = entry_of(*p.table, t.gettext(call));
     zv_assert(e >= 0, module);
@@ -204,18 +227,14 @@ int expand_cell(parser_t& p, int k) {
     int starts[MAX_ARGUMENTS + 1];
     int count = r.n_in > 0 ? argument_list(p, call + 1, starts) : 0;
     int a = count > 0 ? argument_position(p, k, starts, count) : 0;
-    if (r.n_in > 0 && (a <= r.n_in || r.has_varargin)) {
-      // Past the last named input of a varargin function the whole list
-      // belongs to varargin, which the packing then builds.
+    if (r.n_in > 0 && a <= r.n_in) {
       n = r.n_in;
-      arg = a <= r.n_in ? a : r.n_in;
+      arg = a;
       v = r.has_varargin != 0;
-      spliced = v && a > r.n_in;
-      whole = !spliced && starts[a - 1] == k;
     }
   }
   t.del(k, 5);
-  return insert_elements(t, k, name, n, arg, v, whole, spliced) - 1;
+  return insert_elements(t, k, name, n, arg, v) - 1;
 }
 
 // M: apply('sq', 3), where apply calls feval(fname, x): a string that names a
@@ -277,7 +296,7 @@ void resolve_identifiers(parser_t& p) {
     if (call_directive) {
       symbol_info record = p.table->entry_info(e);
       p.table->add(name.c_str(), SYM_FEVAL, record);
-    } else if (is_variable(*p.table, e) && (p.table->entry_info(e).type_code & CELL_BIT)) {
+    } else if (is_variable(*p.table, e)) {
       k = expand_cell(p, k);
     }
   }
@@ -407,7 +426,7 @@ void check_call_counts(parser_t& p) {
   }
 }
 
-// M: f(a,x,y) with f(a,varargin)  ->  f(a,(CL(x),y))
+// M: f(a,x,y) with f(a,varargin)  ->  f(a,(CL(x),y))      M: f(a,c{:})  ->  f(a,c)
 // M: f(a) with f(a,varargin)      ->  f(a,Cell()), an empty varargin
 void pack_varargin(parser_t& p) {
   tokens_t& t = p.statement;
@@ -429,8 +448,12 @@ void pack_varargin(parser_t& p) {
     }
     if (m < n) continue;
     int s = starts[n - 1];
-    int c = t.istype(s, T_NAME) ? p.table->lookup(t.gettext(s), SYM_ANY_VARIABLE) : -1;
-    if (c >= 0 && (p.table->entry_info(c).type_code & CELL_BIT) && !t.is(s + 1, "[")) continue;
+    if (m == n && t.is(s, "splice") && closing_bracket(t, s + 1) + 1 == starts[m]) {
+      // M: h(a, c{:}): the cell itself is the varargin.
+      t.del(closing_bracket(t, s + 1), 1);
+      t.del(s, 2);
+      continue;
+    }
     t.ins(starts[m], ")", ')');
     t.ins(m > n ? starts[n] - 1 : starts[m], ")", ')');
     t.ins(s, "(", '(');

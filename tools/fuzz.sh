@@ -69,6 +69,11 @@ done > "$out/stale-$target"
 xargs -0 -r -n 2 -P 2 sh -c 'clang++ @"$0" -c "$1" -o "$2"' "$out/flags-$target" < "$out/stale-$target"
 clang++ "${flags[@]}" -fsanitize=fuzzer -o "$out/fuzz_$target" "${objects[@]}"
 
+# A translation keeps its tables until the process ends, so libFuzzer's leak
+# check after every input would scan the heap each time (half the run's time);
+# the translator is a short-lived process, and LeakSanitizer still checks at exit.
+leaks=()
+[ "$target" = translate ] && leaks=(-detect_leaks=0)
 cd "$out"
 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-  "./fuzz_$target" -runs="$runs" -max_len=4096 -print_final_stats=1 "$@" "$corpus"
+  "./fuzz_$target" -runs="$runs" -max_len=4096 -print_final_stats=1 "${leaks[@]}" "$@" "$corpus"

@@ -125,6 +125,10 @@ class Gen:
             for n, t in env.items():
                 if t.kind == 'cell' and t.elems:
                     opts += ['%s{%d}' % (n, i + 1) for i, e in enumerate(t.elems) if e.kind == 'num' and e.r == 1 and e.c == 1]
+                    # Comma lists of number rows joined in a literal.
+                    if all(e.kind == 'num' and (e.r == 1 or (e.r == 0 and e.c == 0)) for e in t.elems):
+                        k = self.rng.randint(1, len(t.elems))
+                        opts += ['sum([%s{:}])' % n, 'numel([%s{:}, 1])' % n, 'sum([0 %s{[%d end]}])' % (n, k)]
                 if t.kind == 'struct':
                     opts += ['%s.%s' % (n, f) for f, e in t.fields.items() if e.kind == 'num' and e.r == 1 and e.c == 1]
             if opts:

@@ -184,13 +184,19 @@ cbuild_t&& operator,(cbuild_t&& b, splice_t s) {
   return std::move(b);
 }
 
+// c{:} in a matrix literal: the cell's elements join the row one by one.
+static void push_elements(mbuild_t& b, const Cell& c) {
+  for (double k = 1; k <= c.numel(); k++) b.rows.back().push_back(c.elem(k));
+}
+
 // A cell among the elements of a matrix literal is held whole, as the
-// builder's chain holds it.
+// builder's chain holds it; c{:} (splice) gives its elements side by side.
 Mat concat_matrix(std::initializer_list<piece_t> pieces) {
   mbuild_t b;
   b.rows.emplace_back();
   for (const piece_t& p : pieces) {
     if (p.kind == piece_t::row_break) b.rows.emplace_back();
+    else if (p.kind == piece_t::spliced) push_elements(b, p.c);
     else b.rows.back().push_back(p.kind == piece_t::cell ? Mat(p.c) : p.m);
   }
   return b;
@@ -236,6 +242,13 @@ Mat BRN(int rows, int cols, std::initializer_list<double> numbers) {
 zl::mbuild_t BR(const Mat& x) {
   zl::mbuild_t b;
   b.rows.emplace_back(1, x);
+  return b;
+}
+
+zl::mbuild_t BR(zl::splice_t s) {
+  zl::mbuild_t b;
+  b.rows.emplace_back();
+  zl::push_elements(b, s.c);
   return b;
 }
 

@@ -184,8 +184,11 @@ const golden_case cases[] = {
      "{zl::no_output_t zv_call; h(rd(a,\"'a' undefined near line 3, column 3\"),rd(c,\"'c' undefined near line 3, column 5\"));}\n"},
     {"cell list after the named inputs of a varargin function", "%#cell c\n%#declare a x\nh(a,x,c{:});\n",
      "{zl::no_output_t zv_call; h(rd(a,\"'a' undefined near line 3, column 3\"),(CL(rd(x,\"'x' undefined near line 3, column 5\")),splice(rd(c,\"'c' undefined near line 3, column 7\"))));}\n"},
-    {"cell list outside a call", "%#cell c\ny = [c{:}];\n",
-     "y=BR(c.br(1));\n"},
+    {"cell lists in literals", "%#cell c\n%#declare k\ny = [c{:}];\nz = {1, c{k}};\n",
+     "y=BR(splice(rd(c,\"'c' undefined near line 3, column 6\")));\nz=CL(1.0,splice(c(rd(k,\"'k' undefined near line 4, column 11\"))));\n"},
+    {"cell element by a subscript into varargin", "%#cell c\n%#declare a k\nh(a,c{k});\nh(a,-c{k});\n",
+     "{zl::no_output_t zv_call; h(rd(a,\"'a' undefined near line 3, column 3\"),c(rd(k,\"'k' undefined near line 3, column 7\")));}\n"
+     "{zl::no_output_t zv_call; h(a,(CL(-c.br(k))));}\n"},
     {"constant range of cells", "%#cell c\ng(c{2:2:6});\n",
      "{zl::no_output_t zv_call; g(c.br(2),c.br(4),c.br(6));}\n"},
     {"varargin packing", "%#declare a x y\nh(a,x,y);\n",
