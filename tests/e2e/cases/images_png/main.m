@@ -49,6 +49,23 @@ printf('largest difference %.2e\n', max(abs(d(:) - ramp(:))));
 gd = rgb2gray(cat(3, ramp(:, 1:3), ramp(:, 2:4), ramp(:, 4:6)))
 warm = rgb2gray([1 0 0; 0 1 0; 0 0 1; 0.5 0.5 0.5])
 
+% A colour image of doubles and a uint16 one keep 16 bits; an int8 one is refused.
+hues = cat(3, ramp, flipud(ramp), 0.5 * ramp);
+imwrite(hues, 'hues.png');
+h2 = imread('hues.png');
+show('hues', h2);
+disp(h2(:, :, 3))
+depth = uint16([0 300; 65535 4095]);
+imwrite(depth, 'depth.png', 'png');
+[d2, map, alpha] = imread('depth.png');
+show('depth', d2);
+printf('same %d, alpha %s\n', isequal(d2, depth), mat2str(size(alpha)));
+try
+  imwrite(int8([1 2; 3 4]), 'signed.png');
+catch err
+  disp(err.message)
+end
+
 % The photo Octave wrote: RGB with an alpha channel.
 [photo, map, alpha] = imread('sunset.png');
 show('sunset', photo);
@@ -68,3 +85,5 @@ end
 delete('gradient.png');
 delete('board.png');
 delete('ramp.png');
+delete('hues.png');
+delete('depth.png');
