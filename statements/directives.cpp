@@ -275,10 +275,15 @@ void statement_only_forms(parser_t& p) {
 
 // M: s = warning('off', id)  ->  s = warning_state('off', id)
 // M: [az, el] = view  ->  [az, el] = view_angles
+// M: [c, h] = contour(z)  ->  [c, h] = contour_matrix(z)
 // The forms of statement-only library functions that give a value (the state
-// before the call, the current angles); the statement forms have no result.
+// before the call, the current angles, the contour matrix); the statement
+// forms have no result.
 void valued_forms(parser_t& p) {
-  static const char* const forms[][2] = {{"warning", "warning_state"}, {"view", "view_angles"}};
+  static const char* const forms[][2] = {{"warning", "warning_state"},
+                                                {"view", "view_angles"},
+                                                {"contour", "contour_matrix"},
+                                                {"contourf", "contourf_matrix"}};
   tokens_t& t = p.statement;
   int eq = t.find("=");
   if (p.scan_only || eq < 1 || !t.istype(eq + 1, T_NAME)) return;

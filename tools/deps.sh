@@ -9,6 +9,8 @@ need=(cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev liblapack-dev li
       zlib1g-dev libfltk1.3-dev xvfb xdotool imagemagick)
 # The makefile test builds through ccache, as a user may (make CXX="ccache g++").
 need+=(ccache)
+# imread and imwrite read and write PNG files through libpng.
+need+=(libpng-dev)
 # The host tests: Octave with its mex (octave-dev) loads a MEX file and computes
 # the expected values; Free Pascal and GNAT build the DLL's Pascal and Ada clients.
 need+=(octave octave-dev fp-compiler gnat)

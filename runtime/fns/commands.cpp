@@ -40,6 +40,10 @@ void pauseM() {
   zl_stdout().flush();
   std::getchar();
 }
+Mat waitforbuttonpress() {
+  pauseM();
+  return Mat(m_type(1));
+}
 void pauseM(const Mat& t) {
   if (t.isstr()) {
     std::string state = zl::text_of(t);

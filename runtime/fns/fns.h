@@ -642,6 +642,9 @@ void format(); void format(const Mat& mode);
 // of the input; more on/off, clc and echo on/off have nothing to do in a
 // compiled program.
 void pauseM(); void pauseM(const Mat& t);
+// waitforbuttonpress waits as pause alone does; the key read gives 1, as a key
+// pressed in a figure does.
+Mat waitforbuttonpress();
 void more(); void more(const Mat& state);
 void clc();
 void echo(); void echo(const Mat& state);
@@ -682,6 +685,16 @@ Mat intmax(); Mat intmax(const Mat& cls);   // intmax('int16'), intmax(int8(1))
 Mat intmin(); Mat intmin(const Mat& cls);
 Mat idivide(const Mat& a, const Mat& b); Mat idivide(const Mat& a, const Mat& b, const Mat& op);
 Mat typecast(const Mat& x, const Mat& cls);
+
+// ---- images (fns/images.cpp): PNG files as uint8, uint16 or logical arrays ----
+Mat imread(const Mat& file); Mat imread(const Mat& file, const Mat& fmt);
+void imread(const Mat& file, i_o_t, Mat& img, Mat& map);
+void imread(const Mat& file, i_o_t, Mat& img, Mat& map, Mat& alpha);
+void imread(const Mat& file, const Mat& fmt, i_o_t, Mat& img, Mat& map);
+void imread(const Mat& file, const Mat& fmt, i_o_t, Mat& img, Mat& map, Mat& alpha);
+void imwrite(const Cell& args);  // imwrite(img, 'f.png'), imwrite(img, 'f.png', 'Alpha', a)
+Mat rgb2gray(const Mat& rgb);
+Mat im2double(const Mat& img); Mat im2double(const Mat& img, const Mat& type);  // type 'indexed'
 
 // ---- bit operations (fns/bitops.cpp) ----
 Mat bitand_(const Mat& a, const Mat& b);

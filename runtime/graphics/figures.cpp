@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/structs.h"
 #include "fns/util.h"
 #include "graphics/graphics.h"
 #include "graphics/objects.h"
@@ -240,17 +241,69 @@ Mat gca() { return handle_value(current_axes().handle); }
 Mat gco() { return Mat(nop_t()); }
 
 // set(h, 'Prop', v, ...) on every handle of h; a struct of pairs is not taken.
+// set(h, 'Prop', v, ...) and set(h, s): each field of the structure s a property.
 Mat set(const Cell& args) {
   std::vector<Mat> a = elements_of(args);
   if (a.empty()) rt_error("Invalid call to set");
-  for (double h : values_of(a[0])) set_pairs(object(h, "set"), a, 1, "set");
+  for (double h : values_of(a[0])) {
+    gobj& o = object(h, "set");
+    if (a.size() == 2 && held_struct(a[1])) {
+      const struct_array& s = unboxed_struct(a[1]);
+      if (s.numel() != 1) rt_error("set: struct array must be scalar");
+      for (std::size_t f = 0; f < s.names.size(); ++f) set(o, s.names[f], s.at(int(f), 0));
+    } else {
+      set_pairs(o, a, 1, "set");
+    }
+  }
   return Mat(nop_t());
 }
 
+namespace {
+
+// get(h): every property as a structure whose fields are the names in lower
+// case, as M gives them: the properties every object has first (with M's
+// defaults where the object holds none), then the object's own in
+// alphabetical order.
+Mat all_properties(const gobj& o) {
+  static const char* const common[][2] = {
+      {"beingdeleted", "off"}, {"busyaction", "queue"}, {"buttondownfcn", ""}, {"children", ""},
+      {"clipping", "on"}, {"contextmenu", ""}, {"createfcn", ""}, {"deletefcn", ""},
+      {"handlevisibility", "on"}, {"hittest", "on"}, {"interruptible", "on"}, {"parent", ""},
+      {"pickableparts", "visible"}, {"selected", "off"}, {"selectionhighlight", "on"}, {"tag", ""},
+      {"type", ""}, {"userdata", ""}, {"visible", "on"}};
+  std::vector<std::string> own = {"children", "parent", "type"};
+  for (const auto& p : o.props) own.push_back(lower(p.first));
+  std::sort(own.begin(), own.end());
+  own.erase(std::unique(own.begin(), own.end()), own.end());
+  struct_array s;
+  for (const auto& c : common) {
+    bool held = std::binary_search(own.begin(), own.end(), std::string(c[0]));
+    Mat dflt = *c[1] ? str(c[1]) : std::string(c[0]) == "tag" ? str("") : Mat(real_mat(0, 0));
+    s.values[s.add(c[0])].re_w()[0] = held ? get(o, c[0]) : dflt;
+  }
+  for (const std::string& n : own)
+    if (s.find(n) < 0) s.values[s.add(n)].re_w()[0] = get(o, n);
+  return boxed(s);
+}
+
+}  // namespace
+
+// get(h, 'Prop'), get(h, {'P1', 'P2'}) (a cell: one row per handle), get(h).
 Mat get(const Cell& args) {
   std::vector<Mat> a = elements_of(args);
-  if (a.size() != 2 || !is_text(a[1])) rt_error("Invalid call to get");
+  if (a.empty() || a.size() > 2) rt_error("Invalid call to get");
   std::vector<double> hs = values_of(a[0]);
+  if (a.size() == 1) {
+    if (hs.size() != 1) rt_error("get: all the properties of several objects at once are not supported");
+    return all_properties(object(hs[0], "get"));
+  }
+  if (a[1].box_ && held_cell(a[1])) {
+    std::vector<Mat> names = elements_of(unboxed(a[1])), vals;
+    for (const Mat& n : names)
+      for (double h : hs) vals.push_back(get(object(h, "get"), text_of(n)));
+    return boxed(cell_of(int(hs.size()), int(names.size()), vals));
+  }
+  if (!is_text(a[1])) rt_error("Invalid call to get");
   std::string name = text_of(a[1]);
   if (hs.size() == 1) return get(object(hs[0], "get"), name);
   std::vector<Mat> vals;

@@ -49,6 +49,11 @@ Mat bar(const Cell& args); Mat barh(const Cell& args);
 Mat fill(const Cell& args); Mat patch(const Cell& args);
 Mat surf(const Cell& args); Mat mesh(const Cell& args); Mat pcolor(const Cell& args);
 Mat contour(const Cell& args); Mat contourf(const Cell& args);
+// c = contour(...), [c, h] = contour(...): the contour matrix and the group's handle.
+Mat contour_matrix(const Cell& args); void contour_matrix(const Cell& args, i_o_t, Mat& c, Mat& h);
+Mat contourf_matrix(const Cell& args); void contourf_matrix(const Cell& args, i_o_t, Mat& c, Mat& h);
+// c = contourc(z), contourc(x, y, z, n), [c, lev] = contourc(...): the contour matrix alone.
+Mat contourc(const Cell& args); void contourc(const Cell& args, i_o_t, Mat& c, Mat& lev);
 Mat quiver(const Cell& args);
 Mat imagesc(const Cell& args); Mat image(const Cell& args); Mat imshow(const Cell& args);
 Mat colormap(); Mat colormap(const Cell& args);  // colormap(jet), colormap('gray'), map = colormap

@@ -76,6 +76,10 @@ bool image_axes(const gobj& ax);
 // The figure's colormap functions (colormaps.cpp): n x 3 maps.
 Mat colormap_named(const std::string& name, int n);
 
+// The contour matrix of z at the levels (contours.cpp): x and y are the grid's
+// vectors or meshgrid matrices ([] for 1:n); who names the function in errors.
+Mat contour_matrix_of(const Mat& x, const Mat& y, const Mat& z, const std::vector<double>& levels, const char* who);
+
 // Rendering (gnuplot.cpp): the figure written as a file of the given format
 // ("png", "svg", "pdf", "eps") at dpi dots per inch (0: the format's default).
 void render(const gobj& fig, const std::string& format, const std::string& file, double dpi,

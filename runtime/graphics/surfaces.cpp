@@ -58,8 +58,29 @@ Mat surface_of(const Cell& args, const char* who, surface_kind kind) {
   return handles({&s});
 }
 
-// contour(z), contour(x, y, z), then a count of levels or the levels, a spec.
-Mat contour_of(const Cell& args, const char* who, bool filled) {
+// The contour matrix of contourf: the grid widened by one cell on each side
+// where z is -Inf, so that the lines close around the filled regions.
+Mat filled_contour_matrix(const Mat& x, const Mat& y, const Mat& z, const std::vector<double>& levels) {
+  int m = z.rows(), n = z.cols();
+  if (m < 2 || n < 2) rt_error("contourf: Z data must have at least 2 rows and 2 columns");
+  auto widened = [](const std::vector<double>& v) {
+    std::vector<double> w{2 * v[0] - v[1]};
+    w.insert(w.end(), v.begin(), v.end());
+    w.push_back(2 * v.back() - v[v.size() - 2]);
+    return row_of(w);
+  };
+  std::vector<double> xs, ys;
+  for (int j = 0; j < n; ++j) xs.push_back(double(x.re()[std::size_t(j) * m]));
+  for (int i = 0; i < m; ++i) ys.push_back(double(y.re()[std::size_t(i)]));
+  Mat z0 = filled_with(m + 2, n + 2, -INFINITY);
+  for (int j = 0; j < n; ++j)
+    for (int i = 0; i < m; ++i) z0.re_w()[std::size_t(i + 1) + std::size_t(j + 1) * (m + 2)] = z.re()[std::size_t(i) + std::size_t(j) * m];
+  return contour_matrix_of(widened(xs), widened(ys), z0, levels, "contourf");
+}
+
+// contour(z), contour(x, y, z), then a count of levels or the levels, a spec;
+// matrix (when not null) gets the contour matrix.
+Mat contour_of(const Cell& args, const char* who, bool filled, Mat* matrix) {
   plot_args p = take_axes(args);
   std::size_t nd = data_count(p.a, 4), rest = nd;
   Mat levels;
@@ -68,17 +89,25 @@ Mat contour_of(const Cell& args, const char* who, bool filled) {
   grid_of(p.a, nd, x, y, z, who);
   gobj& g = add_object(*p.ax, "hggroup", "contour");
   set(g, "XData", x), set(g, "YData", y), set(g, "ZData", z);
-  std::vector<double> zv = values_of(z);
-  double lo = *std::min_element(zv.begin(), zv.end()), hi = *std::max_element(zv.begin(), zv.end());
   std::vector<double> list;
   if (levels.numel() > 1) {
     list = values_of(levels);
   } else {
-    // n levels (10 without a count) spread over the range, the extremes left out.
+    // n levels (10 without a count) spread over the finite values, from the
+    // lowest value on, the highest left out.
+    std::vector<double> zv;
+    for (double v : values_of(z))
+      if (!std::isinf(v)) zv.push_back(v);
+    if (zv.empty()) zv.push_back(NAN);
+    double lo = *std::min_element(zv.begin(), zv.end()), hi = *std::max_element(zv.begin(), zv.end());
     int n = levels.isempty() ? 10 : int(levels.r);
-    for (int k = 1; k <= n; ++k) list.push_back(lo + (hi - lo) * k / (n + 1));
+    list = values_of(linspace(Mat(m_type(lo)), Mat(m_type(hi)), Mat(m_type(n + 2))));
+    list.pop_back();
   }
+  std::sort(list.begin(), list.end());
+  list.erase(std::unique(list.begin(), list.end()), list.end());
   g.props.push_back({"LevelList", row_of(list)});
+  if (matrix) *matrix = filled ? filled_contour_matrix(x, y, z, list) : contour_matrix_of(x, y, z, list, who);
   g.props.push_back({"Fill", str(filled ? "on" : "off")});
   // Lines take the colours of their levels; filled contours are outlined in black.
   set(g, "EdgeColor", filled ? rgb(0, 0, 0) : str("flat"));
@@ -122,8 +151,20 @@ Mat image_of(const Cell& args, const char* who, bool scaled) {
 Mat surf(const Cell& args) { return surface_of(args, "surf", faces); }
 Mat mesh(const Cell& args) { return surface_of(args, "mesh", wires); }
 Mat pcolor(const Cell& args) { return surface_of(args, "pcolor", flat); }
-Mat contour(const Cell& args) { return contour_of(args, "contour", false); }
-Mat contourf(const Cell& args) { return contour_of(args, "contourf", true); }
+Mat contour(const Cell& args) { return contour_of(args, "contour", false, nullptr); }
+Mat contourf(const Cell& args) { return contour_of(args, "contourf", true, nullptr); }
+Mat contour_matrix(const Cell& args) {
+  Mat c;
+  contour_of(args, "contour", false, &c);
+  return c;
+}
+void contour_matrix(const Cell& args, i_o_t, Mat& c, Mat& h) { h = contour_of(args, "contour", false, &c); }
+Mat contourf_matrix(const Cell& args) {
+  Mat c;
+  contour_of(args, "contourf", true, &c);
+  return c;
+}
+void contourf_matrix(const Cell& args, i_o_t, Mat& c, Mat& h) { h = contour_of(args, "contourf", true, &c); }
 
 // quiver(u, v), quiver(x, y, u, v), with a scale or a spec after them.
 Mat quiver(const Cell& args) {

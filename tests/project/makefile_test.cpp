@@ -234,7 +234,7 @@ TEST_F(makefile_test, mex_mode_writes_the_mex_line_and_queues_nothing) {
   EXPECT_EQ(commands, "");
   EXPECT_EQ(read_text("prog.rsp"),
             "mex a.cxx b.o -lzrlib0 -I/opt/zorvex/ -L/opt/zorvex/ -v -I. -Uunix -Ulinux -lpcre2-8 -llapack "
-            "-lblas -lfftw3 -lz\n");
+            "-lblas -lfftw3 -lpng -lz\n");
 }
 
 // A DLL or IDL module is a shared object: its units compile position-independent

@@ -139,10 +139,13 @@ TEST_F(reserved_test, shipped_entries_have_valid_types_and_function_records) {
     if (table.entry_kind(e) != SYM_RESERVED_FUNCTION) continue;
     functions++;
     EXPECT_EQ(r.type_code, datatypes.function_type()) << table.entry_name(e);
-    // clc and beep take nothing and give nothing; tic's timer id is taken
-    // by assignment only, so that a tic statement shows nothing.
+    // clc and beep take nothing and give nothing; tic's timer id and the key
+    // of waitforbuttonpress are taken by assignment only, so that their
+    // statements show nothing.
     std::string name = table.entry_name(e);
-    EXPECT_TRUE(r.n_in > 0 || r.n_out > 0 || name == "clc" || name == "tic" || name == "beep") << name;
+    EXPECT_TRUE(r.n_in > 0 || r.n_out > 0 || name == "clc" || name == "tic" || name == "beep" ||
+                name == "waitforbuttonpress")
+        << name;
   }
   EXPECT_GT(functions, 50);
   const char* const builtins[] = {"disp", "fprintf", "sprintf", "zeros", "ones", "size",
