@@ -3,6 +3,7 @@
 #include <cmath>
 #include <random>
 
+#include "core/sparse.h"
 #include "fns/util.h"
 
 namespace zl {
@@ -387,6 +388,7 @@ Cell reshape(const Cell& x, const Mat& r, const Mat& c, const Cell& more) {
 
 Mat diag(const Mat& x) { return diag(x, Mat(0.0)); }
 Mat diag(const Mat& x, const Mat& k) {
+  if (zl::held_sparse(x)) return sparse(diag(zl::dense(x), k));
   int off = int(zl::scalar_of(k, "diag"));
   if (x.rows() == 0 && x.cols() == 0) return x;
   if (x.rows() == 1 || x.cols() == 1) {

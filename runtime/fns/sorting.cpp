@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/sparse.h"
 #include "fns/util.h"
 
 namespace zl {
@@ -196,6 +197,24 @@ static Mat found(const Mat& x, const vec& v) {
 
 static void find_all(const Mat& x, long n, Mat& r, Mat& c, Mat* v, bool last = false) {
   vec rs, cs, vs;
+  if (held_sparse(x)) {
+    if (n >= 0 || last) return find_all(dense(x), n, r, c, v, last);
+    // The stored elements are the nonzero ones, in column order.
+    const sparse_t& s = sparse_of(x);
+    for (int j = 0; j < s.n; ++j)
+      for (int p = s.jc[j]; p < s.jc[j + 1]; ++p) {
+        rs.push_back(s.ir[p] + 1);
+        cs.push_back(j + 1);
+        vs.push_back(s.v[p]);
+      }
+    Mat shape;
+    shape.m_ = s.m;
+    shape.n_ = s.n;
+    r = found(shape, rs);
+    c = found(shape, cs);
+    if (v) *v = found(shape, vs);
+    return;
+  }
   for (std::size_t k : nonzeros(x, n, last)) {
     rs.push_back(double(k % x.rows()) + 1);
     cs.push_back(double(k / x.rows()) + 1);
@@ -245,6 +264,11 @@ static Mat running_value(const Mat& x, const Mat* dim, bool largest, const char*
 }
 
 static Mat find_index(const Mat& x, long n, bool last) {
+  if (held_sparse(x)) {
+    Mat r, c;
+    find_all(x, n, r, c, nullptr, last);
+    return ::plus(r, ::times(::minus(c, Mat(m_type(1))), Mat(m_type(sparse_of(x).m))));
+  }
   std::vector<double> v;
   for (std::size_t k : nonzeros(x, n, last)) v.push_back(double(k) + 1);
   return found(x, v);
