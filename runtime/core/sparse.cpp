@@ -97,28 +97,34 @@ void drop_sparse_box(box_t* b) { delete static_cast<sparsebox_t*>(b); }
 
 sparse_t from_triplets(int m, int n, const std::vector<int>& i, const std::vector<int>& j,
                        const std::vector<double>& v) {
-  // Counting sort by column, then by row within each column, summing duplicates.
+  // Two counting sorts, by row and then stably by column, leave the triplets
+  // in column order with rows ascending and duplicates side by side, in their
+  // given order (so that they are summed as M sums them).
   std::size_t nz = v.size();
-  std::vector<int> count(std::size_t(n) + 1, 0);
-  for (std::size_t t = 0; t < nz; ++t) ++count[std::size_t(j[t]) + 1];
-  std::partial_sum(count.begin(), count.end(), count.begin());
-  std::vector<int> order(nz);
-  std::vector<int> next(count.begin(), count.end() - 1);
-  for (std::size_t t = 0; t < nz; ++t) order[std::size_t(next[std::size_t(j[t])]++)] = int(t);
+  auto sorted_by = [nz](const std::vector<int>& key, int extent, const std::vector<int>* within) {
+    std::vector<int> start(std::size_t(extent) + 1, 0), order(nz);
+    for (std::size_t t = 0; t < nz; ++t) ++start[std::size_t(key[t]) + 1];
+    std::partial_sum(start.begin(), start.end(), start.begin());
+    for (std::size_t s = 0; s < nz; ++s) {
+      int t = within ? (*within)[s] : int(s);
+      order[std::size_t(start[std::size_t(key[std::size_t(t)])]++)] = t;
+    }
+    return order;
+  };
+  std::vector<int> by_row = sorted_by(i, m, nullptr);
+  std::vector<int> order = sorted_by(j, n, &by_row);
   sparse_t out(m, n);
   out.ir.reserve(nz);
   out.v.reserve(nz);
-  std::vector<int> col;
+  std::size_t t = 0;
   for (int c = 0; c < n; ++c) {
-    col.assign(order.begin() + count[c], order.begin() + count[c + 1]);
-    std::stable_sort(col.begin(), col.end(), [&](int x, int y) { return i[x] < i[y]; });
-    for (std::size_t t = 0; t < col.size();) {
-      int r = i[col[t]];
+    while (t < nz && j[std::size_t(order[t])] == c) {
+      int r = i[std::size_t(order[t])];
       double sum = 0;
-      for (; t < col.size() && i[col[t]] == r; ++t) sum += v[col[t]];
+      for (; t < nz && j[std::size_t(order[t])] == c && i[std::size_t(order[t])] == r; ++t) sum += v[std::size_t(order[t])];
       if (sum != 0) out.ir.push_back(r), out.v.push_back(sum);
     }
-    out.jc[c + 1] = int(out.v.size());
+    out.jc[std::size_t(c) + 1] = int(out.v.size());
   }
   return out;
 }

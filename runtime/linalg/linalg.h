@@ -56,9 +56,11 @@ struct lsparse {
   const std::vector<int>& ir;
   const std::vector<double>& v;
 };
-// X = A\B for nrhs columns of B (column-major), as Octave's sparse solve:
-// CHOLMOD's Cholesky factor when A is symmetric with a positive diagonal and
-// positive definite, else UMFPACK's LU; warns as the dense solves do.
+// X = A\B for nrhs columns of B (column-major), as Octave's sparse solve: a
+// diagonal A element by element, a tridiagonal one by LAPACK's dptsv or
+// dgtsv, CHOLMOD's Cholesky factor when A is symmetric with a positive
+// diagonal and positive definite, else UMFPACK's LU; warns as the dense
+// solves do.
 std::vector<double> sparse_solve(const lsparse& a, const std::vector<double>& b, int nrhs);  // A\B: LU when square, else minimum-norm least squares
 lmat mrdivide(const lmat& a, const lmat& b);  // A/B = (B.'\A.').'
 lmat inv(const lmat& a);

@@ -1,6 +1,8 @@
-// Square sparse systems on SuiteSparse, as Octave solves them: a symmetric
-// matrix with a positive diagonal by CHOLMOD's Cholesky factor when it is
-// positive definite, any other one by UMFPACK's LU.
+// Square sparse systems as Octave solves them: a diagonal matrix element by
+// element, a tridiagonal one by LAPACK (dptsv when it is symmetric with a
+// positive diagonal and positive definite, else dgtsv), a symmetric matrix
+// with a positive diagonal by CHOLMOD's Cholesky factor when it is positive
+// definite, any other one by UMFPACK's LU.
 #include <suitesparse/cholmod.h>
 #include <suitesparse/umfpack.h>
 
@@ -8,11 +10,67 @@
 #include <numeric>
 
 #include "base/rterror.h"
-#include "linalg/linalg.h"
+#include "linalg/lapack.h"
 
 namespace zl {
 
 namespace {
+
+// The widest distance of a stored element below and above the diagonal.
+void bands(const lsparse& a, int& lower, int& upper) {
+  lower = upper = 0;
+  for (int j = 0; j < a.n; ++j)
+    for (int p = a.jc[j]; p < a.jc[j + 1]; ++p) {
+      lower = std::max(lower, a.ir[p] - j);
+      upper = std::max(upper, j - a.ir[p]);
+    }
+}
+
+// The three diagonals of a matrix whose elements lie on them: the main one
+// d, the one below dl and the one above du (zero where nothing is stored).
+void diagonals(const lsparse& a, std::vector<double>& d, std::vector<double>& dl, std::vector<double>& du) {
+  d.assign(std::size_t(a.n), 0.0);
+  dl.assign(std::size_t(std::max(a.n - 1, 1)), 0.0);
+  du.assign(dl.size(), 0.0);
+  for (int j = 0; j < a.n; ++j)
+    for (int p = a.jc[j]; p < a.jc[j + 1]; ++p) {
+      int r = a.ir[p];
+      if (r == j) d[std::size_t(j)] = a.v[p];
+      else if (r == j + 1) dl[std::size_t(j)] = a.v[p];
+      else du[std::size_t(r)] = a.v[p];
+    }
+}
+
+// A diagonal matrix: each unknown alone; a zero on the diagonal warns.
+std::vector<double> diagonal_solve(const lsparse& a, const std::vector<double>& b, int nrhs) {
+  std::vector<double> d, dl, du, x(b.size());
+  diagonals(a, d, dl, du);
+  std::size_t n = std::size_t(a.n);
+  for (std::size_t i = 0; i < n; ++i)
+    for (int k = 0; k < nrhs; ++k) x[k * n + i] = b[k * n + i] / d[i];
+  if (std::find(d.begin(), d.end(), 0.0) != d.end()) warn_singular(0);
+  return x;
+}
+
+// A tridiagonal matrix: dptsv for a symmetric one with a positive diagonal
+// while it factors, else dgtsv with partial pivoting.
+std::vector<double> tridiagonal_solve(const lsparse& a, const std::vector<double>& b, int nrhs) {
+  int n = a.n, info = 0;
+  std::vector<double> d, dl, du;
+  diagonals(a, d, dl, du);
+  bool spd = true;
+  for (int i = 0; i < n && spd; ++i) spd = d[std::size_t(i)] > 0 && (i + 1 == n || dl[std::size_t(i)] == du[std::size_t(i)]);
+  std::vector<double> x = b;
+  if (spd) {
+    std::vector<double> dd = d, ee = dl;
+    dptsv_(&n, &nrhs, dd.data(), ee.data(), x.data(), &n, &info);
+    if (info == 0) return x;
+    x = b;
+  }
+  dgtsv_(&n, &nrhs, dl.data(), d.data(), du.data(), x.data(), &n, &info);
+  if (info != 0) warn_singular(0);
+  return x;
+}
 
 bool symmetric_positive_diagonal(const lsparse& a) {
   // The transpose's columns, filled in row order, must repeat the matrix's own.
@@ -102,6 +160,10 @@ void umfpack_solve_into(const lsparse& a, const std::vector<double>& b, int nrhs
 std::vector<double> sparse_solve(const lsparse& a, const std::vector<double>& b, int nrhs) {
   std::vector<double> x;
   if (a.n == 0 || nrhs == 0) return std::vector<double>(b.size(), 0.0);
+  int lower, upper;
+  bands(a, lower, upper);
+  if (lower == 0 && upper == 0) return diagonal_solve(a, b, nrhs);
+  if (lower <= 1 && upper <= 1) return tridiagonal_solve(a, b, nrhs);
   if (!symmetric_positive_diagonal(a) || !cholmod_solve_into(a, b, nrhs, x)) umfpack_solve_into(a, b, nrhs, x);
   return x;
 }

@@ -24,6 +24,10 @@ Mat s33() { return sparse(row(1, 2, 3, 1, 3), row(1, 2, 3, 1, 1), row(4, -1, 2, 
 // The 1-D Laplacian of order 5 (symmetric positive definite) and a nonsymmetric neighbour.
 Mat lap() { return spdiags(repmat((BR(-1.0), 2.0, -1.0), 5.0, 1.0), row(-1, 0, 1), 5.0, 5.0); }
 Mat conv() { return spdiags(repmat((BR(-1.5), 2.0, -0.5), 5.0, 1.0), row(-1, 0, 1), 5.0, 5.0); }
+// A periodic 4x4 system (not tridiagonal): symmetric positive definite, and
+// a nonsymmetric one of the same pattern.
+Mat ring() { return sparse((BR(4.0), 1.0, 0.0, 1.0, semi, 1.0, 4.0, 1.0, 0.0, semi, 0.0, 1.0, 4.0, 1.0, semi, 1.0, 0.0, 1.0, 4.0)); }
+Mat skew() { return sparse((BR(4.0), 2.0, 0.0, 1.0, semi, 1.0, 4.0, 2.0, 0.0, semi, 0.0, 1.0, 4.0, 2.0, semi, 2.0, 0.0, 1.0, 4.0)); }
 
 const fns_test::row_t construct_rows[] = {
     R("1|sparse([1 2 3 1 3], [1 2 3 1 1], [4 -1 2 1 5])", show(s33())),
@@ -94,13 +98,17 @@ const fns_test::row_t operator_rows[] = {
 
 TEST_F(SparseTest, OperatorsMatchOctave) { fns_test::check_rows(operator_rows); }
 
-// The Cholesky path (a symmetric positive definite matrix), the LU path, the
-// transposed solve of / and the errors.
+// The paths of the solve: diagonal, tridiagonal (symmetric positive definite
+// or not), Cholesky (a symmetric positive definite matrix) and LU, the
+// transposed solve of /, and the errors.
 const fns_test::row_t solve_rows[] = {
     R("1|spdiags(repmat([-1 2 -1], 5, 1), [-1 0 1], 5, 5) \\ [1; 2; 3; 4; 5]", show(mldivide(lap(), col(1, 2, 3, 4, 5)))),
     R("1|spdiags(repmat([-1.5 2 -0.5], 5, 1), [-1 0 1], 5, 5) \\ [1 0; 2 0; 3 1; 4 0; 5 0]",
       show(mldivide(conv(), (BR(1.0), 0.0, semi, 2.0, 0.0, semi, 3.0, 1.0, semi, 4.0, 0.0, semi, 5.0, 0.0)))),
     R("1|[1 2 3 4 5] / spdiags(repmat([-1.5 2 -0.5], 5, 1), [-1 0 1], 5, 5)", show(mrdivide(row(1, 2, 3, 4, 5), conv()))),
+    R("1|sparse([4 1 0 1; 1 4 1 0; 0 1 4 1; 1 0 1 4]) \\ [1; 2; 3; 4]", show(mldivide(ring(), col(1, 2, 3, 4)))),
+    R("1|sparse([4 2 0 1; 1 4 2 0; 0 1 4 2; 2 0 1 4]) \\ [1; 2; 3; 4]", show(mldivide(skew(), col(1, 2, 3, 4)))),
+    R("1|sparse([2 0; 0 4]) \\ [1 2; 3 4]", show(mldivide(sparse((BR(2.0), 0.0, semi, 0.0, 4.0)), (BR(1.0), 2.0, semi, 3.0, 4.0)))),
     R("1|speye(3) \\ ones(2, 1)", show(mldivide(speye(3.0), ones(2.0, 1.0)))),
     R("1|sparse(0, 0) \\ zeros(0, 1)", show(mldivide(sparse(0.0, 0.0), zeros(0.0, 1.0)))),
 };

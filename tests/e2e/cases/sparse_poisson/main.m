@@ -19,6 +19,30 @@ function main
   z = C \ e;
   fprintf('%.6f ', z); fprintf('\n');
   disp(nnz(K)); disp(issparse(K \ e)); disp(size(z));
+  % 2-D: the five-point Laplacian on an m x m grid (symmetric positive
+  % definite, not banded narrowly) and the same with a convection term.
+  m = 4;
+  L = laplacian2d(m, 0);
+  u = L \ ones(m^2, 1);
+  fprintf('2-D: nnz %d, max u = %.6f, u(1) = %.6f\n', nnz(L), max(u), u(1));
+  C = laplacian2d(m, 0.8);
+  w = C \ ones(m^2, 1);
+  fprintf('with convection: max w = %.6f, w(end) = %.6f, symmetric %d\n', max(w), w(end), isequal(C, C'));
+end
+
+function A = laplacian2d(m, c)
+  % Triplets of the grid's couplings; c skews the east-west ones.
+  n = m^2;
+  I = []; J = []; V = [];
+  for k = 1:n
+    [r, q] = ind2sub([m m], k);
+    I(end+1) = k; J(end+1) = k; V(end+1) = 4;
+    if r > 1, I(end+1) = k; J(end+1) = k - 1; V(end+1) = -1; end
+    if r < m, I(end+1) = k; J(end+1) = k + 1; V(end+1) = -1; end
+    if q > 1, I(end+1) = k; J(end+1) = k - m; V(end+1) = -1 - c; end
+    if q < m, I(end+1) = k; J(end+1) = k + m; V(end+1) = -1 + c; end
+  end
+  A = sparse(I, J, V, n, n);
 end
 
 function [x, u] = poisson(n)
