@@ -86,6 +86,12 @@ const fns_test::row_t operator_rows[] = {
     R("1|cos(sparse([0 1]))", show(cos(sparse(row(0, 1))))),
     R("1|norm(sparse([3 0 4]))", show(norm(sparse(row(3, 0, 4))))),
     R("1|diag(sparse([1 2 3 1 3], [1 2 3 1 1], [4 -1 2 1 5]))", show(diag(s33()))),
+    R("1|kron(speye(2), sparse([2 -1; -1 2]))", show(kron(speye(2.0), sparse((BR(2.0), -1.0, semi, -1.0, 2.0))))),
+    R("1|kron([1 2], sparse([0 3]))", show(kron(row(1, 2), sparse(row(0, 3))))),
+    R("1|triu(sparse([1 2 3 1 3], [1 2 3 1 1], [4 -1 2 1 5]))", show(triu(s33()))),
+    R("1|tril(sparse([1 2 3 1 3], [1 2 3 1 1], [4 -1 2 1 5]), -1)", show(tril(s33(), -1.0))),
+    R("1|reshape(sparse([1 2 3 1 3], [1 2 3 1 1], [4 -1 2 1 5]), 1, 9)", show(reshape(s33(), 1.0, 9.0))),
+    R("1|repmat(sparse([1 0]), 2, 1)", show(repmat(sparse(row(1, 0)), 2.0, 1.0))),
     R("1|[sparse([1 0 2]); 3 4 5]", show((BR(sparse(row(1, 0, 2))), semi, 3.0, 4.0, 5.0))),
     R("1|sparse([1 2 3 1 3], [1 2 3 1 1], [4 -1 2 1 5])(3, :)", show(s33().get(3.0, c_p))),
     R("1|sparse([1 2 3 1 3], [1 2 3 1 1], [4 -1 2 1 5])([3 1], [1 3])", show(s33().get(row(3, 1), row(1, 3)))),
@@ -130,6 +136,8 @@ TEST_F(SparseTest, ResultsStaySparseWhereOctaveKeepsThem) {
   EXPECT_TRUE(sp(abs(s)));
   EXPECT_TRUE(sp(sum(s)));
   EXPECT_TRUE(sp(s.get(2.0, 2.0)));
+  EXPECT_TRUE(sp(kron(s, s)));
+  EXPECT_TRUE(sp(triu(s)));
   EXPECT_FALSE(sp(s + 1.0));
   EXPECT_FALSE(sp(s + ones(3.0)));
   EXPECT_FALSE(sp(s * ones(3.0, 1.0)));
