@@ -4,6 +4,8 @@
 #include "core/sparse.h"
 #include "fns_test.h"
 
+using fns_test::col;
+using fns_test::row;
 using fns_test::show;
 using fns_test::three;
 
@@ -11,14 +13,6 @@ namespace {
 
 class SparseTest : public rt_test::runtime_test {};
 
-template <class... T> Mat row(T... v) {
-  const double d[] = {double(v)...};
-  Mat x;
-  x.alloc(1, int(sizeof...(v)));
-  for (std::size_t k = 0; k < sizeof...(v); ++k) x.re_w()[k] = m_type(d[k]);
-  return x;
-}
-template <class... T> Mat col(T... v) { return transpose(row(v...)); }
 // sparse([1 2 3 1 3], [1 2 3 1 1], [4 -1 2 1 5]): (1,1) summed to 5.
 Mat s33() { return sparse(row(1, 2, 3, 1, 3), row(1, 2, 3, 1, 1), row(4, -1, 2, 1, 5)); }
 // The 1-D Laplacian of order 5 (symmetric positive definite) and a nonsymmetric neighbour.
