@@ -185,6 +185,8 @@ static Mat pairwise(const Mat& a, const Mat& b, bool want_max) {
 }
 
 static Mat count_mean(const Mat& x, int dim) {
+  // The mean of a sparse matrix is sparse.
+  if (x.box_ && held_sparse(x)) return boxed(to_sparse(count_mean(dense(x), dim)));
   if (dim == 0) dim = pick_dim(x);
   Mat s = fold(x, dim, 0.0, [](auto a, auto v) { return a + v; });
   return rdivide(s, Mat(m_type(x.dim(dim))));
