@@ -87,13 +87,13 @@ static void gnu_recipe(Ini& ini) {
   // nothing measurable on generated code.
   ini.CPPFLAGS += " -O2 -std=c++17 -fno-tree-pta -L./ -I./" + sun + " -o ";
   // The runtime library's Fourier transforms call FFTW3, its regular expressions PCRE2,
-  // its MAT-files zlib, imread and imwrite libpng.
-  ini.LDFLAGS += " -s -lzrlib%d -lstdc++ -lpcre2-8" + library + " -lfftw3 -lpng -lz -lm";
+  // its sparse solves UMFPACK and CHOLMOD, its MAT-files zlib, imread and imwrite libpng.
+  ini.LDFLAGS += " -s -lzrlib%d -lstdc++ -lpcre2-8 -lumfpack -lcholmod" + library + " -lfftw3 -lpng -lz -lm";
   // Shared objects (DLL and IDL modules) are position-independent and linked -shared.
   ini.DLLFLAGS += " -shared -fPIC";
   // A MEX file carries the runtime library and what the library calls. mex compiles
   // in GNU mode, which predefines unix and linux: names of the runtime's functions.
-  ini.MEXFLAGS += " -Uunix -Ulinux -lpcre2-8" + library + " -lfftw3 -lpng -lz";
+  ini.MEXFLAGS += " -Uunix -Ulinux -lpcre2-8 -lumfpack -lcholmod" + library + " -lfftw3 -lpng -lz";
   if (yes(ask_threads)) ini.LDFLAGS += " -lthread";
 }
 

@@ -522,7 +522,10 @@ Mat isempty(const Mat& x); Mat isempty(const Cell& x);
 // ---- conversions to the plain value description used by display and files ----
 #include "base/mvalue.h"
 namespace zl {
-mvalue to_mvalue(const Mat& x);
+// A sparse matrix is described as sparse where keep_sparse is set (the display
+// and MAT-files) and inside cells and structures, as its full matrix elsewhere
+// (printf's arguments, mat2str).
+mvalue to_mvalue(const Mat& x, bool keep_sparse = false);
 mvalue to_mvalue(const Cell& x);
 Mat from_mvalue(const mvalue& v);        // numbers, strings, logicals
 Cell cell_from_mvalue(const mvalue& v);  // a cell of such values

@@ -7,6 +7,8 @@ set -euo pipefail
 # lapack.h of liblapacke-dev) and compresses MAT-files with zlib.
 need=(cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev liblapack-dev liblapacke-dev libblas-dev libopenblas0 libfftw3-dev libpcre2-dev
       zlib1g-dev libfltk1.3-dev xvfb xdotool imagemagick)
+# Sparse A\b factors with SuiteSparse's UMFPACK and CHOLMOD (libsuitesparse-dev).
+need+=(libsuitesparse-dev)
 # The makefile test builds through ccache, as a user may (make CXX="ccache g++").
 need+=(ccache)
 # imread and imwrite read and write PNG files through libpng.

@@ -9,7 +9,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "${1:-$here/../../build}" && pwd) || exit 2
 runs=${RUNS:-5}
 octave_runs=${OCTAVE_RUNS:-3}
-workloads="loop loop_scalar loop_field fib fib_scalar call call_anon product solve"
+workloads="loop loop_scalar loop_field fib fib_scalar call call_anon product solve sparse_solve"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 [ -x "$root/zorvex" ] || { echo "no zorvex in $root"; exit 2; }

@@ -29,6 +29,9 @@ struct mvalue {
   std::vector<int> nd;              // every extent of an array of more than two
                                     // dimensions (rows first; cols is the product
                                     // of the others); empty for a matrix
+  bool sparse = false;              // a sparse dbl matrix: re holds the stored
+  std::vector<int> ir, jc;          // (nonzero) elements in column order, ir their
+                                    // rows (0-based), jc each column's first (cols+1)
 
   bool is_complex() const { return !im.empty(); }
   int numel() const { return rows * cols; }

@@ -3,6 +3,7 @@
 // matrix value.
 #include "core/classes.h"
 #include "core/internal.h"
+#include "core/sparse.h"
 #include "core/structs.h"
 
 namespace zl {
@@ -47,6 +48,7 @@ void box_drop(box_t* b) {
   if (--b->refs != 0) return;
   if (b->kind == box_kind::cell) delete static_cast<cellbox_t*>(b);
   else if (b->kind == box_kind::strct) delete static_cast<structbox_t*>(b);
+  else if (b->kind == box_kind::sparse) drop_sparse_box(b);
   else drop_handle_box(b);
 }
 
@@ -73,6 +75,9 @@ double box_extent(const Mat& x, int k) {
   } else if (held_struct(x)) {
     rows = unboxed_struct(x).rows;
     cols = unboxed_struct(x).cols;
+  } else if (held_sparse(x)) {
+    rows = sparse_of(x).m;
+    cols = sparse_of(x).n;
   }
   if (k == 0) return double(rows) * double(cols);
   return k == 1 ? rows : k == 2 ? cols : 1;
@@ -82,6 +87,7 @@ std::string type_name(const Mat& x) {
   if (held_cell(x)) return "cell";
   if (held_handle(x)) return "function handle";
   if (held_struct(x)) return unboxed_struct(x).numel() == 1 ? "scalar struct" : "struct";
+  if (held_sparse(x)) return "sparse matrix";
   if (x.isstr()) return "sq_string";
   bool one = x.numel() == 1;
   if (x.islogical()) return one ? "bool" : "bool matrix";
@@ -139,11 +145,13 @@ namespace zl {
 Mat box_get(const Mat& x, const idx_t& a, const idx_t* b) {
   if (held_struct(x)) return struct_get(x, a, b);
   if (held_handle(x)) return call_indexed(x, a, b);
+  if (held_sparse(x)) return sparse_get(x, a, b);
   const Cell& c = unboxed(x);
   return boxed(b ? c.get(a, *b) : c.get(a));
 }
 
 void box_set(Mat& x, const idx_t& a, const idx_t* b, const Mat& v) {
+  if (held_sparse(x) || held_sparse(v)) return sparse_set(x, a, b, v);
   bool unset = !x.box_ && (x.fl_ & F_UNSET);
   if (held_struct(x) || (unset && held_struct(v))) {
     if (!held_struct(v)) rt_error("invalid structure assignment");
@@ -160,6 +168,7 @@ void box_set(Mat& x, const idx_t& a, const idx_t* b, const Mat& v) {
 
 void box_del(Mat& x, const idx_t& a, const idx_t* b) {
   if (held_struct(x)) return struct_del(x, a, b);
+  if (held_sparse(x)) return sparse_del(x, a, b);
   Cell& c = cell_for_write(x);
   b ? c.del(a, *b) : c.del(a);
 }

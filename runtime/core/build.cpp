@@ -1,6 +1,7 @@
 // Matrix and cell literals: [a b; c d] as (BR(a),b,semi,c,d), {a, b} as (CL(a),b).
 #include "core/classes.h"
 #include "core/internal.h"
+#include "core/sparse.h"
 #include "core/structs.h"
 
 namespace zl {
@@ -130,9 +131,22 @@ static Mat struct_concat(const std::vector<std::vector<Mat> >& rows) {
 // first integer class among the pieces is the result's class, else single if
 // a piece is single ([int8(1) 2.7] is int8 [1 3]).
 mbuild_t::operator Mat() const {
+  bool sparse = false;
   for (const std::vector<Mat>& row : rows)
-    for (const Mat& x : row)
+    for (const Mat& x : row) {
       if (held_struct(x)) return struct_concat(rows);
+      sparse = sparse || held_sparse(x);
+    }
+  if (sparse) {
+    // A sparse piece makes the result sparse: joined as full matrices.
+    mbuild_t full;
+    for (const std::vector<Mat>& row : rows) {
+      full.rows.emplace_back();
+      for (const Mat& x : row) full.rows.back().push_back(dense(x));
+    }
+    Mat out = full;
+    return out.isstr() || out.isc() ? out : boxed(to_sparse(out));
+  }
   bool str = false, log = true;
   nclass cls = nclass::dbl;
   for (const std::vector<Mat>& row : rows)

@@ -1,6 +1,7 @@
 // Values made from nothing or from sizes: strings, zeros, ones, eye, ranges, kinds.
 #include "core/classes.h"
 #include "core/internal.h"
+#include "core/sparse.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,6 +37,7 @@ static int extent(double v, const char* who) {
 }
 
 std::vector<int> size_vector(const Mat& n, const char* who) {
+  if (held_sparse(n)) return size_vector(dense(n), who);
   std::vector<int> d;
   for (std::size_t k = 0; k < n.numel(); ++k) d.push_back(extent(n.re()[k], who));
   if (d.size() == 1) d.push_back(d[0]);
@@ -44,6 +46,7 @@ std::vector<int> size_vector(const Mat& n, const char* who) {
 }
 
 std::vector<int> size_list(const Mat& r, const Mat& c, const Cell& more, const char* who) {
+  if (held_sparse(r) || held_sparse(c)) return size_list(dense(r), dense(c), more, who);
   std::vector<int> d;
   for (const Mat* x : {&r, &c})
     if (!class_name(*x, who)) d.push_back(extent(x->numel() ? double(x->re()[0]) : 0, who));

@@ -1,9 +1,15 @@
 // Control helpers: truth of conditions, for-loop columns, switch matching, par_run.
 #include "core/internal.h"
+#include "core/sparse.h"
 
 namespace zl {
 
 bool truth(const Mat& x) {
+  if (x.box_ && held_sparse(x)) {
+    // True when every element is nonzero: no element of the matrix is left out.
+    const sparse_t& s = sparse_of(x);
+    return s.m && s.n && s.nnz() == std::size_t(s.m) * std::size_t(s.n) && truth(Mat(full_of(s)));
+  }
   if (x.isempty()) return false;
   no_nan(x);
   const m_type* d = x.re();

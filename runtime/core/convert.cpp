@@ -1,6 +1,7 @@
 // Conversions between matrices and the plain value description (mvalue).
 #include "core/classes.h"
 #include "core/internal.h"
+#include "core/sparse.h"
 #include "core/structs.h"
 
 namespace zl {
@@ -13,11 +14,11 @@ static mvalue struct_mvalue(const struct_array& s) {
   v.cols = s.cols;
   v.fields = s.names;
   for (std::size_t k = 0; k < s.numel(); ++k)
-    for (std::size_t f = 0; f < s.names.size(); ++f) v.elems.push_back(to_mvalue(s.at(int(f), k)));
+    for (std::size_t f = 0; f < s.names.size(); ++f) v.elems.push_back(to_mvalue(s.at(int(f), k), true));
   return v;
 }
 
-mvalue to_mvalue(const Mat& x) {
+mvalue to_mvalue(const Mat& x, bool keep_sparse) {
   if (held_struct(x)) return struct_mvalue(unboxed_struct(x));
   mvalue v;
   if (held_handle(x)) {
@@ -25,6 +26,17 @@ mvalue to_mvalue(const Mat& x) {
     v.cls = vclass::fhandle;
     v.rows = v.cols = 1;
     v.text = h.is_inline ? "<class inline>" : h.anonymous ? h.text : "@" + h.text;
+    return v;
+  }
+  if (held_sparse(x) && !keep_sparse) return to_mvalue(full_of(sparse_of(x)));
+  if (held_sparse(x)) {
+    const sparse_t& s = sparse_of(x);
+    v.sparse = true;
+    v.rows = s.m;
+    v.cols = s.n;
+    v.re = s.v;
+    v.ir = s.ir;
+    v.jc = s.jc;
     return v;
   }
   if (x.box_) return to_mvalue(unboxed(x));
@@ -47,7 +59,7 @@ mvalue to_mvalue(const Cell& x) {
   v.rows = x.rows();
   v.cols = x.cols();
   if (x.nd_) v.nd = x.nd_->d;
-  for (std::size_t k = 0, n = x.numel(); k < n; ++k) v.elems.push_back(to_mvalue(x.re()[k]));
+  for (std::size_t k = 0, n = x.numel(); k < n; ++k) v.elems.push_back(to_mvalue(x.re()[k], true));
   return v;
 }
 
@@ -62,6 +74,13 @@ Mat from_mvalue(const mvalue& v) {
     for (std::size_t k = 0; k < s.numel(); ++k)
       for (std::size_t f = 0; f < nf; ++f) s.values[f].re_w()[k] = from_mvalue(v.elems[k * nf + f]);
     return boxed(s);
+  }
+  if (v.sparse) {
+    sparse_t s(v.rows, v.cols);
+    s.ir = v.ir;
+    s.jc = v.jc;
+    s.v = v.re;
+    return boxed(std::move(s));
   }
   Mat x;
   x.alloc(v.rows, v.cols, v.is_complex());

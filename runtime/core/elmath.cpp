@@ -1,6 +1,7 @@
 // Element-wise math functions; results leave the reals where M's do (sqrt(-1)).
 #include "core/classes.h"
 #include "core/internal.h"
+#include "core/sparse.h"
 
 #include <cmath>
 #include <complex>
@@ -14,6 +15,16 @@ namespace zl {
 template <class F, class G, class L>
 static Mat map(const Mat& x, F f, G g, L leaves) {
   if (x.is_real_scalar() && !leaves(double(x.re()[0]))) return Mat(m_type(f(double(x.re()[0]))));
+  if (x.box_ && held_sparse(x)) {
+    // A sparse matrix stays sparse: where f keeps zeros and the reals, only
+    // its stored elements are mapped; a complex result is full.
+    const sparse_t& s = sparse_of(x);
+    bool real = f(0.0) == 0.0;
+    for (std::size_t k = 0; k < s.nnz() && real; ++k) real = !leaves(s.v[k]);
+    if (real) return boxed(sparse_mapped(s, [&](double v) { return double(f(v)); }));
+    Mat out = map(full_of(s), f, g, leaves);
+    return out.isc() ? out : boxed(to_sparse(out));
+  }
   bool cpx = x.isc();
   for (std::size_t k = 0, n = x.numel(); k < n && !cpx; ++k) cpx = leaves(double(x.re()[k]));
   Mat out;
@@ -53,6 +64,7 @@ static cplx cut_side(cplx z) {
 // A real result from a real or complex element.
 template <class F> static Mat to_real(const Mat& x, F f) {
   if (x.is_real_scalar()) return Mat(m_type(f(cplx(x.re()[0], 0))));
+  if (x.box_ && held_sparse(x)) return to_real(full_of(sparse_of(x)), f);
   Mat out;
   out.alloc(x.rows(), x.cols());
   m_type* d = out.re_w();
@@ -77,6 +89,7 @@ template <class F> static Mat parts(const Mat& x, F f) {
 template <class F> static Mat zip(const char* who, const Mat& a, const Mat& b, F f) {
   if (a.is_real_scalar() && b.is_real_scalar())
     return Mat(m_type(f(double(a.re()[0]), double(b.re()[0]))));
+  if (held_sparse(a) || held_sparse(b)) return zip(who, dense(a), dense(b), f);
   if (a.isc() || b.isc()) rt_error(std::string(who) + ": not defined for complex numbers");
   int r, c;
   broadcast_shape(who, a, b, r, c);

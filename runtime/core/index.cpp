@@ -122,6 +122,14 @@ static void check_bound(const sel_t& s, std::size_t ext, const M<T>& x, int pos,
   if (s.top > ext) index_error(x, s.bad, pos, n);
 }
 
+std::vector<std::size_t> positions(const idx_t& a, std::size_t ext, const Mat& x, int pos) {
+  sel_t s = select(a, ext, x, pos);
+  check_bound(s, ext, x, pos);
+  std::vector<std::size_t> out(s.n);
+  for (std::size_t t = 0; t < s.n; ++t) out[t] = s.at(t);
+  return out;
+}
+
 }  // namespace zl
 
 using zl::idx_t;

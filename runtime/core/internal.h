@@ -33,6 +33,9 @@ template <class T> [[noreturn]] void index_error(const M<T>& x, double v, int po
   index_error(x.name_, v, pos, n, bound, dims(x));
 }
 std::string subscript_text(double v);
+// The 0-based positions that subscript a selects along an extent ext of x
+// (pos 1 or 2 of two subscripts, 0 for a linear one), with M's errors.
+std::vector<std::size_t> positions(const idx_t& a, std::size_t ext, const Mat& x, int pos);
 
 // "operator +: nonconformant arguments (op1 is 1x2, op2 is 1x3)"
 [[noreturn]] void nonconformant(const char* op, const Mat& a, const Mat& b);

@@ -94,11 +94,12 @@ struct nop_t {};
 
 struct idx_t;
 
-// A cell or a structure (array) held as one value by a matrix: how a cell
+// A cell, a structure (array), a function handle or a sparse matrix held as
+// one value by a matrix. A cell or a structure (array) held so is how a cell
 // becomes an element of another cell ({1, {2}}) and how a variable holds a
 // value of any kind. Reference counted; the matrix itself stays 0x0, so
 // numeric code that is handed such a value sees an empty matrix.
-enum class box_kind : unsigned char { cell, strct, handle };
+enum class box_kind : unsigned char { cell, strct, handle, sparse };
 struct box_t {
   int refs = 1;
   box_kind kind;

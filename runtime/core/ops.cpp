@@ -1,6 +1,7 @@
 // Arithmetic, comparison and logical operators with M's broadcasting; transposes.
 #include "core/classes.h"
 #include "core/internal.h"
+#include "core/sparse.h"
 #include "core/structs.h"
 
 #include <cmath>
@@ -230,6 +231,7 @@ static Mat elementwise_dims(binop_t op, const Mat& a, const Mat& b) {
 
 Mat elementwise(binop_t op, const Mat& a, const Mat& b) {
   if ((a.fl_ | b.fl_) & F_CLS) return class_binary(op, a, b);
+  if ((a.box_ || b.box_) && (held_sparse(a) || held_sparse(b))) return sparse_binary(op, a, b);
   no_cells(op_symbol(op), a, b);
   if (a.nd_ || b.nd_) return elementwise_dims(op, a, b);
   int r, c;
@@ -283,6 +285,7 @@ Mat binary(binop_t op, const Mat& a, const Mat& b) {
 }
 
 Mat negate(const Mat& a) {
+  if (held_sparse(a)) return sparse_negate(a);
   no_cell("-", a);
   if (a.fl_ & F_CLS) return class_negate(a);
   Mat out;
@@ -321,6 +324,7 @@ template <class T> static M<T> transposed(const M<T>& a, bool conj) {
 }  // namespace zl
 
 Mat not_(const Mat& a) {
+  if (zl::held_sparse(a)) return not_(zl::dense(a));
   zl::no_cell("!", a);
   zl::no_nan(a);
   return zl::elementwise(zl::op_eq, a, Mat(m_type(0)));
@@ -332,8 +336,8 @@ Mat rdivide(const Mat& a, const Mat& b) { return zl::elementwise(zl::op_div, a, 
 Mat ldivide(const Mat& a, const Mat& b) { return zl::elementwise(zl::op_ldiv, a, b); }
 Mat power(const Mat& a, const Mat& b) { return zl::elementwise(zl::op_pow, a, b); }
 Mat mtimes(const Mat& a, const Mat& b) { return zl::matmul(a, b); }
-Mat ctranspose(const Mat& a) { return zl::transposed(a, true); }
-Mat transpose(const Mat& a) { return zl::transposed(a, false); }
+Mat ctranspose(const Mat& a) { return zl::held_sparse(a) ? zl::sparse_transpose(a) : zl::transposed(a, true); }
+Mat transpose(const Mat& a) { return zl::held_sparse(a) ? zl::sparse_transpose(a) : zl::transposed(a, false); }
 Cell ctranspose(const Cell& a) { return zl::transposed(a, false); }
 Cell transpose(const Cell& a) { return zl::transposed(a, false); }
 Mat and_(const Mat& a, const Mat& b) { return a & b; }
@@ -350,6 +354,7 @@ Mat uminus(const Mat& a) { return -a; }
 // x^y: an integer power of a square matrix by repeated squaring (an inverse for
 // negative powers); other powers through the eigenvalues; the rest are M's errors.
 Mat mpower(const Mat& a, const Mat& b) {
+  if (zl::held_sparse(a) || zl::held_sparse(b)) return mpower(zl::dense(a), zl::dense(b));
   zl::no_cells("^", a, b);
   if (a.numel() == 1 && b.numel() == 1) return power(a, b);
   if ((a.fl_ | b.fl_) & zl::F_CLS) {

@@ -81,7 +81,7 @@ void exitM() {
 std::ostream& zl_stdout() { return *out_stream; }
 
 zl::out_t& operator<<(zl::out_t& o, const Mat& x) {
-  *out_stream << zl::display_named(zl::to_mvalue(x), x.getname());
+  *out_stream << zl::display_named(zl::to_mvalue(x, true), x.getname());
   return o;
 }
 
@@ -91,7 +91,7 @@ zl::out_t& operator<<(zl::out_t& o, const Cell& x) {
 }
 
 zl::out_t& operator<<(zl::out_t& o, Mat&& x) {
-  *out_stream << zl::display_named(zl::to_mvalue(x), "ans");
+  *out_stream << zl::display_named(zl::to_mvalue(x, true), "ans");
   return o;
 }
 
@@ -115,7 +115,7 @@ zl::out_t& operator<<(zl::out_t& o, std::ostream& (*manip)(std::ostream&)) {
   return o;
 }
 
-void disp(const Mat& x) { *out_stream << zl::display_disp(zl::to_mvalue(x)); }
+void disp(const Mat& x) { *out_stream << zl::display_disp(zl::to_mvalue(x, true)); }
 void disp(const Cell& x) { *out_stream << zl::display_disp(zl::to_mvalue(x)); }
 // display(x) of a variable shows it under its name; of a value computed in
 // the call, as disp shows it.
@@ -146,10 +146,11 @@ void error(const Mat& fmt, const std::vector<Mat>& args) {
 
 namespace zl {
 
-static named_value named(const var_ref& v) {
+// A MAT-file keeps a sparse matrix sparse; a text file of numbers holds its elements.
+static named_value named(const var_ref& v, bool keep_sparse) {
   named_value n;
   n.name = v.m ? v.m->getname() : v.c->getname();
-  n.value = v.m ? to_mvalue(*v.m) : to_mvalue(*v.c);
+  n.value = v.m ? to_mvalue(*v.m, keep_sparse) : to_mvalue(*v.c);
   return n;
 }
 
@@ -158,7 +159,7 @@ static named_value named(const var_ref& v) {
 void save_vars(const Mat& file, const std::vector<var_ref>& vars, bool ascii) {
   std::vector<named_value> list;
   for (const var_ref& v : vars)
-    if (!((v.m ? v.m->fl_ : v.c->fl_) & F_UNSET)) list.push_back(named(v));
+    if (!((v.m ? v.m->fl_ : v.c->fl_) & F_UNSET)) list.push_back(named(v, !ascii));
   if (ascii) ascii_write(zl::chars_of(file), list);
   else mat_write(zl::chars_of(file), list);
 }

@@ -1,6 +1,7 @@
 // Reductions along a dimension (sum, prod, mean, any, all, max, min, ...) and sizes.
 #include "core/classes.h"
 #include "core/internal.h"
+#include "core/sparse.h"
 #include "core/structs.h"
 
 #include <cmath>
@@ -53,6 +54,7 @@ static cplx at(const Mat& x, std::size_t k) { return cplx(x.re()[k], x.isc() ? x
 
 // fold(acc, element) over each line, starting from init; complex-aware.
 template <class F> static Mat fold(const Mat& x, int dim, cplx init, F f) {
+  if (x.box_ && held_sparse(x)) return fold(dense(x), dim, init, f);
   if (dim == 0) dim = pick_dim(x);
   lines_t l = lines_of(x, dim);
   if (x.rows() == 0 && x.cols() == 0 && dim == 1) l.count = 1, l.out = {1, 1};
@@ -79,6 +81,7 @@ template <class F> static Mat fold(const Mat& x, int dim, cplx init, F f) {
 }
 
 template <class F> static Mat running(const Mat& x, int dim, F f) {
+  if (x.box_ && held_sparse(x)) return running(dense(x), dim, f);
   if (dim == 0) dim = pick_dim(x);
   lines_t l = lines_of(x, dim);
   Mat out;
@@ -106,6 +109,12 @@ static Mat as_logical(Mat x) {
 // max/min along a line: NaNs are skipped unless all are NaN; complex values
 // compare by magnitude; k is the 1-based position of the first extreme.
 static void extreme(const Mat& x, int dim, bool want_max, Mat& m, Mat& k) {
+  if (x.box_ && held_sparse(x)) {
+    // The extremes of a sparse matrix are sparse; their places are not.
+    extreme(dense(x), dim, want_max, m, k);
+    if (!m.isc()) m = boxed(to_sparse(m));
+    return;
+  }
   if (x.isempty() && x.rows() == 0 && x.cols() == 0) {
     m = Mat(), k = Mat();
     return;
@@ -137,6 +146,7 @@ static void extreme(const Mat& x, int dim, bool want_max, Mat& m, Mat& k) {
 }
 
 static Mat pairwise(const Mat& a, const Mat& b, bool want_max) {
+  if (held_sparse(a) || held_sparse(b)) return pairwise(dense(a), dense(b), want_max);
   auto pick = [want_max](double x, double y) {
     return std::isnan(x) ? y : std::isnan(y) ? x : want_max ? std::max(x, y) : std::min(x, y);
   };
@@ -175,6 +185,8 @@ static Mat pairwise(const Mat& a, const Mat& b, bool want_max) {
 }
 
 static Mat count_mean(const Mat& x, int dim) {
+  // The mean of a sparse matrix is sparse.
+  if (x.box_ && held_sparse(x)) return boxed(to_sparse(count_mean(dense(x), dim)));
   if (dim == 0) dim = pick_dim(x);
   Mat s = fold(x, dim, 0.0, [](auto a, auto v) { return a + v; });
   return rdivide(s, Mat(m_type(x.dim(dim))));
@@ -193,10 +205,14 @@ static const auto either = [](auto a, auto v) {
 };
 static const auto both = [](auto a, auto v) { return decltype(a)((a != 0.0 && v != 0.0) ? 1.0 : 0.0); };
 
-Mat sum(const Mat& x) { return fold(x, 0, 0.0, add); }
+Mat sum(const Mat& x) {
+  if (zl::held_sparse(x)) return zl::sparse_sum(zl::sparse_of(x), 0);
+  return fold(x, 0, 0.0, add);
+}
 // sum(x, 'native') sums in x's class (an integer sum saturates); 'double' is
 // the default.
 Mat sum(const Mat& x, const Mat& d) {
+  if (zl::held_sparse(x) && !d.isstr()) return zl::sparse_sum(zl::sparse_of(x), zl::dim_arg(d));
   if (!d.isstr()) return fold(x, zl::dim_arg(d), 0.0, add);
   std::string how = zl::chars_of(d);
   if (how != "native" && how != "double") zl::rt_error("sum: unrecognized type argument '" + how + "'");
@@ -210,8 +226,15 @@ Mat sum(const Mat& x, const Mat& d) {
   zl::apply_class(out, c);
   return out;
 }
-Mat prod(const Mat& x) { return fold(x, 0, 1.0, mul); }
-Mat prod(const Mat& x, const Mat& d) { return fold(x, zl::dim_arg(d), 1.0, mul); }
+// The product of a sparse matrix is sparse (a -0 is not stored).
+Mat prod(const Mat& x) {
+  if (zl::held_sparse(x)) return zl::boxed(zl::to_sparse(fold(x, 0, 1.0, mul)));
+  return fold(x, 0, 1.0, mul);
+}
+Mat prod(const Mat& x, const Mat& d) {
+  if (zl::held_sparse(x)) return zl::boxed(zl::to_sparse(fold(x, zl::dim_arg(d), 1.0, mul)));
+  return fold(x, zl::dim_arg(d), 1.0, mul);
+}
 Mat cumsum(const Mat& x) { return zl::running(x, 0, add); }
 Mat cumsum(const Mat& x, const Mat& d) { return zl::running(x, zl::dim_arg(d), add); }
 Mat cumprod(const Mat& x) { return zl::running(x, 0, mul); }

@@ -1,5 +1,6 @@
 // Matrix products, divisions and powers (A*B, A\B, A/B, A^p) through the linear algebra family.
 #include "core/internal.h"
+#include "core/sparse.h"
 
 #include "linalg/linalg.h"
 
@@ -28,6 +29,7 @@ static Mat scaled_diagonal(Mat out, const Mat& a, const Mat& b) {
 
 // Real double products run on the matrices' own arrays, as M does with BLAS.
 Mat matmul(const Mat& a, const Mat& b) {
+  if ((a.box_ || b.box_) && (held_sparse(a) || held_sparse(b))) return sparse_matmul(a, b);
   no_cells("*", a, b);
   if (a.numel() == 1 || b.numel() == 1) return scaled_diagonal(elementwise(op_mul, a, b), a, b);
   if (a.cols() != b.rows()) nonconformant("operator *", a, b);
@@ -41,15 +43,35 @@ Mat matmul(const Mat& a, const Mat& b) {
   return out;
 }
 
+Mat sparse_solve(const sparse_t& a, const Mat& b) {
+  if (a.m != b.rows())
+    rt_error_id("Octave:nonconformant-args", "operator \\: nonconformant arguments (op1 is " + dims(a.m, a.n) +
+                                                 ", op2 is " + dims(b) + ")");
+  // A matrix that is not square is solved in the least-squares sense, as a full one.
+  if (a.m != a.n || b.isc() || b.box_) return ::mldivide(full_of(a), b);
+  std::vector<double> rhs(b.re(), b.re() + b.numel());
+  std::vector<double> x = zl::sparse_solve(lsparse{a.n, a.jc, a.ir, a.v}, rhs, b.cols());
+  Mat out;
+  out.alloc(a.n, b.cols());
+  std::copy(x.begin(), x.end(), out.re_w());
+  return out;
+}
+
 }  // namespace zl
 
 Mat mldivide(const Mat& a, const Mat& b) {
+  if (zl::held_sparse(a) && zl::sparse_of(a).m != 1) return zl::sparse_solve(zl::sparse_of(a), zl::dense(b));
+  if (zl::held_sparse(a) || zl::held_sparse(b)) return mldivide(zl::dense(a), zl::dense(b));
   zl::no_cells("\\", a, b);
   if (a.numel() == 1) return ldivide(a, b);
   return zl::from_lmat(zl::mldivide(zl::to_lmat(a), zl::to_lmat(b)));
 }
 
 Mat mrdivide(const Mat& a, const Mat& b) {
+  if (zl::held_sparse(b) && zl::sparse_of(b).m != 1)
+    return ctranspose(zl::sparse_solve(zl::transposed(zl::sparse_of(b)), ctranspose(zl::dense(a))));
+  if (zl::held_sparse(a) && !b.box_ && b.numel() == 1) return zl::sparse_binary(zl::op_div, a, b);
+  if (zl::held_sparse(a) || zl::held_sparse(b)) return mrdivide(zl::dense(a), zl::dense(b));
   zl::no_cells("/", a, b);
   if (b.numel() == 1) return zl::scaled_diagonal(rdivide(a, b), a, Mat());
   return zl::from_lmat(zl::mrdivide(zl::to_lmat(a), zl::to_lmat(b)));

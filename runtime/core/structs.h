@@ -42,7 +42,8 @@ const struct_array& unboxed_struct(const Mat& x);
 struct_array& struct_for_write(Mat& x, bool scalar);
 // A shape question about x, answered by f for matrices and cells alike: a
 // matrix that holds a cell answers as that cell, one that holds a structure
-// as a matrix of its shape, one that holds a function handle as 1x1.
+// as a matrix of its shape, one that holds a function handle as 1x1, one
+// that holds a sparse matrix as a matrix of its extents without elements.
 template <class F> auto by_shape(const Mat& x, F f) {
   if (held_cell(x)) return f(unboxed(x));
   if (held_struct(x)) {
@@ -50,6 +51,13 @@ template <class F> auto by_shape(const Mat& x, F f) {
     return f(Mat(0, s.rows, s.cols));
   }
   if (held_handle(x)) return f(Mat(0, 1, 1));  // a function handle is one value
+  if (x.box_ && x.box_->kind == box_kind::sparse) {
+    // A sparse matrix answers by its extents alone, without its elements.
+    Mat shape;
+    shape.m_ = int(box_extent(x, 1));
+    shape.n_ = int(box_extent(x, 2));
+    return f(shape);
+  }
   return f(x);
 }
 // M's name of a value's type in errors: "scalar", "bool matrix", "cell", ...
@@ -63,6 +71,7 @@ void box_del(Mat& x, const idx_t& a, const idx_t* b);
 // A held function handle: f(a) and f(a, b) call it; the box's release.
 Mat call_indexed(const Mat& f, const idx_t& a, const idx_t* b);
 void drop_handle_box(box_t* b);
+void drop_sparse_box(box_t* b);
 
 // Struct array indexing, behind M<T>::get, set and del of a matrix that
 // holds a structure (b null for a linear subscript).

@@ -47,6 +47,41 @@ std::string scalar_text(const mvalue& v) {
   return format_number(v.re[0], scalar_format(v.re[0]), is_na(v.re[0]) ? 3 : 0);
 }
 
+// Octave's listing of a sparse matrix: a heading with the share of stored
+// elements (two significant digits, more close to 100%), then each stored
+// element as "(i, j) -> v", v printed as the scalar alone would be.
+std::string sparse_text(const mvalue& v) {
+  std::size_t nz = v.re.size();
+  std::string out = "Compressed Column Sparse (rows = " + std::to_string(v.rows) +
+                    ", cols = " + std::to_string(v.cols) + ", nnz = " + std::to_string(nz);
+  double count = double(v.rows) * double(v.cols);
+  if (count > 0) {
+    double pct = double(nz) / count * 100;
+    int prec = 2;
+    if (pct == 100) {
+      prec = 3;
+    } else {
+      if (pct > 99.9) prec = 4;
+      else if (pct > 99) prec = 3;
+      if (pct > 99.99) pct = 99.99;
+    }
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.*g", prec, pct);
+    out += std::string(" [") + buf + "%]";
+  }
+  out += ")\n";
+  mvalue e;
+  e.rows = e.cols = 1;
+  e.re.resize(1);
+  for (int j = 0; j < v.cols; ++j)
+    for (int p = v.jc[std::size_t(j)]; p < v.jc[std::size_t(j) + 1]; ++p) {
+      e.re[0] = v.re[std::size_t(p)];
+      out += "\n  (" + std::to_string(v.ir[std::size_t(p)] + 1) + ", " + std::to_string(j + 1) + ") -> " +
+             scalar_text(e);
+    }
+  return out + "\n";
+}
+
 // The text after "name = " for a value Octave prints on the name's line;
 // false for values that need a block of lines.
 bool inline_text(const mvalue& v, std::string& text) {
@@ -277,6 +312,12 @@ void put_body(std::string& out, const mvalue& v, int indent, int depth) {
 void put_named(std::string& out, const mvalue& v, const std::string& name, int indent, int depth) {
   single_scope digits(v.num == nclass::single);
   std::string text;
+  if (v.sparse) {
+    // One element or none follows the name on its line.
+    if (v.numel() <= 1) out += blanks(indent) + name + " = " + sparse_text(v);
+    else out += blanks(indent) + name + " =\n\n" + sparse_text(v) + "\n";
+    return;
+  }
   if (inline_text(v, text)) {
     out += blanks(indent) + name + " = " + text + "\n";
     return;
@@ -300,6 +341,7 @@ std::string display_disp(const mvalue& v) {
   single_scope digits(v.num == nclass::single);
   std::string out, text;
   if (v.cls == vclass::fhandle) return (v.text[0] == '<' ? "  " : "") + v.text + "\n";
+  if (v.sparse) return sparse_text(v);
   if (v.cls == vclass::chr) {
     if (v.rows <= 1) return (v.rows == 1 ? char_row(v, 0) : "") + "\n";
     put_body(out, v, 0, 0);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <random>
 
+#include "core/sparse.h"
 #include "fns/util.h"
 
 namespace zl {
@@ -84,6 +85,8 @@ template <class T> static M<T> tile(const M<T>& x, int m, int n) {
 
 // reshape keeps the elements in column order; [] for one size takes what is left.
 template <class T> static M<T> reshaped(const M<T>& x, const std::vector<Mat>& sizes) {
+  if constexpr (std::is_arithmetic<T>::value)
+    if (zl::held_sparse(x)) return zl::boxed(zl::to_sparse(reshaped(zl::dense(x), sizes)));
   std::size_t n = x.numel();
   std::vector<double> d;
   int unknown = -1;
@@ -353,6 +356,8 @@ Mat blkdiag(const Cell& args) {
 // repmat(x, m, n) and repmat(x, [m n]) tile a matrix; more counts, or an
 // array of more than two dimensions, tile along every dimension.
 template <class T> static M<T> repeated(const M<T>& x, const std::vector<int>& reps) {
+  if constexpr (std::is_arithmetic<T>::value)
+    if (zl::held_sparse(x)) return zl::boxed(zl::to_sparse(repeated(zl::dense(x), reps)));
   if (reps.size() == 2 && !x.nd_) return zl::tile(x, reps[0], reps[1]);
   return zl::tile_dims(x, reps);
 }
@@ -387,6 +392,7 @@ Cell reshape(const Cell& x, const Mat& r, const Mat& c, const Cell& more) {
 
 Mat diag(const Mat& x) { return diag(x, Mat(0.0)); }
 Mat diag(const Mat& x, const Mat& k) {
+  if (zl::held_sparse(x)) return sparse(diag(zl::dense(x), k));
   int off = int(zl::scalar_of(k, "diag"));
   if (x.rows() == 0 && x.cols() == 0) return x;
   if (x.rows() == 1 || x.cols() == 1) {

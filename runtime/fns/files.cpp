@@ -223,7 +223,7 @@ void printf(const Cell& args) {
 
 void puts(const Mat& s) { fputs(Mat(1.0), s); }
 void fputs(const Mat& fid, const Mat& s) { zl::write_to(zl::fid_of(fid, "fputs"), zl::text_of(s)); }
-void fdisp(const Mat& fid, const Mat& x) { zl::write_to(zl::fid_of(fid, "fdisp"), zl::display_disp(zl::to_mvalue(x))); }
+void fdisp(const Mat& fid, const Mat& x) { zl::write_to(zl::fid_of(fid, "fdisp"), zl::display_disp(zl::to_mvalue(x, true))); }
 void fdisp(const Mat& fid, const Cell& x) { zl::write_to(zl::fid_of(fid, "fdisp"), zl::display_disp(zl::to_mvalue(x))); }
 
 Mat fflush(const Mat& fid) {

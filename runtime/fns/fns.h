@@ -156,6 +156,20 @@ Mat iscellstr(const Mat& x); Mat iscellstr(const Cell& x);
 Mat rows(const Mat& x); Mat rows(const Cell& x);
 Mat columns(const Mat& x); Mat columns(const Cell& x);
 Mat nnz(const Mat& x);               // the number of nonzero elements
+// Sparse matrices (real): sparse(A), sparse(m, n), sparse(i, j, v[, m, n[, nzmax]])
+// with duplicates summed; full, issparse, speye, spdiags(B, d, m, n), spones,
+// spalloc(m, n, nz) and nonzeros (the stored elements as a column).
+Mat sparse(const Mat& a); Mat sparse(const Mat& m, const Mat& n);
+Mat sparse(const Mat& i, const Mat& j, const Mat& v);
+Mat sparse(const Mat& i, const Mat& j, const Mat& v, const Mat& m, const Mat& n);
+Mat sparse(const Mat& i, const Mat& j, const Mat& v, const Mat& m, const Mat& n, const Mat& nzmax);
+Mat full(const Mat& x);
+Mat issparse(const Mat& x);
+Mat speye(const Mat& n); Mat speye(const Mat& m, const Mat& n);
+Mat spdiags(const Mat& b, const Mat& d, const Mat& m, const Mat& n);
+Mat spones(const Mat& x);
+Mat spalloc(const Mat& m, const Mat& n); Mat spalloc(const Mat& m, const Mat& n, const Mat& nz);
+Mat nonzeros(const Mat& x);
 // [r, c, p] = size(x): the third dimension of a matrix is 1.
 void size(const Mat& x, i_o_t, Mat& r, Mat& c, Mat& p);
 void size(const Cell& x, i_o_t, Mat& r, Mat& c, Mat& p);

@@ -3,13 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "core/sparse.h"
 #include "fns/util.h"
 #include "linalg/lapack.h"
 #include "linalg/linalg.h"
 
 namespace zl {
 
+// A sparse matrix is factored as its full matrix.
 static lmat to_lmat(const Mat& x) {
+  if (held_sparse(x)) return to_lmat(full_of(sparse_of(x)));
   lmat a(x.rows(), x.cols());
   for (std::size_t k = 0; k < x.numel(); ++k) a.re[k] = x.re()[k];
   if (x.isc()) a.im.assign(x.im(), x.im() + x.numel());
@@ -121,6 +124,7 @@ Mat cross(const Mat& a, const Mat& b, const Mat& dim) { return cross_of(a, b, &d
 
 // M takes the first element of a vector as its trace.
 Mat trace(const Mat& x) {
+  if (zl::held_sparse(x)) return trace(zl::dense(x));
   if (x.isempty()) return Mat(0.0);
   if (zl::is_vector(x)) return Mat(x.re()[0]);
   if (x.rows() != x.cols()) zl::rt_error("trace: only valid on square matrix");

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/classes.h"
+#include "core/sparse.h"
 #include "fns/util.h"
 #include "core/structs.h"
 
@@ -28,6 +29,7 @@ static bool same_structs(const struct_array& a, const struct_array& b) {
 }
 
 static bool same_values(const Mat& a, const Mat& b) {
+  if (held_sparse(a) || held_sparse(b)) return same_values(dense(a), dense(b));
   if (a.box_ || b.box_) {
     if (held_cell(a) && held_cell(b)) return same_cells(unboxed(a), unboxed(b));
     if (held_struct(a) && held_struct(b)) return same_structs(unboxed_struct(a), unboxed_struct(b));
@@ -57,10 +59,11 @@ static bool same_cells(const Cell& a, const Cell& b) {
 static const char* class_name(const Mat& x) {
   if (held_struct(x)) return "struct";
   if (held_handle(x)) return handle_of(x).is_inline ? "inline" : "function_handle";
+  if (held_sparse(x)) return "double";
   return held_cell(x) ? "cell" : x.isstr() ? "char" : x.islogical() ? "logical" : class_text(class_of(x));
 }
 
-static bool numeric(const Mat& x) { return !x.isstr() && !x.islogical() && !x.box_; }
+static bool numeric(const Mat& x) { return !x.isstr() && !x.islogical() && (!x.box_ || held_sparse(x)); }
 static bool floating(const Mat& x) { return numeric(x) && !is_int_class(class_of(x)); }
 
 }  // namespace zl
@@ -153,6 +156,7 @@ void size(const Mat& x, i_o_t, Mat& r, Mat& c, Mat& p) {
 void size(const Cell& x, i_o_t, Mat& r, Mat& c, Mat& p) { three_extents(x, r, c, p); }
 
 Mat nnz(const Mat& x) {
+  if (zl::held_sparse(x)) return Mat(double(zl::sparse_of(x).nnz()));
   double n = 0;
   for (std::size_t k = 0; k < x.numel(); ++k) n += x.re()[k] != 0 || (x.isc() && x.im()[k] != 0);
   return Mat(n);
@@ -194,8 +198,11 @@ const char* const library_m_files[] = {
     "optimset", "quadgk", "quadl", "quadv",
     // the platform and special functions
     "ispc", "isunix", "ismac", "sinc",
+    // sparse matrices
+    "nonzeros", "spdiags", "speye", "spones",
 };
 const char* const library_builtins[] = {
+    "full", "issparse", "spalloc", "sparse",
     "Inf", "NaN", "abs", "acos", "all", "and", "angle", "any", "asin", "atan", "atan2",
     "bitand", "bitor", "bitshift", "bitxor", "cat", "cd", "ceil", "cell", "char", "chol",
     "class", "clc", "clear", "colon", "columns", "complex", "conj", "cos", "cosh", "cputime",

@@ -4,6 +4,7 @@
 #include <numeric>
 #include <vector>
 
+#include "core/sparse.h"
 #include "fns/util.h"
 
 namespace zl {
@@ -26,6 +27,17 @@ template <class T, class F> static M<T> remap(const M<T>& x, int rows, int cols,
 // Keeps the elements on and above (upper) or on and below diagonal k.
 static Mat triangle(const Mat& x, const Mat& k, bool upper) {
   int off = int(scalar_of(k, upper ? "triu" : "tril"));
+  if (held_sparse(x)) {
+    // The stored elements on the kept side, a sparse result.
+    const sparse_t& s = sparse_of(x);
+    sparse_t out(s.m, s.n);
+    for (int j = 0; j < s.n; ++j) {
+      for (int p = s.jc[j]; p < s.jc[j + 1]; ++p)
+        if (upper ? j - s.ir[p] >= off : j - s.ir[p] <= off) out.ir.push_back(s.ir[p]), out.v.push_back(s.v[p]);
+      out.jc[std::size_t(j) + 1] = int(out.v.size());
+    }
+    return boxed(out);
+  }
   Mat out = x;
   m_type* d = out.re_w();
   m_type* di = out.isc() ? out.im_w() : nullptr;
@@ -92,6 +104,21 @@ Mat tril(const Mat& x) { return zl::triangle(x, Mat(0.0), false); }
 Mat tril(const Mat& x, const Mat& k) { return zl::triangle(x, k, false); }
 
 Mat kron(const Mat& a, const Mat& b) {
+  if (zl::held_sparse(a) || zl::held_sparse(b)) {
+    // A sparse factor makes a sparse product: each pair of stored elements.
+    zl::sparse_t x = zl::to_sparse(a), y = zl::to_sparse(b);
+    std::vector<int> is, js;
+    std::vector<double> vs;
+    for (int ja = 0; ja < x.n; ++ja)
+      for (int p = x.jc[ja]; p < x.jc[ja + 1]; ++p)
+        for (int jb = 0; jb < y.n; ++jb)
+          for (int q = y.jc[jb]; q < y.jc[jb + 1]; ++q) {
+            is.push_back(x.ir[p] * y.m + y.ir[q]);
+            js.push_back(ja * y.n + jb);
+            vs.push_back(x.v[p] * y.v[q]);
+          }
+    return zl::boxed(zl::from_triplets(x.m * y.m, x.n * y.n, is, js, vs));
+  }
   if (a.isc() || b.isc()) {
     return kron(real(a), real(b)) - kron(imag(a), imag(b)) +
            (kron(real(a), imag(b)) + kron(imag(a), real(b))) * sqrt(Mat(-1.0));

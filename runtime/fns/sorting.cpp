@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/sparse.h"
 #include "fns/util.h"
 
 namespace zl {
@@ -13,7 +14,7 @@ namespace zl {
 typedef std::vector<double> vec;
 
 // The first dimension that is not 1 (1 for a 1x1 or 0x0 value), as M picks it.
-static int default_dim(const Mat& x) { return x.rows() != 1 ? 1 : 2; }
+static int default_dim(const Mat& x) { return x.size(1) != 1 ? 1 : 2; }
 
 static int dim_of(const Mat& d, const char* who) {
   double v = scalar_of(d, who);
@@ -23,7 +24,9 @@ static int dim_of(const Mat& d, const char* who) {
 
 // Applies f to each vector of x along dim; every result has the same length,
 // which becomes the size of that dimension.
+// A sparse matrix is worked on as its full matrix by the functions of this file.
 template <class F> static Mat along(const Mat& x, int dim, F f) {
+  if (held_sparse(x)) return along(dense(x), dim, f);
   int count = dim == 1 ? x.cols() : x.rows(), len = dim == 1 ? x.rows() : x.cols();
   std::vector<vec> res;
   for (int t = 0; t < count; ++t) {
@@ -88,6 +91,7 @@ static vec weighted_var_of(const vec& v, const vec& w) {
 // var(x, opt, dim): opt 0 or 1 (normalise by n-1 or n), or a vector of weights
 // as long as the dimension; std reaches var, whose messages it shows.
 static Mat variance(const Mat& x, const Mat& opt, const Mat* dim, const char* who) {
+  if (held_sparse(x)) return variance(dense(x), opt, dim, who);
   int d = dim ? dim_of(*dim, who) : default_dim(x);
   int n = d == 1 ? x.rows() : x.cols();
   bool weights = opt.numel() > 1 || (opt.numel() == 1 && n == 1 && double(opt.re()[0]) != 0);
@@ -137,6 +141,12 @@ static std::vector<int> order(const Mat& x, const vec& pos, bool descend) {
 }
 
 static void sorted(const Mat& x, const Mat* mode, Mat& s, Mat& k) {
+  if (held_sparse(x)) {
+    // The sorted values of a sparse matrix are sparse; their places are not.
+    sorted(dense(x), mode, s, k);
+    if (!s.isc()) s = boxed(to_sparse(s));
+    return;
+  }
   bool descend = false;
   int dim = default_dim(x);
   if (mode && mode->isstr()) {
@@ -196,6 +206,24 @@ static Mat found(const Mat& x, const vec& v) {
 
 static void find_all(const Mat& x, long n, Mat& r, Mat& c, Mat* v, bool last = false) {
   vec rs, cs, vs;
+  if (held_sparse(x)) {
+    if (n >= 0 || last) return find_all(dense(x), n, r, c, v, last);
+    // The stored elements are the nonzero ones, in column order.
+    const sparse_t& s = sparse_of(x);
+    for (int j = 0; j < s.n; ++j)
+      for (int p = s.jc[j]; p < s.jc[j + 1]; ++p) {
+        rs.push_back(s.ir[p] + 1);
+        cs.push_back(j + 1);
+        vs.push_back(s.v[p]);
+      }
+    Mat shape;
+    shape.m_ = s.m;
+    shape.n_ = s.n;
+    r = found(shape, rs);
+    c = found(shape, cs);
+    if (v) *v = found(shape, vs);
+    return;
+  }
   for (std::size_t k : nonzeros(x, n, last)) {
     rs.push_back(double(k % x.rows()) + 1);
     cs.push_back(double(k / x.rows()) + 1);
@@ -218,6 +246,7 @@ static vec diff_of(const vec& v, int order_k) {
 // The running maximum (or minimum) of each vector along dim and where it was
 // reached: NaN until the first number, ties keep the earlier place.
 static void running_extreme(const Mat& x, const Mat* dim, bool largest, Mat& w, Mat* iw, const char* who) {
+  if (held_sparse(x)) return running_extreme(dense(x), dim, largest, w, iw, who);
   if (x.isc()) rt_error(std::string(who) + ": wrong type argument 'complex matrix'");
   int d = dim ? dim_of(*dim, who) : default_dim(x);
   w = real_mat(x.rows(), x.cols());
@@ -245,6 +274,11 @@ static Mat running_value(const Mat& x, const Mat* dim, bool largest, const char*
 }
 
 static Mat find_index(const Mat& x, long n, bool last) {
+  if (held_sparse(x)) {
+    Mat r, c;
+    find_all(x, n, r, c, nullptr, last);
+    return ::plus(r, ::times(::minus(c, Mat(m_type(1))), Mat(m_type(sparse_of(x).m))));
+  }
   std::vector<double> v;
   for (std::size_t k : nonzeros(x, n, last)) v.push_back(double(k) + 1);
   return found(x, v);
@@ -253,10 +287,12 @@ static Mat find_index(const Mat& x, long n, bool last) {
 }  // namespace zl
 
 Mat median(const Mat& x) {
+  if (zl::held_sparse(x)) return median(zl::dense(x));
   if (x.isempty()) zl::rt_error("median: X cannot be an empty matrix");
   return zl::along(x, zl::default_dim(x), zl::median_of);
 }
 Mat median(const Mat& x, const Mat& dim) {
+  if (zl::held_sparse(x)) return median(zl::dense(x), dim);
   if (x.isempty()) zl::rt_error("median: X cannot be an empty matrix");
   return zl::along(x, zl::dim_of(dim, "median"), zl::median_of);
 }
@@ -338,6 +374,7 @@ void find(const Mat& x, const Mat& n, const Mat& direction, i_o_t, Mat& r, Mat& 
 
 Mat diff(const Mat& x) { return diff(x, Mat(1.0)); }
 Mat diff(const Mat& x, const Mat& k) {
+  if (zl::held_sparse(x)) return sparse(diff(zl::dense(x), k));
   if (x.numel() == 1) return Mat(zl::nop_t());
   return diff(x, k, Mat(m_type(zl::default_dim(x))));
 }

@@ -1,7 +1,9 @@
 // Small conversions between matrices and plain values shared by the builtins.
-#include "fns/util.h"
-
 #include <cmath>
+
+// The core header first: its standard headers come before zorlib.h's macros.
+#include "core/sparse.h"
+#include "fns/util.h"
 
 namespace zl {
 
@@ -54,6 +56,7 @@ std::string text_of(const Mat& s) {
 }
 
 double scalar_of(const Mat& x, const char* who) {
+  if (held_sparse(x)) return scalar_of(dense(x), who);
   if (x.numel() < 1) rt_error(std::string(who) + ": argument must be a scalar");
   return double(x.re()[0]);
 }
@@ -83,7 +86,10 @@ void broadcast(const char* who, const Mat& a, const Mat& b, int& rows, int& cols
   cols = a.cols() == 1 ? b.cols() : a.cols();
 }
 
-std::vector<double> values_of(const Mat& x) { return std::vector<double>(x.re(), x.re() + x.numel()); }
+std::vector<double> values_of(const Mat& x) {
+  if (held_sparse(x)) return values_of(dense(x));
+  return std::vector<double>(x.re(), x.re() + x.numel());
+}
 
 std::vector<Mat> elements_of(const Cell& c) {
   return std::vector<Mat>(c.re(), c.re() + c.numel());

@@ -42,7 +42,26 @@ struct lmat {
 void gemm(int m, int n, int k, const double* a, const double* b, double* c);
 
 lmat mtimes(const lmat& a, const lmat& b);    // A*B (a 1x1 operand scales)
-lmat mldivide(const lmat& a, const lmat& b);  // A\B: LU when square, else minimum-norm least squares
+// Octave warns when the reciprocal condition number vanishes next to 1 (or
+// is NaN), with "warning: matrix singular to machine precision" on standard
+// error, naming the number unless it is zero.
+bool tiny(double rc);
+void warn_singular(double rc);
+lmat mldivide(const lmat& a, const lmat& b);
+// A square sparse matrix in compressed-column storage: column j holds the
+// entries jc[j] .. jc[j+1]-1, their rows (ascending, 0-based) in ir.
+struct lsparse {
+  int n = 0;
+  const std::vector<int>& jc;
+  const std::vector<int>& ir;
+  const std::vector<double>& v;
+};
+// X = A\B for nrhs columns of B (column-major), as Octave's sparse solve: a
+// diagonal A element by element, a tridiagonal one by LAPACK's dptsv or
+// dgtsv, CHOLMOD's Cholesky factor when A is symmetric with a positive
+// diagonal and positive definite, else UMFPACK's LU; warns as the dense
+// solves do.
+std::vector<double> sparse_solve(const lsparse& a, const std::vector<double>& b, int nrhs);  // A\B: LU when square, else minimum-norm least squares
 lmat mrdivide(const lmat& a, const lmat& b);  // A/B = (B.'\A.').'
 lmat inv(const lmat& a);
 lmat det(const lmat& a);  // 1x1

@@ -166,8 +166,8 @@ void gelsd(int m, int n, int nrhs, zdouble* a, zdouble* b, int ldb) {
           iwork.data(), &info);
 }
 
-// Octave warns when the reciprocal condition number vanishes next to 1 (or
-// is NaN); it names the number unless it is zero.
+}  // namespace
+
 bool tiny(double rc) {
   volatile double sum = rc + 1.0;
   return sum == 1.0 || std::isnan(rc);
@@ -180,6 +180,8 @@ void warn_singular(double rc) {
   else
     std::fprintf(stderr, "warning: matrix singular to machine precision\n");
 }
+
+namespace {
 
 // The kinds of square matrix that Octave solves each in its own way. A
 // triangular matrix needs a diagonal without zeros; a Hermitian candidate a

@@ -72,6 +72,7 @@ struct matrix_reader {
   named_value matrix(const element& e);
   void contents(byte_cursor& in, int cls, unsigned flags, named_value& nv);
   void cell_items(byte_cursor& in, mvalue& v);
+  void sparse(byte_cursor& in, unsigned flags, named_value& nv);
   void struct_fields(byte_cursor& in, mvalue& v);
   mvalue nested(byte_cursor& in) {
     element e = read_element(in);
@@ -131,7 +132,7 @@ void matrix_reader::contents(byte_cursor& in, int cls, unsigned flags, named_val
       if (e.type == mi_utf16 && count == 0) v.rows = v.cols = 0;
       return;
     }
-    case mx_sparse: unsupported(nv, "sparse arrays");
+    case mx_sparse: return sparse(in, flags, nv);
     case mx_object: unsupported(nv, "objects");
     default:
       if (cls < mx_double || cls > mx_uint64) unsupported(nv, "values of this class");
@@ -142,6 +143,32 @@ void matrix_reader::contents(byte_cursor& in, int cls, unsigned flags, named_val
     v.num = cls == mx_single ? nclass::single : nclass(cls - mx_int8 + int(nclass::int8));
   v.re = numbers(read_element(in), count, in);
   if (flags & flag_complex) v.im = numbers(read_element(in), count, in);
+}
+
+// The rows of the stored elements, each column's first entry, then the
+// values (a logical one's as numbers); the room may exceed the count.
+void matrix_reader::sparse(byte_cursor& in, unsigned flags, named_value& nv) {
+  mvalue& v = nv.value;
+  if (flags & flag_complex) unsupported(nv, "complex sparse arrays");
+  if (v.rows < 0 || !v.nd.empty()) in.fail();
+  auto all_of = [&](const element& e) {
+    size_t size = storage_size(e.type);
+    if (!size) in.fail();
+    return numbers(e, e.nbytes / size, in);
+  };
+  std::vector<double> ir = all_of(read_element(in)), jc = all_of(read_element(in));
+  std::vector<double> pr = all_of(read_element(in));
+  if (jc.size() != size_t(v.cols) + 1 || jc[0] != 0) in.fail();
+  for (size_t k = 1; k < jc.size(); ++k)
+    if (!(jc[k] >= jc[k - 1])) in.fail();
+  size_t nz = size_t(jc.back());
+  if (nz > ir.size() || nz > pr.size()) in.fail();
+  v.sparse = true;
+  v.jc.assign(jc.begin(), jc.end());
+  v.ir.assign(ir.begin(), ir.begin() + long(nz));
+  v.re.assign(pr.begin(), pr.begin() + long(nz));
+  for (int r : v.ir)
+    if (r < 0 || r >= v.rows) in.fail();
 }
 
 // Every entry takes at least a tag of 8 bytes: a larger count is damage.

@@ -127,6 +127,10 @@ unsigned class_word(const mvalue& v, bool global) {
   unsigned word = 0;
   switch (v.cls) {
     case vclass::dbl:
+      if (v.sparse) {
+        word = mx_sparse;
+        break;
+      }
       word = v.num == nclass::dbl ? mx_double
              : v.num == nclass::single ? mx_single
                                        : mx_int8 + (int(v.num) - int(nclass::int8));
@@ -142,7 +146,17 @@ unsigned class_word(const mvalue& v, bool global) {
   return word;
 }
 
+// A sparse matrix: the rows of its stored elements, each column's first
+// entry (and the count after the last), then the values.
+void put_sparse(byte_sink& out, const mvalue& v) {
+  std::vector<int32_t> ir(v.ir.begin(), v.ir.end()), jc(v.jc.begin(), v.jc.end());
+  out.element(mi_int32, ir.data(), 4 * ir.size());
+  out.element(mi_int32, jc.data(), 4 * jc.size());
+  put_numbers(out, v.re, nclass::dbl);
+}
+
 void put_contents(byte_sink& out, const mvalue& v) {
+  if (v.sparse) return put_sparse(out, v);
   switch (v.cls) {
     case vclass::dbl:
       put_numbers(out, v.re, v.num);
@@ -168,8 +182,9 @@ void put_matrix(byte_sink& out, const std::string& name, const mvalue& v, bool g
   out.u32(mi_matrix);
   size_t size_at = out.b.size();
   out.u32(0);
-  // The second word (the sparse nonzero count) is 1 in Octave's files.
-  uint32_t flags[2] = {class_word(v, global), 1};
+  // The second word, the room for stored elements of a sparse matrix, is
+  // their count (at least 1) in Octave's files, and 1 for other values.
+  uint32_t flags[2] = {class_word(v, global), v.sparse ? uint32_t(std::max<size_t>(v.re.size(), 1)) : 1};
   out.element(mi_uint32, flags, 8);
   std::vector<int32_t> dims{v.rows, v.cols};
   if (!v.nd.empty()) dims.assign(v.nd.begin(), v.nd.end());

@@ -3,18 +3,20 @@
 //
 // mat_write writes MAT level 5, uncompressed, little-endian, byte for byte as
 // Octave's `save -v6` does: doubles (real and complex), char (one-row values as
-// utf16, others as utf8), logicals, cells and structs, the global flag.
+// utf16, others as utf8), logicals, real sparse matrices, cells and structs,
+// the global flag.
 // mat_compress then gives a file that save wrote the form of `save -v7` (its
 // variables as compressed elements) or of `save -z` (the whole file gzipped).
 // mat_read reads level 5 files (either byte order, compressed elements included)
 // and level 4 files, gzipped or not; every numeric class and storage type becomes double, int
 // and single classes included; a 1x0 string stored as utf16 comes back 0x0, as
-// Octave reads it. Sparse arrays, objects, arrays of more than two dimensions
-// and version 7.3 (HDF5) files end in rt_error, as do damaged files ("load:
+// Octave reads it; real sparse arrays come back sparse. Complex sparse arrays,
+// objects, arrays of more than two dimensions and version 7.3 (HDF5) files end
+// in rt_error, as do damaged files ("load:
 // trouble reading binary file '...'"). Variables come back in file order under
 // the names stored in the file (Octave does not rename them). Files in Octave's
 // own text format (its default `save` format) are read too: numbers, strings,
-// logicals, cells, structs, ranges (flagged `range` when not integer) and
+// logicals, cells, structs, real sparse matrices, ranges (flagged `range` when not integer) and
 // int and single values as doubles. A file in none of these formats that
 // holds a numeric text matrix is read as ascii_read reads it, as
 // one variable named by ascii_varname; anything else is "load: unable to

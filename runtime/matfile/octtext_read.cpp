@@ -224,6 +224,29 @@ nclass numeric_prefix(std::string& type) {
   return c;
 }
 
+// "# nnz:", "# rows:", "# columns:", then a line "i j v" for each stored
+// element, in column order.
+void sparse_entries(text_reader& in, mvalue& v) {
+  int nz = in.count("nnz");
+  v.rows = in.count("rows");
+  v.cols = in.count("columns");
+  v.sparse = true;
+  v.jc.assign(size_t(v.cols) + 1, 0);
+  int last_col = 0, last_row = -1;
+  for (int k = 0; k < nz; ++k) {
+    std::vector<std::string> w = in.words(3);
+    double i = number(w[0], in), j = number(w[1], in);
+    if (!(i >= 1 && i <= v.rows && j >= 1 && j <= v.cols)) in.fail();
+    int r = int(i) - 1, c = int(j) - 1;
+    if (c < last_col || (c == last_col && r <= last_row)) in.fail();
+    last_col = c, last_row = r;
+    v.ir.push_back(r);
+    v.re.push_back(number(w[2], in));
+    ++v.jc[size_t(c) + 1];
+  }
+  for (size_t c = 1; c < v.jc.size(); ++c) v.jc[c] += v.jc[c - 1];
+}
+
 mvalue integer_matrix(text_reader& in) {
   mvalue v;
   dimensions(in, v);
@@ -261,6 +284,8 @@ mvalue value_of(text_reader& in, const std::string& declared, const std::string&
     if (type != "null_matrix") v.cls = vclass::chr;
   } else if (type == "string" || type == "sq_string") {
     chars(in, v);
+  } else if (type == "sparse matrix") {
+    sparse_entries(in, v);
   } else if (type == "double_range" || type == "range") {
     range(in, v);
   } else if (type == "cell") {

@@ -32,7 +32,7 @@ TEST_F(config_test, shipped_file_is_read_without_questions) {
   EXPECT_EQ(ini.obj_ext + "," + ini.src_ext + "," + ini.exe_ext + "," + ini.lib_ext, "o,cxx,,so");
   EXPECT_EQ(ini.CPPFLAGS, " -O2 -std=c++17 -fno-tree-pta -L./ -I./ -o ");
   EXPECT_EQ(library_name(ini, 0), "-lzrlib0");
-  EXPECT_EQ(ini.LDFLAGS, " -s -lzrlib0 -lstdc++ -lpcre2-8 -llapack -lblas -lfftw3 -lpng -lz -lm");
+  EXPECT_EQ(ini.LDFLAGS, " -s -lzrlib0 -lstdc++ -lpcre2-8 -lumfpack -lcholmod -llapack -lblas -lfftw3 -lpng -lz -lm");
   std::ostringstream d;
   describe(ini, d);
   EXPECT_EQ(d.str(), "GNU C++ : Target Unix");

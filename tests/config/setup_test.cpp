@@ -47,7 +47,7 @@ TEST_F(config_test, incomplete_file_is_rewritten_by_the_setup_asked_for) {
   std::string written = read_file(path("zorvex.ini"));
   EXPECT_EQ(without_line(written, "LIB="), without_line(shipped, "LIB="));
   EXPECT_NE(written.find("\nLIB=/usr/lib;" + root + "\n"), std::string::npos) << written;
-  EXPECT_EQ(ini.MEXFLAGS, " -v -I. -Uunix -Ulinux -lpcre2-8 -llapack -lblas -lfftw3 -lpng -lz");
+  EXPECT_EQ(ini.MEXFLAGS, " -v -I. -Uunix -Ulinux -lpcre2-8 -lumfpack -lcholmod -llapack -lblas -lfftw3 -lpng -lz");
   EXPECT_EQ(ini.src_ext, "cxx");
   EXPECT_EQ(read_file(path("mpath")), "");
   EXPECT_TRUE(std::filesystem::exists(path("mpath")));
@@ -118,7 +118,7 @@ TEST_F(config_test, compiler_search_order_and_rejected_paths) {
   EXPECT_NE(output.str().find("Compiler found at " + path("tools/bin/gcc") + ".\nAccept ?"),
             std::string::npos);
   EXPECT_EQ(ini.PATH, path("tools/bin"));
-  EXPECT_EQ(ini.LDFLAGS, " -s -lzrlib%d -lstdc++ -lpcre2-8 -lfftw3 -lpng -lz -lm");
+  EXPECT_EQ(ini.LDFLAGS, " -s -lzrlib%d -lstdc++ -lpcre2-8 -lumfpack -lcholmod -lfftw3 -lpng -lz -lm");
 }
 
 TEST_F(config_test, input_ending_at_the_directory_prompt_stops_the_setup) {
@@ -189,9 +189,9 @@ TEST_F(config_test, recipes) {
        " libzrlib%d.lib"},
       {CC_CXX, OS_UNKNOWN, "y\n", OS_UNIX, " -L./ -I./ -o ", "", "", " -lzrlib%d -ldxml -lm"},
       {CC_GNU, OS_UNKNOWN, "n\nn\ny\ny\n", OS_UNIX, " -O2 -std=c++17 -fno-tree-pta -L./ -I./ -dalign -IM77 -IF77  -o ",
-       "", " -shared -fPIC", " -s -lzrlib%d -lstdc++ -lpcre2-8 -lsunperf -lsunmath -lfftw3 -lpng -lz -lm -lthread"},
+       "", " -shared -fPIC", " -s -lzrlib%d -lstdc++ -lpcre2-8 -lumfpack -lcholmod -lsunperf -lsunmath -lfftw3 -lpng -lz -lm -lthread"},
       {CC_GNU, OS_UNKNOWN, "n\ny\nn\n", OS_UNIX, " -O2 -std=c++17 -fno-tree-pta -L./ -I./ -o ", "",
-       " -shared -fPIC", " -s -lzrlib%d -lstdc++ -lpcre2-8 -lessl -lfftw3 -lpng -lz -lm"},
+       " -shared -fPIC", " -s -lzrlib%d -lstdc++ -lpcre2-8 -lumfpack -lcholmod -lessl -lfftw3 -lpng -lz -lm"},
       {CC_SGI_SUN, OS_UNKNOWN, "n\ny\ny\n", OS_UNIX, " -L./ -I./ -o ", "", "",
        " -lzrlib%d -llapack -lblas -lftn -lm"},
       {CC_ACC, OS_UNKNOWN, "y\nn\ny\n", OS_UNIX, " -L./ -I./ -o ", "", "",

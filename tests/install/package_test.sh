@@ -20,7 +20,7 @@ done
 "$tmp/root/usr/bin/zorvex" --version | grep -q "^zorvex $(dpkg-deb -f "$deb" Version)$" ||
   fail "package version differs from zorvex --version"
 depends=$(dpkg-deb -f "$deb" Depends)
-for p in g++ liblapack-dev liblapacke-dev libfftw3-dev libpcre2-dev zlib1g-dev libpng-dev libfltk; do
+for p in g++ liblapack-dev liblapacke-dev libfftw3-dev libpcre2-dev libsuitesparse-dev zlib1g-dev libfltk; do
   [[ $depends == *"$p"* ]] || fail "Depends lacks $p: $depends"
 done
 echo "package test passed"

@@ -73,7 +73,7 @@ TEST(generated_units, link_with_the_runtime_library) {
     link.push_back(object);
   }
   for (const char* arg : {"-std=c++17", "-I" ZV_ROOT_DIR, "-L" ZV_ROOT_DIR,
-                          "-lzrlib0", "-lpcre2-8", "-llapack", "-lblas", "-lfftw3", "-lpng", "-lz", "-lm"})
+                          "-lzrlib0", "-lpcre2-8", "-lumfpack", "-lcholmod", "-llapack", "-lblas", "-lfftw3", "-lz", "-lm"})
     link.push_back(arg);
   EXPECT_EQ(run(link), 0);
 }

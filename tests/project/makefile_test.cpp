@@ -233,7 +233,7 @@ TEST_F(makefile_test, mex_mode_writes_the_mex_line_and_queues_nothing) {
   link_step(p, ini);
   EXPECT_EQ(commands, "");
   EXPECT_EQ(read_text("prog.rsp"),
-            "mex a.cxx b.o -lzrlib0 -I/opt/zorvex/ -L/opt/zorvex/ -v -I. -Uunix -Ulinux -lpcre2-8 -llapack "
+            "mex a.cxx b.o -lzrlib0 -I/opt/zorvex/ -L/opt/zorvex/ -v -I. -Uunix -Ulinux -lpcre2-8 -lumfpack -lcholmod -llapack "
             "-lblas -lfftw3 -lpng -lz\n");
 }
 

@@ -71,7 +71,7 @@ replaced=$(awk '/^\[replace\]/{f=1; n=0; next} f && $1 !~ /^%/ && NF {if (n++ % 
 count=$(grep -c '^  // ' "$work/calls.cpp")
 [ "$count" -gt 250 ] || { echo "only $count names read from $root/zorvex.rsv"; exit 1; }
 g++ -std=c++17 -Wall -Wno-unused-but-set-variable -I"$root" -o "$work/calls" \
-    "$work/calls.cpp" -L"$root" -lzrlib0 -lpcre2-8 -llapack -lblas -lfftw3 -lpng -lz -lm 2> "$work/errors.txt" || {
+    "$work/calls.cpp" -L"$root" -lzrlib0 -lpcre2-8 -lumfpack -lcholmod -llapack -lblas -lfftw3 -lpng -lz -lm 2> "$work/errors.txt" || {
   grep -E 'error|undefined reference' "$work/errors.txt" | head -40
   exit 1
 }

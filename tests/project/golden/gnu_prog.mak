@@ -11,7 +11,7 @@ CXX = gcc
 endif
 CXXFLAGS ?= -O2 -std=c++17 -fno-tree-pta -L./ -I./
 LDFLAGS ?= -s
-LDLIBS ?= -lzrlib0 -lstdc++ -lpcre2-8 -llapack -lblas -lfftw3 -lpng -lz -lm
+LDLIBS ?= -lzrlib0 -lstdc++ -lpcre2-8 -lumfpack -lcholmod -llapack -lblas -lfftw3 -lpng -lz -lm
 ZORVEX3 ?= zroot
 # zorvex, when the translation rule runs it, finds its root through ZORVEX3.
 export ZORVEX3

@@ -64,7 +64,7 @@ TEST(GeneratedProgram, MatchesOctave) {
               0)
         << unit;
   ASSERT_EQ(run({"g++", "-o", work + "prog", work + "glue.o", work + "stats.o", work + "sp.o", "-L" + root,
-                 "-lzrlib0", "-lpcre2-8", "-llapack", "-lblas", "-lfftw3", "-lpng", "-lz"}),
+                 "-lzrlib0", "-lpcre2-8", "-lumfpack", "-lcholmod", "-llapack", "-lblas", "-lfftw3", "-lz"}),
             0);
   // The program ends on an index error, as its M source does in Octave: the
   // output before it, the first line of the message and the status agree.

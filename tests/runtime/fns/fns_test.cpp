@@ -1,4 +1,6 @@
 // Value texts and the recorded results that the builtin tests compare with.
+// The runtime's own header first: its standard headers precede zorlib.h's macros.
+#include "core/sparse.h"
 #include "fns_test.h"
 
 #include <cmath>
@@ -38,6 +40,7 @@ static std::string chars(const Mat& x) {
 
 std::string show(const Mat& x) {
   if (zl::held_cell(x)) return show(zl::unboxed(x));
+  if (zl::held_sparse(x)) return show(full(x));  // the recorder shows a sparse value by its elements
   if (zl::held_struct(x)) {
     Cell names = fieldnames(x);
     std::string t = "struct " + std::to_string(int(x.size(1))) + "x" + std::to_string(int(x.size(2))) + ": ";

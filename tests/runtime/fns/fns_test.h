@@ -11,6 +11,16 @@ namespace fns_test {
 // A text argument: s("abc").
 inline Mat s(const char* t) { return TM(t); }
 
+// A row or a column of the numbers: row(1, 2.5, NAN).
+template <class... T> Mat row(T... v) {
+  const double d[] = {double(v)...};
+  Mat x;
+  x.alloc(1, int(sizeof...(v)));
+  for (std::size_t k = 0; k < sizeof...(v); ++k) x.re_w()[k] = m_type(d[k]);
+  return x;
+}
+template <class... T> Mat col(T... v) { return transpose(row(v...)); }
+
 // "double 2x2: 1 3 2 4", "logical 1x2: 1 0", "char 1x2: 'ab'" (rows joined by
 // "|"), "complex 1x1: 1+2i", "cell 1x2: {double 1x1: 1; char 1x1: 'x'}",
 // "struct 1x1: a,b {double 1x1: 1; char 1x1: 'x'}":

@@ -5,20 +5,13 @@
 #include "fns_test.h"
 
 using fns_test::exact;
+using fns_test::row;
 using fns_test::s;
 using fns_test::show;
 
 namespace {
 
 class IntegersTest : public rt_test::runtime_test {};
-
-template <class... T> Mat row(T... v) {
-  const double d[] = {double(v)...};
-  Mat x;
-  x.alloc(1, int(sizeof...(v)));
-  for (std::size_t k = 0; k < sizeof...(v); ++k) x.re_w()[k] = m_type(d[k]);
-  return x;
-}
 
 const fns_test::row_t conversion_rows[] = {
     R("1|int8([-3.5 -2.5 2.5 200 -200 NaN])", show(int8(row(-3.5, -2.5, 2.5, 200, -200, NAN)))),

@@ -69,10 +69,27 @@ TEST(MatRead, ReportsBadFiles) {
   std::remove(path.c_str());
   EXPECT_EQ(zt::error_of([] { zl::mat_read("/nonexistent/none.mat"); }),
             "load: unable to find file /nonexistent/none.mat");
-  EXPECT_EQ(zt::error_of([] { zl::mat_read(zt::fixture("octave_sparse.mat")); }),
-            "load: can not read variable 'sp_value': sparse arrays are not supported");
-  EXPECT_EQ(zt::error_of([] { zl::mat_read(zt::fixture("octave_sparse.txt")); }),
-            "load: can not read variable 'sp_value': values of type 'sparse matrix' are not supported");
+}
+
+// A sparse matrix (speye-like, 1 and 2 on the diagonal) from Octave's MAT-file
+// and text file; written back, the MAT-file is Octave's byte for byte.
+TEST(MatRead, SparseMatricesOfOctave) {
+  for (const char* file : {"octave_sparse.mat", "octave_sparse.txt"}) {
+    std::vector<zl::named_value> vars = zl::mat_read(zt::fixture(file));
+    ASSERT_EQ(vars.size(), 1u) << file;
+    const zl::mvalue& v = vars[0].value;
+    EXPECT_EQ(vars[0].name, "sp_value") << file;
+    EXPECT_TRUE(v.sparse) << file;
+    EXPECT_EQ(v.rows, 2) << file;
+    EXPECT_EQ(v.cols, 2) << file;
+    EXPECT_EQ(v.jc, (std::vector<int>{0, 1, 2})) << file;
+    EXPECT_EQ(v.ir, (std::vector<int>{0, 1})) << file;
+    EXPECT_EQ(v.re, (std::vector<double>{1, 2})) << file;
+  }
+  std::string path = zt::temp_path("sparse.mat");
+  zl::mat_write(path, zl::mat_read(zt::fixture("octave_sparse.mat")));
+  EXPECT_EQ(zt::read_text(path).substr(128), zt::read_text(zt::fixture("octave_sparse.mat")).substr(128));
+  std::remove(path.c_str());
 }
 
 }  // namespace
