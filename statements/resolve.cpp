@@ -170,6 +170,19 @@ bool called_value(const parser_t& p, int k) {
   return e >= 0 && !(p.table->entry_info(e).type_code & CELL_BIT);
 }
 
+// The bracket that encloses position k opens the arguments of a field
+// (s.f(...), p.parse(...)): a value that may be a function handle or a
+// method of an object.
+bool field_arguments(const tokens_t& t, int k) {
+  int depth = 0;
+  for (int j = k - 1; j > 0; j--) {
+    if (t.istype(j, ')') || t.istype(j, ']') || t.istype(j, '}')) depth++;
+    if (!(t.istype(j, '(') || t.istype(j, '[') || t.istype(j, '{')) || depth-- > 0) continue;
+    return t.istype(j, '(') && t.istype(j - 1, T_FIELD);
+  }
+  return false;
+}
+
 // M: g(c{:}) -> g(c.br(1),c.br(2),c.br(3))    M: h(a,c{:}) with h(a,varargin) -> h(a,c)
 // Returns the position of the last token that replaced the list.
 int expand_cell(parser_t& p, int k) {
@@ -191,9 +204,9 @@ int expand_cell(parser_t& p, int k) {
   int n = 9, arg = 1;
   bool v = false, whole = false, spliced = false;
   int call = enclosing_index(p, k);
-  if (call >= 0 && called_value(p, call)) {
-    // M: h(c{:}) of a value that may be a function handle, feval(f, c{:}):
-    // the arguments' count is known when the call runs.
+  if ((call >= 0 && called_value(p, call)) || field_arguments(t, k)) {
+    // M: h(c{:}) of a value that may be a function handle, feval(f, c{:}),
+    // s.f(c{:}): the arguments' count is known when the call runs.
     t.del(k, 5);
     return insert_tokens(t, k, {{"splice", T_OTHER}, {"(", '('}, {name.c_str(), T_NAME}, {")", ')'}}) - 1;
   }

@@ -1,6 +1,7 @@
 // Small conversions between matrices and plain values shared by the builtins.
 #include "fns/util.h"
 
+#include <cctype>
 #include <cmath>
 
 namespace zl {
@@ -51,6 +52,11 @@ std::string text_of(const Mat& s) {
   for (int i = 0; i < s.rows(); ++i)
     for (int j = 0; j < s.cols(); ++j) t += char(int(d[std::size_t(j) * s.rows() + i]));
   return t;
+}
+
+std::string lower_text(std::string s) {
+  for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return s;
 }
 
 double scalar_of(const Mat& x, const char* who) {
