@@ -681,23 +681,27 @@ column times(const square& R, int n, const column& v, bool transposed) {
   return r;
 }
 
-// The dogleg step of M's __doglegm__ for R'R x = g in the trust region of
-// radius delta, scaled by d.
-column dogleg(const square& R, int n, const column& g, const column& d, double delta) {
-  column b = solve_lower(R, n, g), x = solve_upper(R, n, b);
-  column dx(static_cast<std::size_t>(n));
-  for (int i = 0; i < n; ++i) dx[std::size_t(i)] = d[std::size_t(i)] * x[std::size_t(i)];
-  double xn = norm2(dx);
-  if (!(xn > delta)) return x;
-  column s(static_cast<std::size_t>(n));
-  for (int i = 0; i < n; ++i) s[std::size_t(i)] = g[std::size_t(i)] / d[std::size_t(i)];
+column scaled(const column& d, const column& v) {
+  column r(v.size());
+  for (std::size_t k = 0; k < v.size(); ++k) r[k] = d[k] * v[k];
+  return r;
+}
+
+// The rest of a dogleg step once the Gauss-Newton step x is too long for the
+// trust region of radius delta (its scaled norm xn above it): the point on
+// the path from the scaled gradient s (the gradient divided by d) to x. bn is
+// the norm of the right-hand side; times gives the model's product with a
+// direction.
+template <class Times>
+column dogleg_path(column x, double xn, column s, const column& d, double delta, double bn, Times times) {
+  const std::size_t n = x.size();
   double sn = norm2(s), alpha, snm;
   if (sn > 0) {
-    for (int i = 0; i < n; ++i) s[std::size_t(i)] = (s[std::size_t(i)] / sn) / d[std::size_t(i)];
-    double tn = norm2(times(R, n, s, false));
+    for (std::size_t i = 0; i < n; ++i) s[i] = (s[i] / sn) / d[i];
+    double tn = norm2(times(s));
     snm = (sn / tn) / tn;
     if (snm < delta) {
-      double bn = norm2(b), dxn = delta / xn, snmd = snm / delta;
+      double dxn = delta / xn, snmd = snm / delta;
       double t = (bn / sn) * (bn / xn) * snmd;
       t -= dxn * (snmd * snmd) - std::sqrt((t - dxn) * (t - dxn) + (1 - dxn * dxn) * (1 - snmd * snmd));
       alpha = dxn * (1 - snmd * snmd) / t;
@@ -708,9 +712,80 @@ column dogleg(const square& R, int n, const column& g, const column& d, double d
     alpha = delta / xn;
     snm = 0;
   }
-  for (int i = 0; i < n; ++i)
-    x[std::size_t(i)] = alpha * x[std::size_t(i)] + ((1 - alpha) * std::min(snm, delta)) * s[std::size_t(i)];
+  for (std::size_t i = 0; i < n; ++i) x[i] = alpha * x[i] + ((1 - alpha) * std::min(snm, delta)) * s[i];
   return x;
+}
+
+// The dogleg step of M's __doglegm__ for R'R x = g in the trust region of
+// radius delta, scaled by d.
+column dogleg(const square& R, int n, const column& g, const column& d, double delta) {
+  column b = solve_lower(R, n, g), x = solve_upper(R, n, b);
+  double xn = norm2(scaled(d, x));
+  if (!(xn > delta)) return x;
+  column s(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) s[std::size_t(i)] = g[std::size_t(i)] / d[std::size_t(i)];
+  return dogleg_path(x, xn, s, d, delta, norm2(b), [&](const column& v) { return times(R, n, v, false); });
+}
+
+// f(x) with its first nout outputs, x the point v in the shape of x0; an
+// output that f does not give is M's error.
+std::vector<Mat> call_at(const Mat& f, Mat x, const column& v, int nout) {
+  for (std::size_t k = 0; k < v.size(); ++k) x.re_w()[k] = m_type(v[k]);
+  std::vector<Mat> r = call_function(f, {x}, nout);
+  for (const Mat& o : r)
+    if (o.fl_ & F_UNSET) rt_error("value on right hand side of assignment is undefined");
+  return r;
+}
+
+// M's __fdjac__: forward (or central) differences, column k of the Jacobian
+// of f (a column for a column) from a step along x(k). Its step h =
+// err * sign(x) .* max(abs(x), typicalx) broadcasts when one of x and
+// typicalx is a row and the other a column; step k is then element k of the
+// matrix's first column, which M uses as it stands.
+template <class F>
+lmat fdjac(F f, const column& x, const column& fx, bool x_row, const column& typical, bool typical_row, bool central) {
+  const double err = central ? std::pow(macheps, 1.0 / 3) : std::sqrt(macheps);
+  const std::size_t n = x.size(), m = fx.size();
+  const bool crossed = n > 1 && x_row != typical_row;
+  lmat J{int(m), int(n)};
+  for (std::size_t k = 0; k < n; ++k) {
+    std::size_t kx = crossed && x_row ? 0 : k, kt = crossed && !x_row ? 0 : k;
+    double big = std::max(std::fabs(x[kx]), typical[kt]);
+    column x1 = x, x2 = x, f1, f2 = fx;
+    if (central) {
+      x1[k] += err * big, x2[k] -= err * big;
+      f1 = f(x1), f2 = f(x2);
+    } else {
+      x1[k] += err * (x[kx] < 0 ? -1.0 : 1.0) * big;
+      f1 = f(x1);
+    }
+    for (std::size_t j = 0; j < m; ++j) J.at(int(j), int(k)) = (f1[j] - f2[j]) / (x1[k] - x2[k]);
+  }
+  return J;
+}
+
+// The options of the trust-region solvers (fminunc, fsolve); tol is their
+// default TolX and TolFun.
+struct trust_options {
+  bool central, autoscale, typical_row;
+  double maxiter, maxfev, tolx, tolf;
+  column typical, dg;  // TypicalX (ones by default) and the scaling 1 ./ TypicalX
+};
+
+trust_options trust_options_of(const Mat& opts, const char* who, int n, double tol) {
+  trust_options o;
+  o.central = lower_text(option_text(opts, "FinDiffType", "forward")) == "central";
+  o.maxiter = option_number(opts, "MaxIter", 400);
+  o.maxfev = option_number(opts, "MaxFunEvals", 100.0 * n);
+  Mat typ = option_of(opts, "TypicalX");
+  o.typical = typ.isempty() ? column(std::size_t(n), 1.0) : values_of(typ);
+  o.typical_row = !typ.isempty() && typ.rows() == 1;
+  if (o.typical.size() != std::size_t(n)) rt_error(std::string(who) + ": TypicalX must have one element for each of x");
+  o.autoscale = lower_text(option_text(opts, "AutoScaling", "off")) == "on";
+  for (double t : o.typical) o.dg.push_back(1 / t);
+  o.tolx = option_number(opts, "TolX", tol);
+  o.tolf = option_number(opts, "TolFun", tol);
+  return o;
 }
 
 struct unconstrained {
@@ -721,11 +796,7 @@ struct unconstrained {
 
   // f(x), and its gradient when want_grad (GradObj 'on').
   double value(const column& v, column* grad = nullptr) const {
-    Mat x = shape;
-    for (int k = 0; k < n; ++k) x.re_w()[k] = m_type(v[std::size_t(k)]);
-    std::vector<Mat> r = call_function(fun, {x}, grad ? 2 : 1);
-    for (const Mat& o : r)
-      if (o.fl_ & F_UNSET) rt_error("value on right hand side of assignment is undefined");
+    std::vector<Mat> r = call_at(fun, shape, v, grad ? 2 : 1);
     const Mat& y = r[0];
     if (y.isempty()) rt_error("fminunc: the function returned an empty value");
     for (std::size_t k = 0; guard && k < y.numel(); ++k) {
@@ -740,32 +811,9 @@ struct unconstrained {
     return double(y.re()[0]);
   }
 
-  // M's __fdjac__: forward (or central) differences. Its step h =
-  // err * sign(x) .* max(abs(x), typicalx) broadcasts when one of x and
-  // typicalx is a row and the other a column; step k is then element k of the
-  // matrix's first column, which M uses as it stands.
   column gradient(const column& x, double fval, const column& typical, bool typical_row, bool central) const {
-    const double err = central ? std::pow(macheps, 1.0 / 3) : std::sqrt(macheps);
-    const bool x_row = shape.rows() == 1;
-    const bool crossed = n > 1 && x_row != typical_row;
-    column g(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) {
-      std::size_t k = std::size_t(i);
-      std::size_t kx = crossed && x_row ? 0 : k, kt = crossed && !x_row ? 0 : k;
-      double big = std::max(std::fabs(x[kx]), typical[kt]);
-      column x1 = x;
-      if (central) {
-        double h = err * big;
-        column x2 = x;
-        x1[k] += h, x2[k] -= h;
-        g[k] = (value(x1) - value(x2)) / (x1[k] - x2[k]);
-      } else {
-        double h = err * (x[kx] < 0 ? -1.0 : 1.0) * big;
-        x1[k] += h;
-        g[k] = (value(x1) - fval) / (x1[k] - x[k]);
-      }
-    }
-    return g;
+    auto f = [&](const column& v) { return column{value(v)}; };
+    return fdjac(f, x, {fval}, shape.rows() == 1, typical, typical_row, central).re;
   }
 };
 
@@ -774,15 +822,8 @@ outcome_t fminunc_run(const Mat& f, const Mat& x0, const Mat& opts) {
   p.shape.dropimag();
   const int n = p.n;
   const bool has_grad = lower_text(option_text(opts, "GradObj", "off")) == "on";
-  const bool cdif = lower_text(option_text(opts, "FinDiffType", "forward")) == "central";
-  const double maxiter = option_number(opts, "MaxIter", 400), maxfev = option_number(opts, "MaxFunEvals", 100.0 * n);
-  Mat typ = option_of(opts, "TypicalX");
-  column typical = typ.isempty() ? column(std::size_t(n), 1.0) : values_of(typ);
-  if (typical.size() != std::size_t(n)) rt_error("fminunc: TypicalX must have one element for each of x");
-  const bool autoscale = lower_text(option_text(opts, "AutoScaling", "off")) == "on";
-  column dg(static_cast<std::size_t>(n));
-  for (int i = 0; i < n; ++i) dg[std::size_t(i)] = 1 / typical[std::size_t(i)];
-  const double tolx = option_number(opts, "TolX", 1e-7), tolf = option_number(opts, "TolFun", 1e-7);
+  const trust_options o = trust_options_of(opts, "fminunc", n, 1e-7);
+  column dg = o.dg;
   int niter = 1, nfev = 0, info = 0, nsuciter = 0;
   column x = values_of(x0);
   double fval = p.value(x), lastratio = 0, xn = 0, delta = 0;
@@ -793,14 +834,14 @@ outcome_t fminunc_run(const Mat& f, const Mat& x0, const Mat& opts) {
     for (std::size_t k = 0; k < v.size(); ++k) d[k] = dg[k] * v[k];
     return norm2(d);
   };
-  while (niter < maxiter && nfev < maxfev && !info) {
+  while (niter < o.maxiter && nfev < o.maxfev && !info) {
     grad0 = grad;
     if (has_grad) {
       fval = p.value(x, &grad);
       nfev += 1;
     } else {
-      grad = p.gradient(x, fval, typical, !typ.isempty() && typ.rows() == 1, cdif);
-      nfev += (1 + cdif) * n;
+      grad = p.gradient(x, fval, o.typical, o.typical_row, o.central);
+      nfev += (1 + o.central) * n;
     }
     if (niter == 1) {
       hesr.assign(std::size_t(n) * std::size_t(n), 0.0);
@@ -822,7 +863,7 @@ outcome_t fminunc_run(const Mat& f, const Mat& x0, const Mat& opts) {
         for (int i = 0; i < n; ++i) at(hesr, n, i, i) = 1;
       }
     }
-    if (autoscale) {
+    if (o.autoscale) {
       for (int j = 0; j < n; ++j) {
         double c = norm2(column(hesr.begin() + j * n, hesr.begin() + (j + 1) * n));
         dg[std::size_t(j)] = niter == 1 ? c : std::max(0.1 * dg[std::size_t(j)], c);
@@ -832,13 +873,13 @@ outcome_t fminunc_run(const Mat& f, const Mat& x0, const Mat& opts) {
       xn = scaled_norm(x);
       delta = 0.1 * std::max(xn, 1.0);
     }
-    if (norm2(grad) <= tolf * n * xn) {
+    if (norm2(grad) <= o.tolf * n * xn) {
       info = 1;
       break;
     }
     bool suc = false;
     double decfac = 0.5;
-    while (!suc && niter <= maxiter && nfev < maxfev && !info) {
+    while (!suc && niter <= o.maxiter && nfev < o.maxfev && !info) {
       s = dogleg(hesr, n, grad, dg, delta);
       for (double& e : s) e = -e;
       double sn = scaled_norm(s);
@@ -873,8 +914,8 @@ outcome_t fminunc_run(const Mat& f, const Mat& x0, const Mat& opts) {
       }
       niter += 1;
       if (ratio >= 1e-4) {
-        if (sn <= tolx * xn) info = 2;
-        else if (actred < tolf) info = 3;
+        if (sn <= o.tolx * xn) info = 2;
+        else if (actred < o.tolf) info = 3;
       }
     }
   }
@@ -902,11 +943,7 @@ struct equations {
 
   // f(x) as a column, and its Jacobian (m x n) when jac is given.
   column value(const column& v, lmat* jac = nullptr) {
-    Mat x = shape;
-    for (int k = 0; k < n; ++k) x.re_w()[k] = m_type(v[std::size_t(k)]);
-    std::vector<Mat> r = call_function(fun, {x}, jac ? 2 : 1);
-    for (const Mat& o : r)
-      if (o.fl_ & F_UNSET) rt_error("value on right hand side of assignment is undefined");
+    std::vector<Mat> r = call_at(fun, shape, v, jac ? 2 : 1);
     const Mat& y = r[0];
     if (guard && !complex_ok && (y.isc() || (jac && r[1].isc())))
       rt_error_id("Octave:fsolve:notreal", "fsolve: non-real value encountered");
@@ -926,32 +963,9 @@ struct equations {
     return values_of(y);
   }
 
-  // M's __fdjac__, as for fminunc's gradient: column i of the Jacobian from a
-  // step along x(i), the step broadcast from a row x and a column typicalx.
   lmat jacobian(const column& x, const column& fx, const column& typical, bool typical_row, bool central) {
-    const double err = central ? std::pow(macheps, 1.0 / 3) : std::sqrt(macheps);
-    const bool x_row = shape.rows() == 1;
-    const bool crossed = n > 1 && x_row != typical_row;
-    const int m = int(fx.size());
-    lmat J(m, n);
-    for (int i = 0; i < n; ++i) {
-      std::size_t k = std::size_t(i);
-      std::size_t kx = crossed && x_row ? 0 : k, kt = crossed && !x_row ? 0 : k;
-      double big = std::max(std::fabs(x[kx]), typical[kt]);
-      column x1 = x, f1, f2 = fx;
-      if (central) {
-        double h = err * big;
-        column x2 = x;
-        x1[k] += h, x2[k] -= h;
-        f1 = value(x1), f2 = value(x2);
-        for (int j = 0; j < m; ++j) J.at(j, i) = (f1[std::size_t(j)] - f2[std::size_t(j)]) / (x1[k] - x2[k]);
-      } else {
-        x1[k] += err * (x[kx] < 0 ? -1.0 : 1.0) * big;
-        f1 = value(x1);
-        for (int j = 0; j < m; ++j) J.at(j, i) = (f1[std::size_t(j)] - fx[std::size_t(j)]) / (x1[k] - x[k]);
-      }
-    }
-    return J;
+    auto f = [&](const column& v) { return value(v); };
+    return fdjac(f, x, fx, shape.rows() == 1, typical, typical_row, central);
   }
 };
 
@@ -979,42 +993,17 @@ double norm1(const lmat& a) {
   return most;
 }
 
-column scaled(const column& d, const column& v) {
-  column r(v.size());
-  for (std::size_t k = 0; k < v.size(); ++k) r[k] = d[k] * v[k];
-  return r;
-}
-
 // M's __dogleg__: the minimiser of norm(J*x - b) within norm(d.*x) <= delta
 // on the path from the scaled gradient to the Gauss-Newton step J\b.
 column dogleg_ls(const lmat& J, const column& b, const column& d, double delta) {
   lmat rhs(int(b.size()), 1);
   rhs.re = b;
   column x = mldivide(J, rhs).re;
-  const std::size_t n = x.size();
   double xn = norm2(scaled(d, x));
   if (!(xn > delta)) return x;
   column s = mat_transpose_times(J, b);
-  for (std::size_t i = 0; i < n; ++i) s[i] /= d[i];
-  double sn = norm2(s), alpha, snm;
-  if (sn > 0) {
-    for (std::size_t i = 0; i < n; ++i) s[i] = (s[i] / sn) / d[i];
-    double tn = norm2(mat_times(J, s));
-    snm = (sn / tn) / tn;
-    if (snm < delta) {
-      double bn = norm2(b), dxn = delta / xn, snmd = snm / delta;
-      double t = (bn / sn) * (bn / xn) * snmd;
-      t -= dxn * (snmd * snmd) - std::sqrt((t - dxn) * (t - dxn) + (1 - dxn * dxn) * (1 - snmd * snmd));
-      alpha = dxn * (1 - snmd * snmd) / t;
-    } else {
-      alpha = 0;
-    }
-  } else {
-    alpha = delta / xn;
-    snm = 0;
-  }
-  for (std::size_t i = 0; i < n; ++i) x[i] = alpha * x[i] + ((1 - alpha) * std::min(snm, delta)) * s[i];
-  return x;
+  for (std::size_t i = 0; i < s.size(); ++i) s[i] /= d[i];
+  return dogleg_path(x, xn, s, d, delta, norm2(b), [&](const column& v) { return mat_times(J, v); });
 }
 
 outcome_t fsolve_run(const Mat& f, const Mat& x0, const Mat& opts) {
@@ -1025,31 +1014,24 @@ outcome_t fsolve_run(const Mat& f, const Mat& x0, const Mat& opts) {
   equations p{function_arg(f), x0, n, funvalchk, lower_text(option_text(opts, "ComplexEqn", "off")) == "on", Mat()};
   p.shape.dropimag();
   const bool has_jac = lower_text(option_text(opts, "Jacobian", "off")) == "on";
-  const bool cdif = lower_text(option_text(opts, "FinDiffType", "forward")) == "central";
-  const double maxiter = option_number(opts, "MaxIter", 400), maxfev = option_number(opts, "MaxFunEvals", 100.0 * n);
   const bool updating = lower_text(option_text(opts, "Updating", "off")) == "on";
-  Mat typ = option_of(opts, "TypicalX");
-  column typical = typ.isempty() ? column(std::size_t(n), 1.0) : values_of(typ);
-  if (typical.size() != std::size_t(n)) rt_error("fsolve: TypicalX must have one element for each of x");
-  const bool autoscale = lower_text(option_text(opts, "AutoScaling", "off")) == "on";
-  column dg(static_cast<std::size_t>(n));
-  for (int i = 0; i < n; ++i) dg[std::size_t(i)] = 1 / typical[std::size_t(i)];
-  const double tolx = option_number(opts, "TolX", 1e-6), tolf = option_number(opts, "TolFun", 1e-6);
+  const trust_options o = trust_options_of(opts, "fsolve", n, 1e-6);
+  column dg = o.dg;
   int niter = 1, nfev = 1, info = 0, nsuciter = 0;
   column x = values_of(x0), fval = p.value(x);
   const int m = int(fval.size());
   if (updating && m >= n && n > 10) rt_error("fsolve: the option Updating is not supported for more than 10 unknowns");
   double fn = norm2(fval), xn = 0, delta = 0;
   lmat fjac;
-  while (niter < maxiter && nfev < maxfev && !info) {
+  while (niter < o.maxiter && nfev < o.maxfev && !info) {
     if (has_jac) {
       fval = p.value(x, &fjac);
       nfev += 1;
     } else {
-      fjac = p.jacobian(x, fval, typical, !typ.isempty() && typ.rows() == 1, cdif);
-      nfev += (1 + cdif) * n;
+      fjac = p.jacobian(x, fval, o.typical, o.typical_row, o.central);
+      nfev += (1 + o.central) * n;
     }
-    if (autoscale) {
+    if (o.autoscale) {
       for (int j = 0; j < n; ++j) {
         column c(fjac.re.begin() + j * m, fjac.re.begin() + (j + 1) * m);
         double jcn = norm2(c);
@@ -1063,7 +1045,7 @@ outcome_t fsolve_run(const Mat& f, const Mat& x0, const Mat& opts) {
     }
     double lastratio = 0, decfac = 0.5;
     int nfail = 0, nsuc = 0;
-    while (niter <= maxiter && nfev < maxfev && !info) {
+    while (niter <= o.maxiter && nfev < o.maxfev && !info) {
       if (norm1(fjac) < macheps * m) {
         info = -2;
         break;
@@ -1087,7 +1069,7 @@ outcome_t fsolve_run(const Mat& f, const Mat& x0, const Mat& opts) {
         nfail += 1;
         delta *= decfac;
         decfac = std::pow(decfac, 1.4142);
-        if (fn <= tolf * n * xn) {
+        if (fn <= o.tolf * n * xn) {
           info = 1;
         } else if (delta <= 1e1 * macheps * xn) {
           info = -3;
@@ -1109,11 +1091,11 @@ outcome_t fsolve_run(const Mat& f, const Mat& x0, const Mat& opts) {
         nsuciter += 1;
       }
       niter += 1;
-      if (fn <= tolf * n * xn) {
+      if (fn <= o.tolf * n * xn) {
         info = 1;
       } else if (ratio >= 1e-4) {
-        if (sn <= tolx * xn) info = 2;
-        else if (actred < tolf) info = 3;
+        if (sn <= o.tolx * xn) info = 2;
+        else if (actred < o.tolf) info = 3;
       }
       if (!updating || nfail == 2 || nsuciter < 2) break;
       // The scaled Broyden update of the Jacobian.

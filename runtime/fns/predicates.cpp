@@ -115,6 +115,8 @@ Mat isa(const Mat& x, const Mat& cls) {
   if (c == "numeric") return isnumeric(x);
   if (c == "float") return isfloat(x);
   if (c == "integer") return isinteger(x);
+  // The objects held are of handle classes.
+  if (c == "handle") return bool_scalar(zl::held_struct(x) && !zl::unboxed_struct(x).class_name.empty());
   return bool_scalar(c == zl::class_name(x));
 }
 Mat isa(const Cell&, const Mat& cls) { return bool_scalar(zl::text_of(cls) == "cell"); }

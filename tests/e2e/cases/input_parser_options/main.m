@@ -9,7 +9,8 @@ function main()
   [p, extra] = loose_options('Width', 3, 'Color', 'red', 'Alpha', 0.5);
   disp(p.Results)
   disp(fieldnames(extra)')
-  fprintf('class %s, unmatched %s\n', class(p), mat2str(p.KeepUnmatched));
+  fprintf('class %s, unmatched %s, struct %d, handle %d\n', class(p), mat2str(p.KeepUnmatched), ...
+          isstruct(p), isa(p, 'handle'));
   bad = {@() summarize('x'), @() summarize([1 2], 'Method', 'mode'), @() summarize([1 2], -3), ...
          @() summarize([1 2], 'Colour', 'red'), @() summarize([1 2], 'Method'), ...
          @() summarize([1 2], 'Method', 3), @() summarize([1 2], 2, 5)};
