@@ -232,6 +232,23 @@ void parse_inputs(const Mat& p, std::vector<Mat> in) {
   property(p, "Unmatched") = unmatched;
 }
 
+// What disp(p) prints, as M's inputParser writes it (FunctionName shows as
+// true when it holds a name).
+std::string shown(const Mat& p) {
+  auto yes = [&](const char* name) {
+    const Mat& v = property(p, name);
+    bool any = false;
+    for (std::size_t k = 0; k < v.numel(); ++k) any = any || v.re()[k] != 0;
+    return any ? "true" : "false";
+  };
+  std::string names;
+  for (const Mat& n : elements_of(Cell(property(p, "Parameters")))) names += (names.empty() ? "" : ", ") + text_of(n);
+  return std::string("inputParser object with properties:\n\n") + "   CaseSensitive   : " + yes("CaseSensitive") +
+         "\n   FunctionName    : " + yes("FunctionName") + "\n   KeepUnmatched   : " + yes("KeepUnmatched") +
+         "\n   PartialMatching : " + yes("PartialMatching") + "\n   StructExpand    : " + yes("StructExpand") +
+         "\n\nDefined parameters:\n\n   {" + names + "}\n";
+}
+
 // p.addRequired(...) and the other methods: a handle bound to the object.
 bool parser_state::method(const Mat& self, const char* name, Mat& bound) const {
   using call_t = void (*)(const Mat&, const std::vector<Mat>&);
@@ -250,6 +267,7 @@ bool parser_state::method(const Mat& self, const char* name, Mat& bound) const {
        }},
       {"addSwitch", [](const Mat& p, const std::vector<Mat>& a) { addSwitch(p, a.at(0)); }},
       {"parse", [](const Mat& p, const std::vector<Mat>& a) { parse_inputs(p, a); }},
+      {"disp", [](const Mat& p, const std::vector<Mat>&) { zl_stdout() << shown(p); }},
   };
   for (const auto& m : methods) {
     if (std::string(m.first) != name) continue;
@@ -260,7 +278,8 @@ bool parser_state::method(const Mat& self, const char* name, Mat& bound) const {
         [self, call, text](int nin, const Mat* in, int nout, Mat*) {
           if (nout > 1) rt_error(text + ": function called with too many outputs");
           std::vector<Mat> args(in, in + nin);
-          if (args.empty() && text != "inputParser.parse") rt_error("Invalid call to " + text);
+          if (args.empty() && text != "inputParser.parse" && text != "inputParser.disp")
+            rt_error("Invalid call to " + text);
           call(self, args);
         },
         -1, false));

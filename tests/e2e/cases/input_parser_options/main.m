@@ -44,6 +44,8 @@ function main()
   r = q;
   parse(r, 6);
   fprintf('the same parser: n = %d, tol = %g\n', q.Results.n, q.Results.tol);
+  q.KeepUnmatched = true;
+  q
 end
 
 function s = summarize(x, varargin)
