@@ -10,13 +10,6 @@
 
 namespace zl {
 
-// A structure array: its shape and its fields in order, each field a cell of
-// the array's shape (element k of field f is values[f](k)). Keeping one cell
-// per field lets indexing, growth and deletion of the array reuse the cells'
-// own, so that a struct array grows, shrinks and reports bad subscripts
-// exactly as a cell of the same shape does. The fields are a deque so that a
-// new field leaves the others in place: [s.a, s.b] = deal(1, 2) holds a
-// reference to s.a while s.b is added.
 // The state of an object of a handle class beyond its public properties
 // (which are the structure's fields), and its methods: p.name(...) calls the
 // handle that method gives, bound to the object (false when there is none).
@@ -25,6 +18,13 @@ struct object_state {
   virtual bool method(const Mat& self, const char* name, Mat& bound) const = 0;
 };
 
+// A structure array: its shape and its fields in order, each field a cell of
+// the array's shape (element k of field f is values[f](k)). Keeping one cell
+// per field lets indexing, growth and deletion of the array reuse the cells'
+// own, so that a struct array grows, shrinks and reports bad subscripts
+// exactly as a cell of the same shape does. The fields are a deque so that a
+// new field leaves the others in place: [s.a, s.b] = deal(1, 2) holds a
+// reference to s.a while s.b is added.
 struct struct_array {
   int rows = 1, cols = 1;
   std::vector<std::string> names;
