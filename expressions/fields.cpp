@@ -65,6 +65,19 @@ token_list wrap(const char* function, const token_list& value, const token_list&
   return out;
 }
 
+// The arguments between the brackets at open and close take a call rather
+// than an index: more than two, or a cell's elements spread (splice).
+bool spread_arguments(const tokens_t& t, int open, int close) {
+  int depth = 0, commas = 0;
+  for (int k = open + 1; k < close; k++) {
+    if (t.istype(k, '(') || t.istype(k, '[') || t.istype(k, '{')) depth++;
+    if (t.istype(k, ')') || t.istype(k, ']') || t.istype(k, '}')) depth--;
+    if (depth == 0 && t.is(k, ",")) commas++;
+    if (t.is(k, "splice")) return true;
+  }
+  return commas >= 2;
+}
+
 // The tokens of the chain [k, end) as field function calls. A written chain
 // (the target of an assignment) reaches every step for writing: s(i).a is
 // FW(SW(s,i),"a"); a read one for reading: FR(s(i),"a"). The last field of a
@@ -109,6 +122,15 @@ token_list chain_tokens(const tokens_t& t, int k, int end, bool write, const cha
       if (!t.istype(open + 1, ')')) element.push_back({",", ','});
       append(element, t, open + 1, close);
       value = element;
+    } else if (!write && !member && j > k + 1 && is_field(t, j - 1) && spread_arguments(t, open, close)) {
+      // s.f(a, b, c), p.parse(c{:}): a call of the value the field holds (a
+      // handle or an object's method), or an index of it.
+      token_list call{{"zl::call_or_index", T_OTHER}, {"(", '('}};
+      call.insert(call.end(), value.begin(), value.end());
+      call.insert(call.end(), {{",", ','}, {"zl::args_of", T_OTHER}});
+      append(call, t, j, close);
+      call.push_back({")", ')'});
+      value = call;
     } else {
       append(value, t, j, close);
     }

@@ -198,6 +198,19 @@ int splice_elements(tokens_t& t, int k, const std::string& name) {
   return close + 2;
 }
 
+// The bracket that encloses position k opens the arguments of a field
+// (s.f(...), p.parse(...)): a value that may be a function handle or a
+// method of an object.
+bool field_arguments(const tokens_t& t, int k) {
+  int depth = 0;
+  for (int j = k - 1; j > 0; j--) {
+    if (t.istype(j, ')') || t.istype(j, ']') || t.istype(j, '}')) depth++;
+    if (!(t.istype(j, '(') || t.istype(j, '[') || t.istype(j, '{')) || depth-- > 0) continue;
+    return t.istype(j, '(') && t.istype(j - 1, T_FIELD);
+  }
+  return false;
+}
+
 // M: g(c{:}) -> g(c.br(1),c.br(2),c.br(3))    M: h(a,c{:}) with h(a,varargin) -> h(a,splice(c))
 // Returns the position of the last token that replaced the list.
 int expand_cell(parser_t& p, int k) {
@@ -218,6 +231,8 @@ int expand_cell(parser_t& p, int k) {
   int call = enclosing_index(p, k);
   if (call >= 0 && takes_any_count(p, call, k)) return splice_elements(t, k, name);
   if (!t.is(k + 3, "c_p") || !t.is(k + 4, ")")) return k;
+  // M: s.f(c{:}): a handle or a method the field holds takes any count.
+  if (field_arguments(t, k)) return splice_elements(t, k, name);
   int n = 9, arg = 1;
   bool v = false;
   if (call >= 0) {

@@ -119,7 +119,11 @@ Cell& cell_for_write(Mat& x) {
 }
 
 struct_array& struct_for_write(Mat& x, bool scalar) {
-  if (held_struct(x)) return own_box<structbox_t>(x)->value;
+  if (held_struct(x)) {
+    // An object of a handle class is changed where it is, in every copy.
+    if (!struct_box(x)->value.class_name.empty()) return struct_box(x)->value;
+    return own_box<structbox_t>(x)->value;
+  }
   if (!replaceable(x)) {
     if (x.isstr())
       rt_error("invalid dot name structure assignment because the structure array is empty.  "

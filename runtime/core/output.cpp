@@ -7,6 +7,8 @@
 #include <limits>
 #include <new>
 
+#include "core/handles.h"
+#include "core/structs.h"
 #include "display/display.h"
 #include "matfile/matfile.h"
 
@@ -80,8 +82,27 @@ void exitM() {
 
 std::ostream& zl_stdout() { return *out_stream; }
 
+namespace zl {
+// An object shows itself through its disp method: true when x is one.
+static bool object_disp(const Mat& x) {
+  Mat shown;
+  if (!held_struct(x) || !unboxed_struct(x).state || !unboxed_struct(x).state->method(x, "disp", shown)) return false;
+  call_function(shown, {}, 0);
+  return true;
+}
+
+// name = value of an object: its name line, then what its disp prints.
+static bool object_display(const Mat& x, const char* name) {
+  if (!held_struct(x) || !unboxed_struct(x).state) return false;
+  *out_stream << name << " =\n\n";
+  object_disp(x);
+  *out_stream << "\n";
+  return true;
+}
+}  // namespace zl
+
 zl::out_t& operator<<(zl::out_t& o, const Mat& x) {
-  *out_stream << zl::display_named(zl::to_mvalue(x, true), x.getname());
+  if (!zl::object_display(x, x.getname())) *out_stream << zl::display_named(zl::to_mvalue(x, true), x.getname());
   return o;
 }
 
@@ -91,7 +112,7 @@ zl::out_t& operator<<(zl::out_t& o, const Cell& x) {
 }
 
 zl::out_t& operator<<(zl::out_t& o, Mat&& x) {
-  *out_stream << zl::display_named(zl::to_mvalue(x, true), "ans");
+  if (!zl::object_display(x, "ans")) *out_stream << zl::display_named(zl::to_mvalue(x, true), "ans");
   return o;
 }
 
@@ -115,7 +136,9 @@ zl::out_t& operator<<(zl::out_t& o, std::ostream& (*manip)(std::ostream&)) {
   return o;
 }
 
-void disp(const Mat& x) { *out_stream << zl::display_disp(zl::to_mvalue(x, true)); }
+void disp(const Mat& x) {
+  if (!zl::object_disp(x)) *out_stream << zl::display_disp(zl::to_mvalue(x, true));
+}
 void disp(const Cell& x) { *out_stream << zl::display_disp(zl::to_mvalue(x)); }
 // display(x) of a variable shows it under its name; of a value computed in
 // the call, as disp shows it.

@@ -146,6 +146,8 @@ using zl::struct_array;
 
 const Mat FR(const Mat& s, const char* name) {
   const struct_array& a = zl::struct_to_read(s);
+  Mat bound;
+  if (a.state && a.find(name) < 0 && a.state->method(s, name, bound)) return bound;
   int f = zl::member(a, name);
   if (a.numel() == 0) zl::rt_error("invalid number of elements on RHS of assignment");
   return a.at(f, 0);

@@ -2,12 +2,21 @@
 // which reaches them through the field functions of zorlib.h).
 #pragma once
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "zorlib.h"
 
 namespace zl {
+
+// The state of an object of a handle class beyond its public properties
+// (which are the structure's fields), and its methods: p.name(...) calls the
+// handle that method gives, bound to the object (false when there is none).
+struct object_state {
+  virtual ~object_state() = default;
+  virtual bool method(const Mat& self, const char* name, Mat& bound) const = 0;
+};
 
 // A structure array: its shape and its fields in order, each field a cell of
 // the array's shape (element k of field f is values[f](k)). Keeping one cell
@@ -20,6 +29,11 @@ struct struct_array {
   int rows = 1, cols = 1;
   std::vector<std::string> names;
   std::deque<Cell> values;
+  // An object of a handle class (inputParser): its class name and state.
+  // Every copy of the value refers to the same object, so that a method or a
+  // property assignment changes it where it is seen from anywhere.
+  std::string class_name;
+  std::shared_ptr<object_state> state;
 
   std::size_t numel() const { return std::size_t(rows) * std::size_t(cols); }
   int find(const char* name) const;  // the field's position, or -1

@@ -327,6 +327,7 @@ ZL_SOLVER_FORMS(fzero, const Mat& f, const Mat& x0)
 ZL_SOLVER_FORMS(fminbnd, const Mat& f, const Mat& a, const Mat& b)
 ZL_SOLVER_FORMS(fminsearch, const Mat& f, const Mat& x0)
 ZL_SOLVER_FORMS(fminunc, const Mat& f, const Mat& x0)
+ZL_SOLVER_FORMS(fsolve, const Mat& f, const Mat& x0)
 #undef ZL_SOLVER_FORMS
 // quadgk(f, a, b, 'AbsTol', t, ...) and [q, err] = quadgk(...); integral likewise.
 Mat quadgk(const Mat& f, const Mat& a, const Mat& b); Mat quadgk(const Mat& f, const Mat& a, const Mat& b, const Cell& rest);
@@ -528,6 +529,28 @@ void fscanf(const Mat& fid, const Mat& fmt, const Mat& size, i_o_t, Mat& x, Mat&
 // for %s %q %c (fns/textscan.cpp).
 Cell textscan(const Mat& source); Cell textscan(const Mat& source, const Mat& fmt);
 Cell textscan(const Mat& source, const Mat& fmt, const Cell& options);
+
+// [a, b, ...] = strread(text, fmt, n, "delimiter", d, ...): M's legacy word
+// reader, a column for each conversion of the format (cells for %s, int32
+// for %d and %u); textread(file, fmt, n, "headerlines", h, ...) reads a
+// file so (fns/strread.cpp).
+namespace zl {
+std::vector<Mat> strread_outputs(const Mat& str, const Mat& fmt, const Cell& options, int nout);
+std::vector<Mat> textread_outputs(const Mat& file, const Mat& fmt, const Cell& options, int nout);
+}  // namespace zl
+#define ZL_WORD_READER(NAME)                                                                         \
+  Mat NAME(const Mat& source); Mat NAME(const Mat& source, const Mat& fmt, const Cell& options);      \
+  template <class... O> void NAME(const Mat& source, const Mat& fmt, const Cell& options, i_o_t, O&... outs) { \
+    std::vector<Mat> v = zl::NAME##_outputs(source, fmt, options, int(sizeof...(O)));                \
+    std::size_t k = 0;                                                                               \
+    (zl::put_output(outs, v[k++]), ...);                                                             \
+  }                                                                                                  \
+  template <class... O> void NAME(const Mat& source, i_o_t, O&... outs) {                            \
+    NAME(source, TM("%f"), Cell(), i_o, outs...);                                                   \
+  }
+ZL_WORD_READER(strread)
+ZL_WORD_READER(textread)
+#undef ZL_WORD_READER
 
 // ---- binary files and the file position (fns/binary.cpp) ----
 // fread(fid, size, precision): size n, Inf, [m n] or [m Inf]; precision
@@ -779,6 +802,20 @@ template <class... O> void deal(const Cell& args, i_o_t, O&... outs) {
 }
 void deal(const Cell& args, i_o_t, zl::field_list out);
 inline zl::field_list FL(Mat& s, const char* name) { return {&s, name}; }
+
+// ---- inputParser (fns/inputparser.cpp) ----
+// p = inputParser: a handle object; the add functions and parse change it in
+// place, and p.addRequired(...), p.parse(...) call them as methods.
+Mat inputParser();
+void addRequired(const Mat& p, const Mat& name); void addRequired(const Mat& p, const Mat& name, const Mat& val);
+void addOptional(const Mat& p, const Mat& name, const Mat& def);
+void addOptional(const Mat& p, const Mat& name, const Mat& def, const Mat& val);
+void addParameter(const Mat& p, const Mat& name, const Mat& def);
+void addParameter(const Mat& p, const Mat& name, const Mat& def, const Mat& val);
+void addParamValue(const Mat& p, const Mat& name, const Mat& def);
+void addParamValue(const Mat& p, const Mat& name, const Mat& def, const Mat& val);
+void addSwitch(const Mat& p, const Mat& name);
+void parse(const Mat& p, const Cell& args);
 
 // ---- errors (fns/errors.cpp; error and try_frame are declared with the core) ----
 Mat lasterr();                 // the message of the last error caught

@@ -1,12 +1,13 @@
 // Minimisation and root finding of functions given as handles: fzero,
-// fminbnd, fminsearch and fminunc, step for step as M's own implementations, so that
-// the iterates, the counts and the results agree.
+// fminbnd, fminsearch, fminunc and fsolve, step for step as M's own
+// implementations, so that the iterates, the counts and the results agree.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <numeric>
 
 #include "fns/solvers.h"
+#include "linalg/linalg.h"
 #include "fns/util.h"
 
 namespace zl {
@@ -680,23 +681,27 @@ column times(const square& R, int n, const column& v, bool transposed) {
   return r;
 }
 
-// The dogleg step of M's __doglegm__ for R'R x = g in the trust region of
-// radius delta, scaled by d.
-column dogleg(const square& R, int n, const column& g, const column& d, double delta) {
-  column b = solve_lower(R, n, g), x = solve_upper(R, n, b);
-  column dx(static_cast<std::size_t>(n));
-  for (int i = 0; i < n; ++i) dx[std::size_t(i)] = d[std::size_t(i)] * x[std::size_t(i)];
-  double xn = norm2(dx);
-  if (!(xn > delta)) return x;
-  column s(static_cast<std::size_t>(n));
-  for (int i = 0; i < n; ++i) s[std::size_t(i)] = g[std::size_t(i)] / d[std::size_t(i)];
+column scaled(const column& d, const column& v) {
+  column r(v.size());
+  for (std::size_t k = 0; k < v.size(); ++k) r[k] = d[k] * v[k];
+  return r;
+}
+
+// The rest of a dogleg step once the Gauss-Newton step x is too long for the
+// trust region of radius delta (its scaled norm xn above it): the point on
+// the path from the scaled gradient s (the gradient divided by d) to x. bn is
+// the norm of the right-hand side; times gives the model's product with a
+// direction.
+template <class Times>
+column dogleg_path(column x, double xn, column s, const column& d, double delta, double bn, Times times) {
+  const std::size_t n = x.size();
   double sn = norm2(s), alpha, snm;
   if (sn > 0) {
-    for (int i = 0; i < n; ++i) s[std::size_t(i)] = (s[std::size_t(i)] / sn) / d[std::size_t(i)];
-    double tn = norm2(times(R, n, s, false));
+    for (std::size_t i = 0; i < n; ++i) s[i] = (s[i] / sn) / d[i];
+    double tn = norm2(times(s));
     snm = (sn / tn) / tn;
     if (snm < delta) {
-      double bn = norm2(b), dxn = delta / xn, snmd = snm / delta;
+      double dxn = delta / xn, snmd = snm / delta;
       double t = (bn / sn) * (bn / xn) * snmd;
       t -= dxn * (snmd * snmd) - std::sqrt((t - dxn) * (t - dxn) + (1 - dxn * dxn) * (1 - snmd * snmd));
       alpha = dxn * (1 - snmd * snmd) / t;
@@ -707,9 +712,80 @@ column dogleg(const square& R, int n, const column& g, const column& d, double d
     alpha = delta / xn;
     snm = 0;
   }
-  for (int i = 0; i < n; ++i)
-    x[std::size_t(i)] = alpha * x[std::size_t(i)] + ((1 - alpha) * std::min(snm, delta)) * s[std::size_t(i)];
+  for (std::size_t i = 0; i < n; ++i) x[i] = alpha * x[i] + ((1 - alpha) * std::min(snm, delta)) * s[i];
   return x;
+}
+
+// The dogleg step of M's __doglegm__ for R'R x = g in the trust region of
+// radius delta, scaled by d.
+column dogleg(const square& R, int n, const column& g, const column& d, double delta) {
+  column b = solve_lower(R, n, g), x = solve_upper(R, n, b);
+  double xn = norm2(scaled(d, x));
+  if (!(xn > delta)) return x;
+  column s(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) s[std::size_t(i)] = g[std::size_t(i)] / d[std::size_t(i)];
+  return dogleg_path(x, xn, s, d, delta, norm2(b), [&](const column& v) { return times(R, n, v, false); });
+}
+
+// f(x) with its first nout outputs, x the point v in the shape of x0; an
+// output that f does not give is M's error.
+std::vector<Mat> call_at(const Mat& f, Mat x, const column& v, int nout) {
+  for (std::size_t k = 0; k < v.size(); ++k) x.re_w()[k] = m_type(v[k]);
+  std::vector<Mat> r = call_function(f, {x}, nout);
+  for (const Mat& o : r)
+    if (o.fl_ & F_UNSET) rt_error("value on right hand side of assignment is undefined");
+  return r;
+}
+
+// M's __fdjac__: forward (or central) differences, column k of the Jacobian
+// of f (a column for a column) from a step along x(k). Its step h =
+// err * sign(x) .* max(abs(x), typicalx) broadcasts when one of x and
+// typicalx is a row and the other a column; step k is then element k of the
+// matrix's first column, which M uses as it stands.
+template <class F>
+lmat fdjac(F f, const column& x, const column& fx, bool x_row, const column& typical, bool typical_row, bool central) {
+  const double err = central ? std::pow(macheps, 1.0 / 3) : std::sqrt(macheps);
+  const std::size_t n = x.size(), m = fx.size();
+  const bool crossed = n > 1 && x_row != typical_row;
+  lmat J{int(m), int(n)};
+  for (std::size_t k = 0; k < n; ++k) {
+    std::size_t kx = crossed && x_row ? 0 : k, kt = crossed && !x_row ? 0 : k;
+    double big = std::max(std::fabs(x[kx]), typical[kt]);
+    column x1 = x, x2 = x, f1, f2 = fx;
+    if (central) {
+      x1[k] += err * big, x2[k] -= err * big;
+      f1 = f(x1), f2 = f(x2);
+    } else {
+      x1[k] += err * (x[kx] < 0 ? -1.0 : 1.0) * big;
+      f1 = f(x1);
+    }
+    for (std::size_t j = 0; j < m; ++j) J.at(int(j), int(k)) = (f1[j] - f2[j]) / (x1[k] - x2[k]);
+  }
+  return J;
+}
+
+// The options of the trust-region solvers (fminunc, fsolve); tol is their
+// default TolX and TolFun.
+struct trust_options {
+  bool central, autoscale, typical_row;
+  double maxiter, maxfev, tolx, tolf;
+  column typical, dg;  // TypicalX (ones by default) and the scaling 1 ./ TypicalX
+};
+
+trust_options trust_options_of(const Mat& opts, const char* who, int n, double tol) {
+  trust_options o;
+  o.central = lower_text(option_text(opts, "FinDiffType", "forward")) == "central";
+  o.maxiter = option_number(opts, "MaxIter", 400);
+  o.maxfev = option_number(opts, "MaxFunEvals", 100.0 * n);
+  Mat typ = option_of(opts, "TypicalX");
+  o.typical = typ.isempty() ? column(std::size_t(n), 1.0) : values_of(typ);
+  o.typical_row = !typ.isempty() && typ.rows() == 1;
+  if (o.typical.size() != std::size_t(n)) rt_error(std::string(who) + ": TypicalX must have one element for each of x");
+  o.autoscale = lower_text(option_text(opts, "AutoScaling", "off")) == "on";
+  for (double t : o.typical) o.dg.push_back(1 / t);
+  o.tolx = option_number(opts, "TolX", tol);
+  o.tolf = option_number(opts, "TolFun", tol);
+  return o;
 }
 
 struct unconstrained {
@@ -720,11 +796,7 @@ struct unconstrained {
 
   // f(x), and its gradient when want_grad (GradObj 'on').
   double value(const column& v, column* grad = nullptr) const {
-    Mat x = shape;
-    for (int k = 0; k < n; ++k) x.re_w()[k] = m_type(v[std::size_t(k)]);
-    std::vector<Mat> r = call_function(fun, {x}, grad ? 2 : 1);
-    for (const Mat& o : r)
-      if (o.fl_ & F_UNSET) rt_error("value on right hand side of assignment is undefined");
+    std::vector<Mat> r = call_at(fun, shape, v, grad ? 2 : 1);
     const Mat& y = r[0];
     if (y.isempty()) rt_error("fminunc: the function returned an empty value");
     for (std::size_t k = 0; guard && k < y.numel(); ++k) {
@@ -739,32 +811,9 @@ struct unconstrained {
     return double(y.re()[0]);
   }
 
-  // M's __fdjac__: forward (or central) differences. Its step h =
-  // err * sign(x) .* max(abs(x), typicalx) broadcasts when one of x and
-  // typicalx is a row and the other a column; step k is then element k of the
-  // matrix's first column, which M uses as it stands.
   column gradient(const column& x, double fval, const column& typical, bool typical_row, bool central) const {
-    const double err = central ? std::pow(macheps, 1.0 / 3) : std::sqrt(macheps);
-    const bool x_row = shape.rows() == 1;
-    const bool crossed = n > 1 && x_row != typical_row;
-    column g(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) {
-      std::size_t k = std::size_t(i);
-      std::size_t kx = crossed && x_row ? 0 : k, kt = crossed && !x_row ? 0 : k;
-      double big = std::max(std::fabs(x[kx]), typical[kt]);
-      column x1 = x;
-      if (central) {
-        double h = err * big;
-        column x2 = x;
-        x1[k] += h, x2[k] -= h;
-        g[k] = (value(x1) - value(x2)) / (x1[k] - x2[k]);
-      } else {
-        double h = err * (x[kx] < 0 ? -1.0 : 1.0) * big;
-        x1[k] += h;
-        g[k] = (value(x1) - fval) / (x1[k] - x[k]);
-      }
-    }
-    return g;
+    auto f = [&](const column& v) { return column{value(v)}; };
+    return fdjac(f, x, {fval}, shape.rows() == 1, typical, typical_row, central).re;
   }
 };
 
@@ -773,15 +822,8 @@ outcome_t fminunc_run(const Mat& f, const Mat& x0, const Mat& opts) {
   p.shape.dropimag();
   const int n = p.n;
   const bool has_grad = lower_text(option_text(opts, "GradObj", "off")) == "on";
-  const bool cdif = lower_text(option_text(opts, "FinDiffType", "forward")) == "central";
-  const double maxiter = option_number(opts, "MaxIter", 400), maxfev = option_number(opts, "MaxFunEvals", 100.0 * n);
-  Mat typ = option_of(opts, "TypicalX");
-  column typical = typ.isempty() ? column(std::size_t(n), 1.0) : values_of(typ);
-  if (typical.size() != std::size_t(n)) rt_error("fminunc: TypicalX must have one element for each of x");
-  const bool autoscale = lower_text(option_text(opts, "AutoScaling", "off")) == "on";
-  column dg(static_cast<std::size_t>(n));
-  for (int i = 0; i < n; ++i) dg[std::size_t(i)] = 1 / typical[std::size_t(i)];
-  const double tolx = option_number(opts, "TolX", 1e-7), tolf = option_number(opts, "TolFun", 1e-7);
+  const trust_options o = trust_options_of(opts, "fminunc", n, 1e-7);
+  column dg = o.dg;
   int niter = 1, nfev = 0, info = 0, nsuciter = 0;
   column x = values_of(x0);
   double fval = p.value(x), lastratio = 0, xn = 0, delta = 0;
@@ -792,14 +834,14 @@ outcome_t fminunc_run(const Mat& f, const Mat& x0, const Mat& opts) {
     for (std::size_t k = 0; k < v.size(); ++k) d[k] = dg[k] * v[k];
     return norm2(d);
   };
-  while (niter < maxiter && nfev < maxfev && !info) {
+  while (niter < o.maxiter && nfev < o.maxfev && !info) {
     grad0 = grad;
     if (has_grad) {
       fval = p.value(x, &grad);
       nfev += 1;
     } else {
-      grad = p.gradient(x, fval, typical, !typ.isempty() && typ.rows() == 1, cdif);
-      nfev += (1 + cdif) * n;
+      grad = p.gradient(x, fval, o.typical, o.typical_row, o.central);
+      nfev += (1 + o.central) * n;
     }
     if (niter == 1) {
       hesr.assign(std::size_t(n) * std::size_t(n), 0.0);
@@ -821,7 +863,7 @@ outcome_t fminunc_run(const Mat& f, const Mat& x0, const Mat& opts) {
         for (int i = 0; i < n; ++i) at(hesr, n, i, i) = 1;
       }
     }
-    if (autoscale) {
+    if (o.autoscale) {
       for (int j = 0; j < n; ++j) {
         double c = norm2(column(hesr.begin() + j * n, hesr.begin() + (j + 1) * n));
         dg[std::size_t(j)] = niter == 1 ? c : std::max(0.1 * dg[std::size_t(j)], c);
@@ -831,13 +873,13 @@ outcome_t fminunc_run(const Mat& f, const Mat& x0, const Mat& opts) {
       xn = scaled_norm(x);
       delta = 0.1 * std::max(xn, 1.0);
     }
-    if (norm2(grad) <= tolf * n * xn) {
+    if (norm2(grad) <= o.tolf * n * xn) {
       info = 1;
       break;
     }
     bool suc = false;
     double decfac = 0.5;
-    while (!suc && niter <= maxiter && nfev < maxfev && !info) {
+    while (!suc && niter <= o.maxiter && nfev < o.maxfev && !info) {
       s = dogleg(hesr, n, grad, dg, delta);
       for (double& e : s) e = -e;
       double sn = scaled_norm(s);
@@ -872,8 +914,8 @@ outcome_t fminunc_run(const Mat& f, const Mat& x0, const Mat& opts) {
       }
       niter += 1;
       if (ratio >= 1e-4) {
-        if (sn <= tolx * xn) info = 2;
-        else if (actred < tolf) info = 3;
+        if (sn <= o.tolx * xn) info = 2;
+        else if (actred < o.tolf) info = 3;
       }
     }
   }
@@ -881,6 +923,195 @@ outcome_t fminunc_run(const Mat& f, const Mat& x0, const Mat& opts) {
   r.x = p.shape;
   for (int i = 0; i < n; ++i) r.x.re_w()[i] = m_type(x[std::size_t(i)]);
   r.fval = Mat(fval), r.flag = info;
+  FW(r.output, "iterations") = Mat(double(niter));
+  FW(r.output, "successful") = Mat(double(nsuciter));
+  FW(r.output, "funcCount") = Mat(double(nfev));
+  return r;
+}
+
+// fsolve: M's trust-region dogleg search for f(x) = 0 (f may give more
+// equations than unknowns). Each outer step takes the Jacobian (by forward or
+// central differences unless the function gives it, Jacobian 'on'); with
+// Updating 'on' the inner steps correct it by Broyden updates.
+struct equations {
+  const Mat& fun;
+  Mat shape;  // x0: every call gets a point of its shape
+  int n;
+  bool guard;
+  bool complex_ok;
+  Mat fshape;  // the shape of f's first value, which fval keeps
+
+  // f(x) as a column, and its Jacobian (m x n) when jac is given.
+  column value(const column& v, lmat* jac = nullptr) {
+    std::vector<Mat> r = call_at(fun, shape, v, jac ? 2 : 1);
+    const Mat& y = r[0];
+    if (guard && !complex_ok && (y.isc() || (jac && r[1].isc())))
+      rt_error_id("Octave:fsolve:notreal", "fsolve: non-real value encountered");
+    for (std::size_t k = 0; guard && k < y.numel(); ++k) {
+      if (std::isnan(double(y.re()[k]))) rt_error_id("Octave:fsolve:isnan", "fsolve: NaN value encountered");
+      if (std::isinf(double(y.re()[k]))) rt_error_id("Octave:fsolve:isinf", "fsolve: Inf value encountered");
+    }
+    if (fshape.rows() == 0 && fshape.cols() == 0) fshape = y;
+    if (jac) {
+      const Mat& J = r[1];
+      if (J.rows() != int(y.numel()) || J.cols() != n)
+        rt_error("fsolve: Jacobian size should be (" + std::to_string(y.numel()) + "," + std::to_string(n) + "), not (" +
+                 std::to_string(J.rows()) + "," + std::to_string(J.cols()) + ")");
+      *jac = lmat(J.rows(), J.cols());
+      jac->re = values_of(J);
+    }
+    return values_of(y);
+  }
+
+  lmat jacobian(const column& x, const column& fx, const column& typical, bool typical_row, bool central) {
+    auto f = [&](const column& v) { return value(v); };
+    return fdjac(f, x, fx, shape.rows() == 1, typical, typical_row, central);
+  }
+};
+
+column mat_times(const lmat& a, const column& v) {
+  column r(static_cast<std::size_t>(a.rows));
+  gemm(a.rows, 1, a.cols, a.re.data(), v.data(), r.data());
+  return r;
+}
+
+// A' * v: plain sums, as the BLAS's transposed product sums here.
+column mat_transpose_times(const lmat& a, const column& v) {
+  column r(static_cast<std::size_t>(a.cols), 0.0);
+  for (int j = 0; j < a.cols; ++j)
+    for (int i = 0; i < a.rows; ++i) r[std::size_t(j)] += a.at(i, j) * v[std::size_t(i)];
+  return r;
+}
+
+double norm1(const lmat& a) {
+  double most = 0;
+  for (int j = 0; j < a.cols; ++j) {
+    double s = 0;
+    for (int i = 0; i < a.rows; ++i) s += std::fabs(a.at(i, j));
+    most = std::max(most, s);
+  }
+  return most;
+}
+
+// M's __dogleg__: the minimiser of norm(J*x - b) within norm(d.*x) <= delta
+// on the path from the scaled gradient to the Gauss-Newton step J\b.
+column dogleg_ls(const lmat& J, const column& b, const column& d, double delta) {
+  lmat rhs(int(b.size()), 1);
+  rhs.re = b;
+  column x = mldivide(J, rhs).re;
+  double xn = norm2(scaled(d, x));
+  if (!(xn > delta)) return x;
+  column s = mat_transpose_times(J, b);
+  for (std::size_t i = 0; i < s.size(); ++i) s[i] /= d[i];
+  return dogleg_path(x, xn, s, d, delta, norm2(b), [&](const column& v) { return mat_times(J, v); });
+}
+
+outcome_t fsolve_run(const Mat& f, const Mat& x0, const Mat& opts) {
+  if (!istrue(isnumeric(x0))) rt_error("Invalid call to fsolve");
+  if (given(option_of(opts, "OutputFcn"))) rt_error("fsolve: the option OutputFcn is not supported");
+  const int n = int(x0.numel());
+  const bool funvalchk = lower_text(option_text(opts, "FunValCheck", "off")) == "on";
+  equations p{function_arg(f), x0, n, funvalchk, lower_text(option_text(opts, "ComplexEqn", "off")) == "on", Mat()};
+  p.shape.dropimag();
+  const bool has_jac = lower_text(option_text(opts, "Jacobian", "off")) == "on";
+  const bool updating = lower_text(option_text(opts, "Updating", "off")) == "on";
+  const trust_options o = trust_options_of(opts, "fsolve", n, 1e-6);
+  column dg = o.dg;
+  int niter = 1, nfev = 1, info = 0, nsuciter = 0;
+  column x = values_of(x0), fval = p.value(x);
+  const int m = int(fval.size());
+  if (updating && m >= n && n > 10) rt_error("fsolve: the option Updating is not supported for more than 10 unknowns");
+  double fn = norm2(fval), xn = 0, delta = 0;
+  lmat fjac;
+  while (niter < o.maxiter && nfev < o.maxfev && !info) {
+    if (has_jac) {
+      fval = p.value(x, &fjac);
+      nfev += 1;
+    } else {
+      fjac = p.jacobian(x, fval, o.typical, o.typical_row, o.central);
+      nfev += (1 + o.central) * n;
+    }
+    if (o.autoscale) {
+      for (int j = 0; j < n; ++j) {
+        column c(fjac.re.begin() + j * m, fjac.re.begin() + (j + 1) * m);
+        double jcn = norm2(c);
+        double& d = dg[std::size_t(j)];
+        d = niter == 1 ? (jcn == 0 ? 1 : jcn) : std::max(0.1 * d, jcn);
+      }
+    }
+    if (niter == 1) {
+      xn = norm2(scaled(dg, x));
+      delta = std::max(xn, 1.0);
+    }
+    double lastratio = 0, decfac = 0.5;
+    int nfail = 0, nsuc = 0;
+    while (niter <= o.maxiter && nfev < o.maxfev && !info) {
+      if (norm1(fjac) < macheps * m) {
+        info = -2;
+        break;
+      }
+      column s = dogleg_ls(fjac, fval, dg, delta);
+      for (double& e : s) e = -e;
+      column w = mat_times(fjac, s);
+      for (int i = 0; i < m; ++i) w[std::size_t(i)] += fval[std::size_t(i)];
+      double sn = norm2(scaled(dg, s));
+      if (niter == 1) delta = std::min(delta, sn);
+      column xs(static_cast<std::size_t>(n));
+      for (int i = 0; i < n; ++i) xs[std::size_t(i)] = x[std::size_t(i)] + s[std::size_t(i)];
+      column fval1 = p.value(xs);
+      double fn1 = norm2(fval1);
+      nfev += 1;
+      double actred = fn1 < fn ? 1 - (fn1 / fn) * (fn1 / fn) : -1;
+      double t = norm2(w), ratio = 0;
+      if (t < fn) ratio = actred / (1 - (t / fn) * (t / fn));
+      if (ratio < std::min(std::max(0.1, 0.8 * lastratio), 0.9)) {
+        nsuc = 0;
+        nfail += 1;
+        delta *= decfac;
+        decfac = std::pow(decfac, 1.4142);
+        if (fn <= o.tolf * n * xn) {
+          info = 1;
+        } else if (delta <= 1e1 * macheps * xn) {
+          info = -3;
+          break;
+        }
+      } else {
+        lastratio = ratio;
+        decfac = 0.5;
+        nfail = 0;
+        nsuc += 1;
+        if (std::fabs(1 - ratio) <= 0.1) delta = 1.4142 * sn;
+        else if (ratio >= 0.5 || nsuc > 1) delta = std::max(delta, 1.4142 * sn);
+      }
+      if (ratio >= 1e-4) {
+        x = xs;
+        xn = norm2(scaled(dg, x));
+        fval = fval1;
+        fn = fn1;
+        nsuciter += 1;
+      }
+      niter += 1;
+      if (fn <= o.tolf * n * xn) {
+        info = 1;
+      } else if (ratio >= 1e-4) {
+        if (sn <= o.tolx * xn) info = 2;
+        else if (actred < o.tolf) info = 3;
+      }
+      if (!updating || nfail == 2 || nsuciter < 2) break;
+      // The scaled Broyden update of the Jacobian.
+      for (int j = 0; j < n; ++j) {
+        double v = dg[std::size_t(j)] * ((dg[std::size_t(j)] * s[std::size_t(j)]) / sn);
+        for (int i = 0; i < m; ++i) fjac.at(i, j) += (fval1[std::size_t(i)] - w[std::size_t(i)]) * v;
+      }
+    }
+  }
+  outcome_t r;
+  r.x = p.shape;
+  for (int i = 0; i < n; ++i) r.x.re_w()[i] = m_type(x[std::size_t(i)]);
+  r.fval = p.fshape;
+  r.fval.dropimag();
+  for (int i = 0; i < m; ++i) r.fval.re_w()[i] = m_type(fval[std::size_t(i)]);
+  r.flag = info;
   FW(r.output, "iterations") = Mat(double(niter));
   FW(r.output, "successful") = Mat(double(nsuciter));
   FW(r.output, "funcCount") = Mat(double(nfev));
@@ -933,5 +1164,6 @@ ZL_SOLVER_DEFS(fzero, zl::fzero_run, zl::fzero_run, (const Mat& f, const Mat& x0
 ZL_SOLVER_DEFS(fminbnd, zl::fminbnd_run, zl::fminbnd_run, (const Mat& f, const Mat& a, const Mat& b), (f, a, b))
 ZL_SOLVER_DEFS(fminsearch, zl::fminsearch_x, zl::fminsearch_all, (const Mat& f, const Mat& x0), (f, x0))
 ZL_SOLVER_DEFS(fminunc, zl::fminunc_run, zl::fminunc_run, (const Mat& f, const Mat& x0), (f, x0))
+ZL_SOLVER_DEFS(fsolve, zl::fsolve_run, zl::fsolve_run, (const Mat& f, const Mat& x0), (f, x0))
 #undef ZL_SOLVER_DEFS
 #undef ZL_PARAMS

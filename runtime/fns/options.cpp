@@ -1,7 +1,6 @@
 // Options of the function functions: optimset, optimget, odeset and odeget,
 // and the option reads the solvers share.
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstring>
 
@@ -52,14 +51,17 @@ void set_field(struct_array& s, const std::string& name, const Mat& v) {
 Mat solver_defaults(const std::string& fn) {
   struct_array s;
   Mat none = nop_M;
-  if (fn == "fminunc") {
+  if (fn == "fminunc" || fn == "fsolve") {
+    bool solve = fn == "fsolve";
     set_field(s, "AutoScaling", TM("off"));
+    if (solve) set_field(s, "ComplexEqn", TM("off"));
     set_field(s, "FunValCheck", TM("off"));
     set_field(s, "FinDiffType", TM("forward"));
-    set_field(s, "GradObj", TM("off"));
+    set_field(s, solve ? "Jacobian" : "GradObj", TM("off"));
     set_field(s, "MaxFunEvals", none);
     set_field(s, "MaxIter", Mat(400.0));
     set_field(s, "OutputFcn", none);
+    if (solve) set_field(s, "Updating", TM("off"));
     set_field(s, "TolFun", Mat(1e-6));
     set_field(s, "TolX", Mat(1e-6));
     set_field(s, "TypicalX", none);
@@ -86,11 +88,6 @@ const struct_array& options_struct(const Mat& x, const char* who) {
 }
 
 }  // namespace
-
-std::string lower_text(std::string s) {
-  for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
 
 bool given(const Mat& v) { return held_handle(v) || !istrue(isempty(v)); }
 

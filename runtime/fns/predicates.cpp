@@ -57,7 +57,10 @@ static bool same_cells(const Cell& a, const Cell& b) {
 // A matrix value may hold a cell (a nested cell's element, strcat of cells)
 // or a structure.
 static const char* class_name(const Mat& x) {
-  if (held_struct(x)) return "struct";
+  if (held_struct(x)) {
+    const std::string& cls = unboxed_struct(x).class_name;
+    return cls.empty() ? "struct" : cls.c_str();
+  }
   if (held_handle(x)) return handle_of(x).is_inline ? "inline" : "function_handle";
   if (held_sparse(x)) return "double";
   return held_cell(x) ? "cell" : x.isstr() ? "char" : x.islogical() ? "logical" : class_text(class_of(x));
@@ -115,6 +118,8 @@ Mat isa(const Mat& x, const Mat& cls) {
   if (c == "numeric") return isnumeric(x);
   if (c == "float") return isfloat(x);
   if (c == "integer") return isinteger(x);
+  // The objects held are of handle classes.
+  if (c == "handle") return bool_scalar(zl::held_struct(x) && !zl::unboxed_struct(x).class_name.empty());
   return bool_scalar(c == zl::class_name(x));
 }
 Mat isa(const Cell&, const Mat& cls) { return bool_scalar(zl::text_of(cls) == "cell"); }
@@ -179,9 +184,9 @@ const char* const library_m_files[] = {
     // files, folders and dates
     "beep", "copyfile", "csvread", "csvwrite", "date", "datenum", "datestr", "datevec", "dir",
     "dlmwrite", "fileparts", "fullfile", "importdata", "isdir", "isfile", "isfolder", "ls", "mkdir",
-    "movefile", "now", "tempdir", "unix", "weekday",
+    "movefile", "now", "strread", "tempdir", "textread", "unix", "weekday",
     "assert", "base2dec", "cast", "dec2base", "idivide", "isdiag", "istril", "istriu", "strmatch",
-    "validateattributes", "validatestring",
+    "validateattributes", "validatestring", "inputParser",
     // structures and errors
     "deal", "fieldnames", "getfield", "orderfields", "setfield",
     // figures and plots
@@ -194,8 +199,8 @@ const char* const library_m_files[] = {
     // functions as values
     "structfun", "vectorize", "formula", "argnames", "inline",
     // function functions
-    "fminbnd", "fminsearch", "fminunc", "fzero", "integral", "ode23", "ode45", "odeget", "odeset", "optimget",
-    "optimset", "quadgk", "quadl", "quadv",
+    "fminbnd", "fminsearch", "fminunc", "fsolve", "fzero", "integral", "ode23", "ode45", "odeget", "odeset",
+    "optimget", "optimset", "quadgk", "quadl", "quadv",
     // the platform and special functions
     "ispc", "isunix", "ismac", "sinc",
     // sparse matrices

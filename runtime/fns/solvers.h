@@ -28,9 +28,6 @@ const Mat& function_arg(const Mat& f);
 // in the error for an empty result.
 double value_at(const Mat& f, double x, const char* who);
 
-// The text in lower case, for names matched without regard to case.
-std::string lower_text(std::string s);
-
 // warning(msg) with msg shown as it stands.
 void solver_warning(const std::string& msg);
 

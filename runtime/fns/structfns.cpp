@@ -78,7 +78,8 @@ Mat struct_(const Cell& args) {
   return zl::boxed(s);
 }
 
-Mat isstruct(const Mat& x) { return bool_scalar(zl::held_struct(x)); }
+// An object (inputParser) is held as a structure but is none.
+Mat isstruct(const Mat& x) { return bool_scalar(zl::held_struct(x) && zl::unboxed_struct(x).class_name.empty()); }
 Mat isstruct(const Cell&) { return bool_scalar(false); }
 
 // isfield(s, 'a') is one answer; isfield(s, {'a', 'b'}) one for each name.

@@ -1,4 +1,5 @@
 // Small conversions between matrices and plain values shared by the builtins.
+#include <cctype>
 #include <cmath>
 
 // The core header first: its standard headers come before zorlib.h's macros.
@@ -53,6 +54,11 @@ std::string text_of(const Mat& s) {
   for (int i = 0; i < s.rows(); ++i)
     for (int j = 0; j < s.cols(); ++j) t += char(int(d[std::size_t(j) * s.rows() + i]));
   return t;
+}
+
+std::string lower_text(std::string s) {
+  for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return s;
 }
 
 double scalar_of(const Mat& x, const char* who) {

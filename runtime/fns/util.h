@@ -30,6 +30,8 @@ bool is_identifier(const std::string& text);
 
 // The characters of a string (a char matrix read row by row).
 std::string text_of(const Mat& s);
+// The text in lower case, for names matched without regard to case.
+std::string lower_text(std::string s);
 // The value of a scalar argument; who names the function in the error.
 double scalar_of(const Mat& x, const char* who);
 // A nonnegative integer count argument (sizes, lengths).

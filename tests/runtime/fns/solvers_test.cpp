@@ -60,6 +60,14 @@ Mat bowl() {
     out[0] = Mat(std::pow(a - 2, 2) + 3 * std::pow(b + 1, 2) + a * b);
   });
 }
+// @(x) [x(1)^2 + x(2)^2 - 4; x(2) - x(1)^2 + 1]: a circle and a parabola, the
+// column of the two equations whatever the shape of x.
+Mat circle_parabola() {
+  return zl::anonymous_function("@(x) [x(1)^2 + x(2)^2 - 4; x(2) - x(1)^2 + 1]", 1, [](int, const Mat* in, int, Mat* out) {
+    double a = double(in[0].re()[0]), b = double(in[0].re()[1]);
+    out[0] = (BR(a * a + b * b - 4), semi, b - a * a + 1);
+  });
+}
 Mat gauss() { return map1("@(x) exp(-x.^2)", [](double x) { return std::exp(-(x * x)); }); }
 Mat reciprocal() { return map1("@(x) 1./x", [](double x) { return 1 / x; }); }
 Mat array_valued() {
@@ -122,6 +130,13 @@ template <class F> std::string four(F f) {
   Mat a, b, c, d;
   f(a, b, c, d);
   return show(a) + " ; " + show(b) + " ; " + show(c) + " ; " + show(d);
+}
+
+// The last of four outputs.
+template <class F> std::string four_last(F f) {
+  Mat a, b, c, d;
+  f(a, b, c, d);
+  return show(d);
 }
 
 // fminunc's output structure.
@@ -214,6 +229,17 @@ const fns_test::row_t optimize_rows[] = {
     R("1|fminunc(@(x) (x - 1).^2 + 3, 10, optimset('AutoScaling', 'on', 'MaxIter', 3))",
       show(fminunc(parabola(), 10.0, pairs({TM("AutoScaling"), TM("on"), TM("MaxIter"), 3.0})))),
     R("1|optimset('fminunc')", show(optimset(Cell(CL(TM("fminunc")))))),
+    // fsolve: the counts of its steps show that it takes M's steps; a row
+    // start steps with the first element's size along every direction.
+    R("4|fsolve(@(x) [x(1)^2 + x(2)^2 - 4; x(2) - x(1)^2 + 1], [1; 1])",
+      four([](Mat& x, Mat& f, Mat& e, Mat& o) { fsolve(circle_parabola(), (BR(1.0), semi, 1.0), i_o, x, f, e, o); })),
+    R("1|nthargout(4, @fsolve, @(x) [x(1)^2 + x(2)^2 - 4; x(2) - x(1)^2 + 1], [3 -2])",
+      four_last([] (Mat& x, Mat& f, Mat& e, Mat& o) { fsolve(circle_parabola(), (BR(3.0), -2.0), i_o, x, f, e, o); })),
+    R("1|fsolve(@(x) [x(1)^2 + x(2)^2 - 4; x(2) - x(1)^2 + 1], [1; 1], optimset('FinDiffType', 'central', 'Updating', 'on', 'TolX', 1e-10))",
+      show(fsolve(circle_parabola(), (BR(1.0), semi, 1.0), pairs({TM("FinDiffType"), TM("central"), TM("Updating"), TM("on"), TM("TolX"), 1e-10})))),
+    R("1|fsolve(@(x) x.^3 - 2*x - 5, 2, optimset('AutoScaling', 'on', 'MaxIter', 3))",
+      show(fsolve(cubic(), 2.0, pairs({TM("AutoScaling"), TM("on"), TM("MaxIter"), 3.0})))),
+    R("1|optimset('fsolve')", show(optimset(Cell(CL(TM("fsolve")))))),
     R("1|fminbnd(@(x) (x - 1).^2 + 3, 0, 4, optimset('OutputFcn', []))",
       show(fminbnd(parabola(), 0.0, 4.0, pairs({TM("OutputFcn"), nop_M})))),
     R("4|fminbnd(@(x) (x - 1).^2 + 3, 0, 4)",

@@ -70,6 +70,21 @@ const fns_test::row_t scan_rows[] = {
       of_cell([] { return textscan(s("a 1 b 2 c 3"), s("%s %f"), Cell(CL(2.0))); })),
     R("1|textscan(sprintf('h\\nx 1\\ny 2'), '%s %*f', 'HeaderLines', 1)",
       of_cell([] { return textscan(s("h\nx 1\ny 2"), s("%s %*f"), (CL(s("HeaderLines")), 1.0)); })),
+    // strread: blanks part the words unless a %s column keeps them inside a
+    // delimited field; %d columns are int32; a closing new line pads the
+    // shorter columns of several outputs.
+    R("1|strread('the quick  brown fox', '%s')", show(strread(s("the quick  brown fox"), s("%s"), Cell()))),
+    R("1|strread('1, 2,,4', '%f', 'delimiter', ',')",
+      show(strread(s("1, 2,,4"), s("%f"), (CL(s("delimiter")), s(","))))),
+    R("1|strread('a b;c', '%s', 'delimiter', ';')", show(strread(s("a b;c"), s("%s"), (CL(s("delimiter")), s(";"))))),
+    R("1|strread('1 2 3 4 5', '%d', 2)", show(strread(s("1 2 3 4 5"), s("%d"), Cell(CL(2.0))))),
+    R("1|strread('')", show(strread(s("")))),
+    R("3|strread(sprintf('a 1 2\\nb 3 x\\n'), '%s %f %d')",
+      three([](Mat& a, Mat& b, Mat& c) { strread(s("a 1 2\nb 3 x\n"), s("%s %f %d"), Cell(), i_o, a, b, c); })),
+    R("2|strread(sprintf('x 1\\ny\\n'), '%s %f')",
+      two([](Mat& a, Mat& b) { strread(s("x 1\ny\n"), s("%s %f"), Cell(), i_o, a, b); })),
+    R("2|strread('4 5 6 7')", two([](Mat& a, Mat& b) { strread(s("4 5 6 7"), i_o, a, b); })),
+    R("2|strread('k = 1 j = 2', '%s = %f')", two([](Mat& a, Mat& b) { strread(s("k = 1 j = 2"), s("%s = %f"), Cell(), i_o, a, b); })),
 };
 
 TEST_F(TextioTest, ScanningMatchesOctave) { fns_test::check_rows(scan_rows); }
