@@ -27,9 +27,9 @@ using namespace zl::gfx;
 
 namespace {
 
-// Starts gnuplot (with the extra argument, if any) reading a pipe; its output
-// goes nowhere. Returns the child's pid and the pipe's write end, or -1.
-pid_t start_gnuplot(const char* extra, int& to_child) {
+// Starts gnuplot reading a pipe; its output goes nowhere. Returns the child's
+// pid and the pipe's write end, or -1.
+pid_t start_gnuplot(int& to_child) {
   int fds[2];
   if (pipe(fds) != 0) return -1;
   posix_spawn_file_actions_t fa;
@@ -39,8 +39,7 @@ pid_t start_gnuplot(const char* extra, int& to_child) {
   posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
   char name[] = "gnuplot";
-  char persist[] = "-persist";
-  char* argv[] = {name, extra ? persist : nullptr, nullptr};
+  char* argv[] = {name, nullptr};
   pid_t pid;
   int failed = posix_spawnp(&pid, "gnuplot", &fa, nullptr, argv, environ);
   posix_spawn_file_actions_destroy(&fa);
@@ -75,7 +74,7 @@ bool write_all(int fd, const std::string& text) {
 bool run_gnuplot(const std::string& script, const std::string& file) {
   std::remove(file.c_str());
   int fd;
-  pid_t pid = start_gnuplot(nullptr, fd);
+  pid_t pid = start_gnuplot(fd);
   if (pid < 0) return false;
   write_all(fd, script + "exit\n");
   close(fd);
@@ -132,7 +131,7 @@ std::string format_of_name(const std::string& file) {
 }
 
 // Figures on the screen: one gnuplot per figure, kept open, drawing again on
-// each change; -persist leaves the windows when the program ends.
+// each change, until the figure is closed or the program ends.
 struct window_t {
   pid_t pid;
   int fd;
@@ -164,8 +163,8 @@ void save_all_to(const std::string& folder) {
 void at_program_end() {
   if (const char* folder = std::getenv("ZORVEX_FIGURES"))
     if (*folder) save_all_to(folder);
-  if (has_display()) show_changed();
-  // The windows stay (gnuplot -persist); the program does not wait for them.
+  // The windows go with the program, as Octave's go when it exits: each
+  // gnuplot ends at the end of its input, taking its window.
   for (auto& w : windows()) close(w.second.fd);
   windows().clear();
 }
@@ -202,7 +201,7 @@ void show_changed() {
     if (!is_on(fig, "Visible")) continue;
     if (!w.count(h)) {
       window_t win;
-      win.pid = start_gnuplot("-persist", win.fd);
+      win.pid = start_gnuplot(win.fd);
       if (win.pid < 0) return;
       // A window that stops reading (no display server) must never stop the program.
       fcntl(win.fd, F_SETFL, fcntl(win.fd, F_GETFL) | O_NONBLOCK);
@@ -219,8 +218,11 @@ void show_changed() {
   }
 }
 
+// The window list is built before the hook is registered, so that it is
+// destroyed after the hook has closed the windows.
 void at_exit_hook() {
   static bool registered = false;
+  windows();
   if (!registered) registered = std::atexit(at_program_end) == 0;
 }
 

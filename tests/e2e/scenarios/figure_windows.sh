@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # With a display (an Xvfb of its own), a program's figure appears in a gnuplot
-# window while the program waits in pause, and the window goes at close; the
-# program's standard input, a pipe written here, ends each wait.
+# window while the program waits in pause, and the window goes at close; a
+# second figure's window is there while the program waits in waitforbuttonpress
+# and goes when the program ends. The program's standard input, a pipe written
+# here, ends each wait.
 . "$(dirname "$0")/common.sh" "$1" "$2"
 for tool in Xvfb xdotool gnuplot; do
   command -v "$tool" > /dev/null || { echo "skipped: $tool is not installed"; exit 77; }
@@ -29,7 +31,7 @@ printed() {
   for _ in $(seq 200); do grep -qx "$1" out.txt && return 0; sleep 0.1; done
   fail "the program did not print '$1': $(cat out.txt)"
 }
-figure_window() { xdotool search --onlyvisible --name '^Figure 1: Waves$' 2> /dev/null; }
+figure_window() { xdotool search --onlyvisible --name "^Figure $1\$" 2> /dev/null; }
 
 printed shown
 timeout 20 xdotool search --sync --onlyvisible --name '^Figure 1: Waves$' > /dev/null ||
@@ -37,11 +39,15 @@ timeout 20 xdotool search --sync --onlyvisible --name '^Figure 1: Waves$' > /dev
 kill -0 "$program" 2> /dev/null || fail "the program did not wait in pause"
 printf k >&4
 printed closed
-for _ in $(seq 100); do [ -z "$(figure_window)" ] && break; sleep 0.1; done
-[ -z "$(figure_window)" ] || fail "the window stayed after close"
+for _ in $(seq 100); do [ -z "$(figure_window '1: Waves')" ] && break; sleep 0.1; done
+[ -z "$(figure_window '1: Waves')" ] || fail "the window stayed after close"
+timeout 20 xdotool search --sync --onlyvisible --name ': Ramp$' > /dev/null ||
+  fail "no window for the figure 'Ramp' while the program waits for a key"
 kill -0 "$program" 2> /dev/null || fail "the program did not wait in waitforbuttonpress"
 printf k >&4
 exec 4>&-
 printed done
 wait "$program" || fail "the program failed: $(cat out.txt)"
+for _ in $(seq 100); do [ -z "$(figure_window '.*: Ramp')" ] && break; sleep 0.1; done
+[ -z "$(figure_window '.*: Ramp')" ] || fail "the window stayed after the program ended"
 exit 0

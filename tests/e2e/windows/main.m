@@ -1,5 +1,5 @@
-% A figure shown on the screen while the program waits for a key, taken
-% away by close.
+% Figures shown on the screen while the program waits for a key: the first
+% taken away by close, the second by the end of the program.
 t = linspace(0, 4 * pi, 200);
 figure('Name', 'Waves');
 plot(t, sin(t), t, cos(t) .* exp(-t / 8));
@@ -8,6 +8,8 @@ disp('shown');
 pause
 close
 disp('closed');
+figure('Name', 'Ramp');
+plot(t, t / 10);
 k = waitforbuttonpress;
 printf("key %d\n", k);
 disp('done');
