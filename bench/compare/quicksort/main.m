@@ -6,4 +6,4 @@ t = tic;
 s = qsort(a);
 e = toc(t);
 fprintf('time %.6f\n', e);
-fprintf('checksum %.15g\n', sum(s .* mod(1:n, 7)) + issorted(s));
+fprintf('checksum %.15g\n', sum(s .* mod(1:n, 7)) + all(diff(s) > 0));
