@@ -2,7 +2,6 @@
 // an inline 1x1 value, flags for strings and logicals, and M's indexing.
 #pragma once
 #include <cstddef>
-#include <memory>
 #include <new>
 #include <type_traits>
 #include <utility>
