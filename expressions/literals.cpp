@@ -73,6 +73,14 @@ static void matrix_brackets(parser_t& p, int assignment) {
     }
     t.settext(i, "BR", T_NAME);
     t.ins(i + 1, "(", '(');
+    // M: y = [y; v]  y = [y v]  ->  y=BR(zl::own(y),semi,v): the literal may
+    // grow the variable's own storage, which the assignment replaces.
+    if (i == 2 && assignment == 1 && t.istype(0, T_NAME) && t.is(i + 2, t.gettext(0)) &&
+        t.istype(i + 2, T_NAME) && t.is(i + 3, ",")) {
+      t.ins(i + 3, ")", ')');
+      t.ins(i + 2, "(", '(');
+      t.ins(i + 2, "zl::own", T_OTHER);
+    }
   }
   for (int i = 0; i <= t.gettop(); i++)
     if (t.is(i, "]") && (i == t.gettop() || !t.is(i + 1, "="))) t.settext(i, ")", ')');

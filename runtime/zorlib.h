@@ -207,11 +207,20 @@ zl::mbuild_t BR(zl::splice_t s);  // [c{:}]: the elements of a cell, side by sid
 // grows with the literal's length: [a b; c d] is BR(a,b,semi,c,d). Its first
 // element decides the result, a matrix or (for a cell) a cell, as above.
 namespace zl {
+// own(y) marks the first piece of y = [y ...], the variable the literal is
+// assigned to: the literal may take over its storage to grow it in place.
+struct own_t {
+  Mat* x;
+};
+inline own_t own(Mat& x) { return {&x}; }
+template <class V> const V& own(const V& x) { return x; }  // other kinds pass as they are
 struct piece_t {
-  enum kind_t : unsigned char { matrix, cell, row_break, spliced } kind;
+  enum kind_t : unsigned char { matrix, cell, row_break, spliced, owned } kind;
   Mat m;
   Cell c;
+  Mat* owner = nullptr;  // owned: the variable itself, not a copy
   piece_t(semi_t) : kind(row_break) {}
+  piece_t(own_t o) : kind(owned), owner(o.x) {}
   piece_t(const splice_t& s) : kind(spliced), c(s.c) {}
   piece_t(const Mat& x) : kind(matrix), m(x) {}
   piece_t(const Cell& x) : kind(cell), c(x) {}

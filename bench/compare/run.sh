@@ -3,13 +3,14 @@
 # and prints the best of a few runs of each with the ratios.
 # Usage: run.sh [ROOT_DIR]   (ROOT_DIR: the build directory holding zorvex; default
 # ../../build from this folder). RUNS (default 5) sets the number of runs of the
-# compiled and C++ programs, OCTAVE_RUNS (default 3) that of Octave.
+# compiled and C++ programs, OCTAVE_RUNS (default 3) that of Octave; WORKLOADS
+# (default: all of them) names the workloads to run, separated by blanks.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "${1:-$here/../../build}" && pwd) || exit 2
 runs=${RUNS:-5}
 octave_runs=${OCTAVE_RUNS:-3}
-workloads="loop loop_scalar loop_field fib fib_scalar call call_anon product solve sparse_solve"
+workloads=${WORKLOADS:-"loop loop_scalar loop_field fib fib_scalar call call_anon product solve sparse_solve elementwise grow quicksort"}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 [ -x "$root/zorvex" ] || { echo "no zorvex in $root"; exit 2; }

@@ -14,74 +14,84 @@ static Cell element(const Mat& x) {
   return c;
 }
 
+// Writes x into out with its first element at (r0, c0). A real piece of a
+// complex result gets zero imaginary parts: the storage comes unwritten.
 template <class T> static void place(M<T>& out, const M<T>& x, int r0, int c0) {
   const T* q = x.re();
   T* d = out.re_w();
   for (int j = 0; j < x.cols(); ++j)
     for (int i = 0; i < x.rows(); ++i)
       d[std::size_t(c0 + j) * out.rows() + r0 + i] = q[std::size_t(j) * x.rows() + i];
-  if (x.isc()) {
+  if (out.isc()) {
     T* di = out.im_w();
     for (int j = 0; j < x.cols(); ++j)
       for (int i = 0; i < x.rows(); ++i)
-        di[std::size_t(c0 + j) * out.rows() + r0 + i] = x.im()[std::size_t(j) * x.rows() + i];
+        di[std::size_t(c0 + j) * out.rows() + r0 + i] = x.isc() ? x.im()[std::size_t(j) * x.rows() + i] : T();
   }
 }
 
-// Empty pieces take no part, except that a row made only of empties stays.
-template <class T> static std::vector<const M<T>*> pieces(const std::vector<M<T> >& row) {
-  std::vector<const M<T>*> out;
-  for (const M<T>& x : row)
-    if (!x.isempty()) out.push_back(&x);
-  return out;
-}
-
-template <class T> static M<T> hcat(const std::vector<M<T> >& row) {
-  std::vector<const M<T>*> ps = pieces(row);
-  if (ps.empty()) return row.empty() ? M<T>() : row.front();
-  int rows = ps[0]->rows(), cols = 0;
+// Where each piece of a literal goes. Empty pieces take no part, except that
+// a literal made only of empties gives its first piece (or [] for none).
+template <class T> struct layout_t {
+  struct at_t {
+    const M<T>* x;
+    int r0, c0;
+  };
+  std::vector<at_t> at;  // the non-empty pieces, row by row
+  int rows = 0, cols = 0;
   bool cpx = false;
-  for (const M<T>* x : ps) {
-    if (x->rows() != rows)
-      rt_error("horizontal dimensions mismatch (" + dims(rows, cols) + " vs " + dims(*x) + ")");
-    cols += x->cols();
-    cpx = cpx || x->isc();
+};
+
+// The layout of [row; row; ...] with M's errors for pieces that do not fit:
+// each row is checked on its own first, then the rows against each other.
+template <class T> static layout_t<T> layout(const std::vector<std::vector<M<T> > >& rows) {
+  layout_t<T> l;
+  std::vector<int> height(rows.size(), 0), width(rows.size(), 0);
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    int h = -1, w = 0;
+    for (const M<T>& x : rows[r]) {
+      if (x.isempty()) continue;
+      if (h < 0) h = x.rows();
+      if (x.rows() != h) rt_error("horizontal dimensions mismatch (" + dims(h, w) + " vs " + dims(x) + ")");
+      l.at.push_back({&x, int(r), w});  // the row's index until its offset is known
+      w += x.cols();
+      l.cpx = l.cpx || x.isc();
+    }
+    height[r] = std::max(h, 0), width[r] = w;
   }
-  M<T> out;
-  out.alloc(rows, cols, cpx);
-  int c0 = 0;
-  for (const M<T>* x : ps) {
-    place(out, *x, 0, c0);
-    c0 += x->cols();
+  int first = -1;
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    if (width[r] == 0) continue;
+    if (first < 0) first = int(r), l.cols = width[r];
+    if (width[r] != l.cols)
+      rt_error("vertical dimensions mismatch (" + dims(l.rows, l.cols) + " vs " + dims(height[r], width[r]) + ")");
+    l.rows += height[r];
   }
-  return out;
+  std::vector<int> offset(rows.size(), 0);  // the heights of the rows above
+  for (std::size_t r = 1; r < rows.size(); ++r) offset[r] = offset[r - 1] + height[r - 1];
+  for (auto& a : l.at) a.r0 = offset[std::size_t(a.r0)];
+  return l;
 }
 
-template <class T> static M<T> vcat(const std::vector<M<T> >& blocks) {
-  std::vector<const M<T>*> ps = pieces(blocks);
-  if (ps.empty()) return blocks.empty() ? M<T>() : blocks.front();
-  int rows = 0, cols = ps[0]->cols();
-  bool cpx = false;
-  for (const M<T>* x : ps) {
-    if (x->cols() != cols)
-      rt_error("vertical dimensions mismatch (" + dims(rows, cols) + " vs " + dims(*x) + ")");
-    rows += x->rows();
-    cpx = cpx || x->isc();
+// The literal laid out as l: in fresh storage, or in base, which holds the
+// first piece (unshared) and grows in place when that piece begins the result.
+template <class T> static M<T> fill(const layout_t<T>& l, M<T> base) {
+  M<T> out(std::move(base));
+  if (out.data_id()) {
+    out.fl_ &= F_CPX;
+    out.resize(l.rows, l.cols);
+    if (l.cpx) out.im_w();
+  } else {
+    out.alloc_uninit(l.rows, l.cols, l.cpx);
   }
-  M<T> out;
-  out.alloc(rows, cols, cpx);
-  int r0 = 0;
-  for (const M<T>* x : ps) {
-    place(out, *x, r0, 0);
-    r0 += x->rows();
-  }
+  for (const auto& a : l.at) place(out, *a.x, a.r0, a.c0);
   return out;
 }
 
 template <class T> static M<T> concat(const std::vector<std::vector<M<T> > >& rows) {
-  std::vector<M<T> > blocks;
-  for (const std::vector<M<T> >& row : rows) blocks.push_back(hcat(row));
-  return rows.size() == 1 ? blocks[0] : vcat(blocks);
+  layout_t<T> l = layout(rows);
+  if (l.at.empty()) return rows.empty() || rows[0].empty() ? M<T>() : rows[0].front();
+  return fill(l, M<T>());
 }
 
 // [s1, s2; s3]: structures join into a struct array. Each field joins as a
@@ -127,10 +137,26 @@ static Mat struct_concat(const std::vector<std::vector<Mat> >& rows) {
   return boxed(out);
 }
 
+// The storage of the first piece, taken over for the result, when the
+// literal is assigned back to the variable `owner` that piece was copied from
+// (y = [y; v]), nothing else shares that storage, and the piece begins the
+// result (a column, or pieces of its height after it): the result grows it
+// in place, so that a loop of such appends takes amortised linear time.
+// Empty otherwise, or without an owner.
+static Mat taken_over(const layout_t<m_type>& l, Mat* owner, Mat* first) {
+  if (!owner || l.at[0].x != first || !first->p_ || first->p_ != owner->p_ || first->p_->refs != 2 ||
+      first->nd_ || first->box_ || !(first->rows() == l.rows || l.cols == 1))
+    return Mat();
+  Mat base(std::move(*first));
+  *owner = Mat();
+  return base;
+}
+
 // A string anywhere makes a string; only logicals stay logical. Otherwise the
 // first integer class among the pieces is the result's class, else single if
-// a piece is single ([int8(1) 2.7] is int8 [1 3]).
-mbuild_t::operator Mat() const {
+// a piece is single ([int8(1) 2.7] is int8 [1 3]). first: rows[0][0] for
+// writing, with owner the variable it is a copy of (see taken_over).
+static Mat matrix_of(const std::vector<std::vector<Mat> >& rows, Mat* owner = nullptr, Mat* first = nullptr) {
   bool sparse = false;
   for (const std::vector<Mat>& row : rows)
     for (const Mat& x : row) {
@@ -156,7 +182,10 @@ mbuild_t::operator Mat() const {
       nclass c = class_of(x);
       if (c != nclass::dbl && !is_int_class(cls)) cls = c;
     }
-  Mat out = concat(rows);
+  layout_t<m_type> l = layout(rows);
+  Mat out;
+  if (l.at.empty()) out = rows.empty() || rows[0].empty() ? Mat() : rows[0].front();
+  else out = fill(l, taken_over(l, owner, first));
   out.fl_ &= ~(F_STR | F_LOG | F_RANGE | F_CLS);
   if (str) out.setstr(1);
   else if (log) out.setlogical(true);
@@ -164,6 +193,8 @@ mbuild_t::operator Mat() const {
   if (!str) apply_class(out, cls);
   return out;
 }
+
+mbuild_t::operator Mat() const { return matrix_of(rows); }
 
 cbuild_t::operator Cell() const { return concat(rows); }
 
@@ -208,12 +239,14 @@ static void push_elements(mbuild_t& b, const Cell& c) {
 Mat concat_matrix(std::initializer_list<piece_t> pieces) {
   mbuild_t b;
   b.rows.emplace_back();
+  Mat* owner = nullptr;
   for (const piece_t& p : pieces) {
     if (p.kind == piece_t::row_break) b.rows.emplace_back();
     else if (p.kind == piece_t::spliced) push_elements(b, p.c);
+    else if (p.kind == piece_t::owned) b.rows.back().push_back(*(owner = p.owner));
     else b.rows.back().push_back(p.kind == piece_t::cell ? Mat(p.c) : p.m);
   }
-  return b;
+  return owner ? matrix_of(b.rows, owner, &b.rows[0][0]) : matrix_of(b.rows);
 }
 
 // [c1, x]: cells concatenate, a matrix joins as one element.

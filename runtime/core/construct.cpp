@@ -11,22 +11,13 @@
 namespace zl {
 
 Mat filled(int rows, int cols, m_type v) {
-  Mat x;
-  x.alloc(rows, cols);
-  if (v != 0) {
-    m_type* d = x.re_w();
-    for (std::size_t k = 0, n = x.numel(); k < n; ++k) d[k] = v;
-  }
-  return x;
+  return filled_dims({rows, cols}, v);
 }
 
 Mat filled_dims(const std::vector<int>& d, m_type v) {
   Mat x;
-  x.alloc_dims(d);
-  if (v != 0) {
-    m_type* e = x.re_w();
-    for (std::size_t k = 0, n = x.numel(); k < n; ++k) e[k] = v;
-  }
+  x.alloc_dims(d, false, true);
+  std::fill_n(x.re_w(), x.numel(), v);
   return x;
 }
 
@@ -191,15 +182,11 @@ static double range_last(double a, double s, double b, std::size_t n) {
 
 // The n (> 1) elements a, a+s, ... of a range, written once.
 static Mat range_row(double a, double s, double b, std::size_t n) {
-  std::vector<m_type> d;
-  d.reserve(n);
-  for (std::size_t k = 0; k + 1 < n; ++k) d.push_back(m_type(a + double(k) * s));
-  d.push_back(m_type(range_last(a, s, b, n)));
   Mat x;
-  x.p_ = new store_t<m_type>;
-  x.p_->re = std::move(d);
-  x.m_ = 1;
-  x.n_ = int(n);
+  x.alloc_uninit(1, int(n));
+  m_type* d = x.re_w();
+  for (std::size_t k = 0; k + 1 < n; ++k) d[k] = m_type(a + double(k) * s);
+  d[n - 1] = m_type(range_last(a, s, b, n));
   return x;
 }
 }  // namespace zl

@@ -24,7 +24,7 @@ std::vector<int> size_vector(const Mat& n, const char* who);
 template <class T>
 M<T> gather(const M<T>& x, const std::vector<int>& e, const std::vector<std::size_t>& stride) {
   M<T> out;
-  out.alloc_dims(e, x.isc());
+  out.alloc_dims(e, x.isc(), true);
   T* d = out.re_w();
   T* di = x.isc() ? out.im_w() : nullptr;
   std::vector<int> at(e.size(), 0);

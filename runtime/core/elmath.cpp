@@ -28,7 +28,7 @@ static Mat map(const Mat& x, F f, G g, L leaves) {
   bool cpx = x.isc();
   for (std::size_t k = 0, n = x.numel(); k < n && !cpx; ++k) cpx = leaves(double(x.re()[k]));
   Mat out;
-  out.alloc(x.rows(), x.cols(), cpx);
+  out.alloc_uninit(x.rows(), x.cols(), cpx);
   m_type* d = out.re_w();
   m_type* di = cpx ? out.im_w() : nullptr;
   for (std::size_t k = 0, n = x.numel(); k < n; ++k) {
@@ -66,7 +66,7 @@ template <class F> static Mat to_real(const Mat& x, F f) {
   if (x.is_real_scalar()) return Mat(m_type(f(cplx(x.re()[0], 0))));
   if (x.box_ && held_sparse(x)) return to_real(full_of(sparse_of(x)), f);
   Mat out;
-  out.alloc(x.rows(), x.cols());
+  out.alloc_uninit(x.rows(), x.cols());
   m_type* d = out.re_w();
   for (std::size_t k = 0, n = x.numel(); k < n; ++k)
     d[k] = m_type(f(cplx(x.re()[k], x.isc() ? x.im()[k] : 0)));
@@ -94,7 +94,7 @@ template <class F> static Mat zip(const char* who, const Mat& a, const Mat& b, F
   int r, c;
   broadcast_shape(who, a, b, r, c);
   Mat out;
-  out.alloc(r, c);
+  out.alloc_uninit(r, c);
   m_type* d = out.re_w();
   for (int j = 0; j < c; ++j)
     for (int i = 0; i < r; ++i)

@@ -20,8 +20,13 @@
 namespace zl {
 
 // The operation on two matrices behind each operator (elementwise, matmul,
-// mrdivide): the path taken when an operand is not a real 1x1 value.
+// mrdivide): the path taken when an operand is not a real 1x1 value. An
+// operand that is itself a result (a temporary) may lend its storage to the
+// result: a + b*c - 1 makes one new array, not three.
 Mat binary(binop_t op, const Mat& a, const Mat& b);
+Mat binary(binop_t op, Mat&& a, const Mat& b);
+Mat binary(binop_t op, const Mat& a, Mat&& b);
+Mat binary(binop_t op, Mat&& a, Mat&& b);
 
 // A result of the plain-number path as a matrix; comparisons give logicals.
 inline Mat scalar_value(double v, bool logical) {

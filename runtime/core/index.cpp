@@ -99,8 +99,12 @@ static sel_t select(const idx_t& a, std::size_t ext, const M<T>& x, int pos, int
   std::size_t n = m.numel();
   s.ir = m.rows(), s.ic = m.cols();
   if (m.islogical()) {
-    for (std::size_t t = 0; t < n; ++t)
-      if (d[t] != 0) s.k.push_back(t);
+    // Counted first, so that the positions are stored with one allocation.
+    std::size_t count = 0;
+    for (std::size_t t = 0; t < n; ++t) count += d[t] != 0;
+    s.k.resize(count);
+    for (std::size_t t = 0, j = 0; j < count; ++t)
+      if (d[t] != 0) s.k[j++] = t;
     if (m.rows() != 1) s.ir = int(s.k.size()), s.ic = 1;
     else s.ic = int(s.k.size());
   } else {
@@ -170,7 +174,7 @@ template <class T> M<T> M<T>::get(const idx_t& a) const {
     cc = m_ == 1 ? int(s.n) : 1;
   }
   M<T> out;
-  out.alloc(rr, cc);
+  out.alloc_uninit(rr, cc);
   copy_elems(out, *this, s);
   out.fl_ |= fl_ & zl::F_ELEM;
   return out;
@@ -184,7 +188,7 @@ template <class T> M<T> M<T>::get(const idx_t& a, const idx_t& b) const {
   zl::check_bound(si, std::size_t(m_), *this, 1);
   zl::check_bound(sj, std::size_t(n_), *this, 2);
   M<T> out;
-  out.alloc(int(si.n), int(sj.n), isc());
+  out.alloc_uninit(int(si.n), int(sj.n), isc());
   T* d = out.re_w();
   for (std::size_t j = 0; j < sj.n; ++j)
     for (std::size_t i = 0; i < si.n; ++i) d[j * si.n + i] = re()[sj.at(j) * m_ + si.at(i)];
@@ -251,7 +255,19 @@ template <class T> void M<T>::set(const idx_t& a, const M<T>& v0) {
   bool was_empty = numel() == 0, was_unset = fl_ & zl::F_UNSET;
   grow_linear(*this, s.top);
   merge_kind(*this, v, was_empty, was_unset);
-  re_w();
+  T* d = re_w();
+  if constexpr (std::is_arithmetic<T>::value) {
+    // A real double target takes real numbers as they are (x(mask) = 0).
+    if (!(fl_ & (zl::F_LOG | zl::F_CLS | zl::F_CPX))) {
+      const T* q = v.re();
+      if (v.numel() == 1) {
+        for (std::size_t t = 0; t < s.n; ++t) d[s.at(t)] = q[0];
+      } else {
+        for (std::size_t t = 0; t < s.n; ++t) d[s.at(t)] = q[t];
+      }
+      return;
+    }
+  }
   for (std::size_t t = 0; t < s.n; ++t) store(*this, s.at(t), v, v.numel() == 1 ? 0 : t);
   narrow();
 }
@@ -346,9 +362,21 @@ template <class T> void M<T>::del(const idx_t& a) {
   }
   std::vector<bool> gone = marks(s, numel());
   std::size_t keep = std::count(gone.begin(), gone.end(), false);
-  M<T> old(*this);
   bool row = m_ == 1;
-  alloc(row ? 1 : int(keep), row ? int(keep) : 1, old.isc());
+  // Deleting the last elements of unshared storage (x(end) = [] of a stack)
+  // shortens it in place; the storage keeps its room for later growth.
+  if (p_ && p_->refs == 1 && !nd_ && keep > 1 &&
+      std::find(gone.begin(), gone.begin() + keep, true) == gone.begin() + keep) {
+    p_->re.resize(keep);
+    if (isc()) p_->im.resize(keep);
+    m_ = row ? 1 : int(keep);
+    n_ = row ? int(keep) : 1;
+    fl_ &= ~zl::F_WRITE_ENDS;
+    narrow();
+    return;
+  }
+  M<T> old(*this);
+  alloc_uninit(row ? 1 : int(keep), row ? int(keep) : 1, old.isc());
   fl_ = old.fl_ & ~zl::F_WRITE_ENDS;
   sel_t kept;
   for (std::size_t t = 0; t < gone.size(); ++t)
@@ -373,7 +401,7 @@ template <class T> void M<T>::del(const idx_t& a, const idx_t& b) {
   std::vector<bool> gone = marks(s, ext);
   std::size_t keep = std::count(gone.begin(), gone.end(), false);
   M<T> old(*this);
-  alloc(by_rows ? int(keep) : m_, by_rows ? n_ : int(keep), old.isc());
+  alloc_uninit(by_rows ? int(keep) : m_, by_rows ? n_ : int(keep), old.isc());
   fl_ = old.fl_ & ~zl::F_WRITE_ENDS;
   std::size_t t = 0;
   for (int oj = 0; oj < old.n_; ++oj)
@@ -480,7 +508,7 @@ template <class T> M<T> M<T>::get(const std::vector<idx_t>& subs) const {
   std::vector<int> d;
   for (const sel_t& q : s) d.push_back(int(q.n));
   M<T> out;
-  out.alloc_dims(d, isc());
+  out.alloc_dims(d, isc(), true);
   T* q = out.re_w();
   T* qi = isc() ? out.im_w() : nullptr;
   each_position(s, e, [&](std::size_t t, std::size_t pos) {
@@ -592,7 +620,7 @@ template <class T> void M<T>::del(const std::vector<idx_t>& subs) {
   std::vector<std::size_t> ne(e);
   ne[cut] = kept.n;
   M<T> old(*this);
-  alloc_dims(as_ints(ne), old.isc());
+  alloc_dims(as_ints(ne), old.isc(), true);
   fl_ = old.fl_ & ~zl::F_WRITE_ENDS;
   T* d = re_w();
   T* di = old.isc() ? im_w() : nullptr;

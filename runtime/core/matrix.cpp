@@ -12,7 +12,7 @@ template <class T> M<T>& M<T>::operator=(zl::nop_t) {
   return *this;
 }
 
-template <class T> void M<T>::alloc(int rows, int cols, bool cpx) {
+template <class T> void M<T>::alloc_uninit(int rows, int cols, bool cpx) {
   release();
   m_ = std::max(rows, 0);
   n_ = std::max(cols, 0);
@@ -23,6 +23,16 @@ template <class T> void M<T>::alloc(int rows, int cols, bool cpx) {
     p_ = new zl::store_t<T>;
     p_->re.resize(numel());
     if (cpx) p_->im.resize(numel());
+  }
+}
+
+template <class T> void M<T>::alloc(int rows, int cols, bool cpx) {
+  alloc_uninit(rows, cols, cpx);
+  if constexpr (std::is_arithmetic<T>::value) {  // cells' elements are empty matrices already
+    if (p_) {
+      std::fill(p_->re.begin(), p_->re.end(), T());
+      std::fill(p_->im.begin(), p_->im.end(), T());
+    }
   }
 }
 
@@ -84,14 +94,15 @@ template <class T> void M<T>::set_dims(std::vector<int> d) {
   }
 }
 
-template <class T> void M<T>::alloc_dims(const std::vector<int>& d, bool cpx) {
+template <class T> void M<T>::alloc_dims(const std::vector<int>& d, bool cpx, bool uninit) {
   std::vector<int> ext(d);
   int rest = 1;
   for (std::size_t k = 0; k < ext.size(); ++k) {
     ext[k] = std::max(ext[k], 0);
     if (k > 0) rest *= ext[k];
   }
-  alloc(ext[0], rest, cpx);
+  if (uninit) alloc_uninit(ext[0], rest, cpx);
+  else alloc(ext[0], rest, cpx);
   set_dims(ext);
 }
 
@@ -104,8 +115,8 @@ template <class T> void M<T>::resize(int rows, int cols) {
                  std::size_t(rows) * cols > numel();
   if (appends) {
     std::size_t n = std::size_t(rows) * cols;
-    p_->re.resize(n);
-    if (isc()) p_->im.resize(n);
+    p_->re.resize(n, T());
+    if (isc()) p_->im.resize(n, T());
     m_ = rows, n_ = cols;
     fl_ &= ~zl::F_WRITE_ENDS;
     return;

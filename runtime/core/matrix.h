@@ -2,6 +2,7 @@
 // an inline 1x1 value, flags for strings and logicals, and M's indexing.
 #pragma once
 #include <cstddef>
+#include <new>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -81,10 +82,27 @@ void named_clear(const char* name);
 struct expr_tag {};
 template <class E> using is_expr = std::is_base_of<expr_tag, E>;
 
+// The allocator of matrix storage: new elements are default-initialised, so
+// numbers are left unwritten and a result that writes every element (an
+// elementwise operation, a concatenation, an index) pays no pass to zero them
+// first. Storage that must read as zeros is filled explicitly (M::alloc).
+template <class T> struct default_init : std::allocator<T> {
+  template <class U> struct rebind { using other = default_init<U>; };
+  default_init() = default;
+  template <class U> default_init(const default_init<U>&) noexcept {}
+  template <class U> void construct(U* p) noexcept(std::is_nothrow_default_constructible<U>::value) {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <class U, class... A> void construct(U* p, A&&... a) {
+    ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+  }
+};
+template <class T> using store_vec = std::vector<T, default_init<T> >;
+
 // Shared heap storage of a matrix with more than one element.
 template <class T> struct store_t {
   int refs = 1;
-  std::vector<T> re, im;
+  store_vec<T> re, im;
 };
 
 // The colon that selects a whole dimension: x(:,1) is written x(c_p,1).
@@ -299,8 +317,9 @@ template <class T> class M {
   template <class U> void same_shape(const M<U>& x) {
     if (x.nd_ != nd_) set_dims(x.dims());
   }
-  // Zeroed storage of the given extents.
-  void alloc_dims(const std::vector<int>& d, bool cpx = false);
+  // Zeroed storage of the given extents; uninit: elements left unwritten, as
+  // alloc_uninit leaves them.
+  void alloc_dims(const std::vector<int>& d, bool cpx = false, bool uninit = false);
   bool isc() const { return fl_ & zl::F_CPX; }
   bool isstr() const { return fl_ & zl::F_STR; }
   bool islogical() const { return fl_ & zl::F_LOG; }
@@ -344,6 +363,9 @@ template <class T> class M {
 
   // Reshape to rows x cols with zeroed data (old data is dropped), keeping the name.
   void alloc(int rows, int cols, bool cpx = false);
+  // The same shape and kind with elements left unwritten, for a result whose
+  // every element (and imaginary part, when cpx) the caller writes next.
+  void alloc_uninit(int rows, int cols, bool cpx = false);
   void dropimag();     // turn into a real value
   void narrow();       // drop an all-zero imaginary part, as M does after arithmetic
   void resize(int rows, int cols);  // keeps elements in place, fills with zeros

@@ -242,7 +242,7 @@ Mat elementwise(binop_t op, const Mat& a, const Mat& b) {
   }
   bool cpx = needs_complex(op, a, b);
   Mat out;
-  out.alloc(r, c, cpx && !is_logical_op(op));
+  out.alloc_uninit(r, c, cpx && !is_logical_op(op));
   m_type* d = out.re_w();
   bool sa = a.numel() == 1, sb = b.numel() == 1;
   bool flat = (a.rows() == r && a.cols() == c) || sa;
@@ -284,12 +284,46 @@ Mat binary(binop_t op, const Mat& a, const Mat& b) {
   }
 }
 
+// The elementwise operation written over `into`, an operand whose storage
+// nothing else holds (the result of another operation): plain real doubles,
+// operands of one shape or a number with an array, and a real result, where
+// the result has into's shape and each element reads only its own place.
+// False, with nothing written, where that does not apply.
+static bool in_place(binop_t op, const Mat& a, const Mat& b, Mat& into) {
+  if ((a.fl_ | b.fl_) != 0 || a.box_ || b.box_ || a.nd_ || b.nd_ || !into.p_ || into.p_->refs != 1)
+    return false;
+  bool sa = a.numel() == 1, sb = b.numel() == 1;
+  if (!sa && !sb && (a.rows() != b.rows() || a.cols() != b.cols())) return false;
+  // A product of two arrays is the matrix product, a quotient by one is mrdivide.
+  if ((op == op_mul && !sa && !sb) || (op == op_div && !sb)) return false;
+  if (op == op_and || op == op_or || needs_complex(op, a, b)) return false;
+  m_type* d = into.re_w();
+  if (op != op_pow || !multiplied_power(a, b, d)) flat_kernels[op](a.re(), sa, b.re(), sb, d, into.numel());
+  if (is_logical_op(op)) into.setlogical(true);
+  return true;
+}
+
+Mat binary(binop_t op, Mat&& a, const Mat& b) {
+  if (in_place(op, a, b, a)) return std::move(a);
+  return binary(op, static_cast<const Mat&>(a), b);
+}
+
+Mat binary(binop_t op, const Mat& a, Mat&& b) {
+  if (in_place(op, a, b, b)) return std::move(b);
+  return binary(op, a, static_cast<const Mat&>(b));
+}
+
+Mat binary(binop_t op, Mat&& a, Mat&& b) {
+  if (in_place(op, a, b, a)) return std::move(a);
+  return binary(op, a, std::move(b));
+}
+
 Mat negate(const Mat& a) {
   if (held_sparse(a)) return sparse_negate(a);
   no_cell("-", a);
   if (a.fl_ & F_CLS) return class_negate(a);
   Mat out;
-  out.alloc(a.rows(), a.cols(), a.isc());
+  out.alloc_uninit(a.rows(), a.cols(), a.isc());
   m_type* d = out.re_w();
   for (std::size_t k = 0, n = a.numel(); k < n; ++k) d[k] = -a.re()[k];
   if (a.isc()) {
@@ -304,7 +338,7 @@ Mat negate(const Mat& a) {
 template <class T> static M<T> transposed(const M<T>& a, bool conj) {
   if (a.nd_) rt_error("transpose not defined for N-D objects");
   M<T> out;
-  out.alloc(a.cols(), a.rows(), a.isc());
+  out.alloc_uninit(a.cols(), a.rows(), a.isc());
   T* d = out.re_w();
   for (int j = 0; j < a.cols(); ++j)
     for (int i = 0; i < a.rows(); ++i) d[std::size_t(i) * a.cols() + j] = a.re()[std::size_t(j) * a.rows() + i];

@@ -85,7 +85,22 @@ template <class F> static Mat running(const Mat& x, int dim, F f) {
   if (dim == 0) dim = pick_dim(x);
   lines_t l = lines_of(x, dim);
   Mat out;
-  out.alloc_dims(x.dims(), x.isc());
+  out.alloc_dims(x.dims(), x.isc(), true);
+  m_type* d = out.re_w();
+  if (!x.isc()) {  // real data: the same running fold on doubles
+    const m_type* q = x.re();
+    for (int t = 0; t < l.count; ++t) {
+      std::size_t s = l.start(t);
+      double acc = 0;
+      for (int e = 0; e < l.n; ++e) {
+        std::size_t k = s + std::size_t(e) * l.stride;
+        acc = e == 0 ? double(q[k]) : f(cplx(acc), cplx(q[k])).real();
+        d[k] = m_type(acc);
+      }
+    }
+    if (class_of(x) == nclass::single) apply_class(out, nclass::single);
+    return out;
+  }
   for (int t = 0; t < l.count; ++t) {
     std::size_t s = l.start(t);
     cplx acc;

@@ -36,7 +36,7 @@ Mat matmul(const Mat& a, const Mat& b) {
   if (a.isc() || b.isc() || !std::is_same<m_type, double>::value)
     return from_lmat(mtimes(to_lmat(a), to_lmat(b)));
   Mat out;
-  out.alloc(a.rows(), b.cols());
+  out.alloc_uninit(a.rows(), b.cols());  // the product writes every element
   if (!out.isempty())
     gemm(a.rows(), b.cols(), a.cols(), reinterpret_cast<const double*>(a.re()),
          reinterpret_cast<const double*>(b.re()), reinterpret_cast<double*>(out.re_w()));

@@ -105,6 +105,12 @@ INSTANTIATE_TEST_SUITE_P(literals, rewrite, ::testing::Values(
     rewrite_case{"z = [1 - 2]", "z=BR(1.0-2.0)"},
     rewrite_case{"z = [1 2; 3]", "z=BR(1.0,2.0,semi,\n3.0)"},
     rewrite_case{"z = [x]", "z=BR(x)"},
+    // A literal assigned to the variable it begins may grow that variable in place.
+    rewrite_case{"x = [x; v]", "x=BR(zl::own(x),semi,\nv)"},
+    rewrite_case{"x = [x v]", "x=BR(zl::own(x),v)"},
+    rewrite_case{"x = [v x]", "x=BR(v,x)"},
+    rewrite_case{"x = [x]", "x=BR(x)"},
+    rewrite_case{"v = [x; v]", "v=BR(x,semi,\nv)"},
     rewrite_case{"z = [1 2]'", "z=ctranspose(BRN(1,2,{1.0,2.0}))"},
     rewrite_case{"z = [x' v']", "z=BR(ctranspose(x),ctranspose(v))"},
     rewrite_case{"z = [[1 2] 3]", "z=BR(BRN(1,2,{1.0,2.0}),3.0)"},

@@ -20,7 +20,10 @@ grep -q '#define _ZORVEX_MT 1' zorlib_mt.h || fail "no zorlib_mt.h"
 mkdir dll && cp "$hosts/scaled.m" "$hosts/threads.c" dll/ && cd dll || exit 2
 ZORVEX3="$copy/" "$copy/zorvex" -nologo -dll scaled.m > zorvex.out 2>&1 < /dev/null \
   || fail "zorvex failed: $(cat zorvex.out)"
-readelf -S libscaled.so | grep -q '\.tbss' || fail "the library holds no per-thread state"
+# The runtime's call state is thread-local in the library (the wrapper's own stack
+# bound is thread-local in every build, so the section alone does not show it).
+tls=$(readelf --dyn-syms -W libscaled.so)
+[[ "$tls" =~ TLS[^$'\n']*nargin_val ]] || fail "the library holds no per-thread call state"
 gcc -std=c99 -Wall -pthread -o threads threads.c -L. -lscaled -Wl,-rpath=. -lm > cc.out 2>&1 || fail "threads: $(cat cc.out)"
 # The threads meet at different points in each run.
 for run in 1 2 3 4 5; do
