@@ -80,6 +80,10 @@ template <class R, class T> struct out_slot {
   R target;
   M<T> value;
   operator M<T>&() { return value; }
+  out_slot& operator=(const M<T>& v) {  // the functions whose outputs come through templates
+    value = v;
+    return *this;
+  }
   ~out_slot() {
     if (!(value.fl_ & F_UNSET)) target = value;
   }
@@ -91,6 +95,8 @@ template <class T> M<T> unset_value() {
 }
 template <class T> out_slot<sub_ref<T>, T> out(sub_ref<T> r) { return {r, unset_value<T>()}; }
 template <class T> out_slot<subs_ref<T>, T> out(subs_ref<T> r) { return {r, unset_value<T>()}; }
+// [c{2}, n] = f(x): an element of a cell as an output.
+inline out_slot<brace_ref<Mat>, m_type> out(brace_ref<Mat> r) { return {r, unset_value<m_type>()}; }
 // A name that is no variable and no function anywhere: M's error when the
 // line that uses it runs. The value is never made.
 [[noreturn]] inline Mat undefined(const char* message) { rt_error_id("Octave:undefined-function", message); }
@@ -421,6 +427,8 @@ zl::out_t& operator<<(zl::out_t& o, std::ostream& (*manip)(std::ostream&));
 std::ostream& zl_stdout();  // the output stream initM chose (printf and the like write there)
 void disp(const Mat& x);
 void disp(const Cell& x);
+Mat disp_text(const Mat& x);  // s = disp(x): what disp(x) prints, as text
+Mat disp_text(const Cell& x);
 void display(const Mat& x); void display(const Cell& x);
 void display(Mat&& x); void display(Cell&& x);
 void whos_line(const char* name, bool isc, int rows, int cols, const char* type);

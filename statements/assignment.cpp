@@ -29,7 +29,7 @@ void multiple_outputs(parser_t& p, int eq, std::string& shown) {
   t.ins(close++, "i_o", T_NAME);
   t.ins(close++, ",", ',');
   int depth = 0;
-  bool indexed = false;  // the output being copied is x(...): written through zl::out
+  bool indexed = false;  // the output being copied is x(...) or c{...}: written through zl::out
   for (int k = 1; k < eq - 1; k++) {
     std::string element = t.gettext(k);
     bool first = depth == 0 && (k == 1 || t.istype(k - 1, ','));
@@ -39,8 +39,9 @@ void multiple_outputs(parser_t& p, int eq, std::string& shown) {
       continue;
     }
     // M: [ps(:,1), q] = f(x)  ->  f(x,i_o,zl::out(ps(c_p,1)),q): an element of
-    // a variable takes the output when the call ends.
-    if (first && t.istype(k, T_NAME) && t.istype(k + 1, '(')) {
+    // a variable takes the output when the call ends; so does an element of a
+    // cell, [c{2}, q] = f(x)  ->  f(x,i_o,zl::out(c.br(2.0)),q).
+    if (first && t.istype(k, T_NAME) && (t.istype(k + 1, '(') || t.is(k + 1, ".br"))) {
       t.ins(close++, "zl::out", T_OTHER);
       t.ins(close++, "(", '(');
       indexed = true;

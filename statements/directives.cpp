@@ -274,16 +274,21 @@ void statement_only_forms(parser_t& p) {
 }
 
 // M: s = warning('off', id)  ->  s = warning_state('off', id)
+// M: s = disp(x)  ->  s = disp_text(x)     M: n = fprintf(f, x)  ->  n = fprintf_count(f, x)
 // M: [az, el] = view  ->  [az, el] = view_angles
 // M: [c, h] = contour(z)  ->  [c, h] = contour_matrix(z)
 // The forms of statement-only library functions that give a value (the state
-// before the call, the current angles, the contour matrix); the statement
+// before the call, the current angles, the contour matrix, the text shown or
+// the count of bytes written); the statement
 // forms have no result.
 void valued_forms(parser_t& p) {
   static const char* const forms[][2] = {{"warning", "warning_state"},
                                                 {"view", "view_angles"},
                                                 {"contour", "contour_matrix"},
-                                                {"contourf", "contourf_matrix"}};
+                                                {"contourf", "contourf_matrix"},
+                                                {"disp", "disp_text"},
+                                                {"fprintf", "fprintf_count"},
+                                                {"printf", "printf_count"}};
   tokens_t& t = p.statement;
   int eq = t.find("=");
   if (p.scan_only || eq < 1 || !t.istype(eq + 1, T_NAME)) return;

@@ -220,11 +220,16 @@ int expand_cell(parser_t& p, int k) {
   std::vector<long> index;
   int end = 0;
   if (constant_range(t, k + 3, index, end)) {
+    // M: [c{1:2}] = f(x): each element is an output of its own, zl::out(c.br(1)),...
+    bool output = t.is(k - 2, "zl::out") && t.is(k - 1, "(") && t.is(end + 1, ")");
+    if (output) k -= 2, end += 1;
     t.del(k, end + 1 - k);
     int pos = k;
     for (size_t j = 0; j < index.size(); j++) {
       if (j > 0) t.ins(pos++, ",", ',');
+      if (output) pos = insert_tokens(t, pos, {{"zl::out", T_OTHER}, {"(", '('}});
       pos = insert_element(t, pos, name, index[j]);
+      if (output) t.ins(pos++, ")", ')');
     }
     return pos - 1;
   }

@@ -639,6 +639,7 @@ template <class T> struct brace_ref {
     (b ? m->elem_for_write(*a, *b) : m->elem_for_write(*a)) = v;
     return *this;
   }
+  brace_ref(const brace_ref&) = default;  // a reference to the same element, as out() keeps
   brace_ref& operator=(const brace_ref& o) { return *this = T(o); }
   T value() const { return T(static_cast<const T&>(*this)); }
   // c{i}(): the element itself, or the call of the function handle it holds.

@@ -140,6 +140,8 @@ void disp(const Mat& x) {
   if (!zl::object_disp(x)) *out_stream << zl::display_disp(zl::to_mvalue(x, true));
 }
 void disp(const Cell& x) { *out_stream << zl::display_disp(zl::to_mvalue(x)); }
+Mat disp_text(const Mat& x) { return TM(zl::display_disp(zl::to_mvalue(x, true))); }
+Mat disp_text(const Cell& x) { return TM(zl::display_disp(zl::to_mvalue(x))); }
 // display(x) of a variable shows it under its name; of a value computed in
 // the call, as disp shows it.
 void display(const Mat& x) { x.name_ ? void(zorlibout << x) : disp(x); }

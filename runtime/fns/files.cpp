@@ -160,8 +160,8 @@ static Mat warn(std::vector<Mat> args) {
 }  // namespace zl
 
 // fprintf(fmt, ...) or fprintf(fid, fmt, ...): a first argument that is not a
-// string is the file id.
-void fprintf(const Cell& args) {
+// string is the file id. Gives the count of bytes written.
+Mat fprintf_count(const Cell& args) {
   std::vector<Mat> rest = zl::elements_of(args);
   if (rest.empty()) zl::rt_error("Invalid call to fprintf");
   Mat fmt = rest.front();
@@ -169,14 +169,17 @@ void fprintf(const Cell& args) {
   int fid = 1;
   if (!fmt.isstr()) {
     fid = zl::fid_of(fmt, "fprintf");
-    if (rest.empty()) return;
+    if (rest.empty()) return Mat(0.0);
     fmt = rest.front();
     rest.erase(rest.begin());
   }
   if (fid == 0) zl::rt_error("fprintf: invalid stream number = 0");
   if (!fmt.isstr()) zl::rt_error("fprintf: format TEMPLATE must be a string");
-  zl::write_to(fid, zl::format_printf(zl::text_of(fmt), zl::mvalues(rest), "fprintf"));
+  std::string text = zl::format_printf(zl::text_of(fmt), zl::mvalues(rest), "fprintf");
+  zl::write_to(fid, text);
+  return Mat(double(text.size()));
 }
+void fprintf(const Cell& args) { fprintf_count(args); }
 
 Mat fopen(const Mat& name) { return fopen(name, TM("r")); }
 Mat fopen(const Mat& name, const Mat& mode) {
@@ -213,13 +216,16 @@ Mat fclose(const Mat& fid) {
   return Mat(0.0);
 }
 
-void printf(const Cell& args) {
+Mat printf_count(const Cell& args) {
   std::vector<Mat> all = zl::elements_of(args);
   if (all.empty()) zl::rt_error("Invalid call to printf");
   if (!all[0].isstr()) zl::rt_error("printf: format TEMPLATE must be a string");
-  zl::write_to(1, zl::format_printf(zl::text_of(all[0]), zl::mvalues(std::vector<Mat>(all.begin() + 1, all.end())),
-                                    "printf"));
+  std::string text = zl::format_printf(zl::text_of(all[0]),
+                                       zl::mvalues(std::vector<Mat>(all.begin() + 1, all.end())), "printf");
+  zl::write_to(1, text);
+  return Mat(double(text.size()));
 }
+void printf(const Cell& args) { printf_count(args); }
 
 void puts(const Mat& s) { fputs(Mat(1.0), s); }
 void fputs(const Mat& fid, const Mat& s) { zl::write_to(zl::fid_of(fid, "fputs"), zl::text_of(s)); }

@@ -450,12 +450,12 @@ std::vector<Mat> regexp_outputs(const Mat& s, const Mat& pattern, const Cell& op
 }
 Mat regexp(const Mat& s, const Mat& pattern, const Cell& options);
 Mat regexpi(const Mat& s, const Mat& pattern, const Cell& options);
-template <class... O> void regexp(const Mat& s, const Mat& pattern, const Cell& options, i_o_t, O&... outs) {
+template <class... O> void regexp(const Mat& s, const Mat& pattern, const Cell& options, i_o_t, O&&... outs) {
   std::vector<Mat> v = zl::regexp_outputs(s, pattern, options, int(sizeof...(O)), false, "regexp");
   std::size_t k = 0;
   (zl::put_output(outs, v[k++]), ...);
 }
-template <class... O> void regexpi(const Mat& s, const Mat& pattern, const Cell& options, i_o_t, O&... outs) {
+template <class... O> void regexpi(const Mat& s, const Mat& pattern, const Cell& options, i_o_t, O&&... outs) {
   std::vector<Mat> v = zl::regexp_outputs(s, pattern, options, int(sizeof...(O)), true, "regexpi");
   std::size_t k = 0;
   (zl::put_output(outs, v[k++]), ...);
@@ -486,7 +486,10 @@ Mat base2dec(const Mat& s, const Mat& base); Mat base2dec(const Cell& s, const M
 // fprintf(fmt, ...) writes to standard output, fprintf(fid, fmt, ...) to a file
 // id from fopen (1 standard output, 2 standard error); both return nothing.
 // These and error and warning take all their arguments as one cell.
+// n = fprintf(...) and n = printf(...) also give the count of bytes written.
 void fprintf(const Cell& args);
+Mat fprintf_count(const Cell& args);
+Mat printf_count(const Cell& args);
 Mat fopen(const Mat& name); Mat fopen(const Mat& name, const Mat& mode);
 void fopen(const Mat& name, const Mat& mode, i_o_t, Mat& fid, Mat& msg);
 Mat fclose(const Mat& fid);
@@ -540,13 +543,13 @@ std::vector<Mat> textread_outputs(const Mat& file, const Mat& fmt, const Cell& o
 }  // namespace zl
 #define ZL_WORD_READER(NAME)                                                                         \
   Mat NAME(const Mat& source); Mat NAME(const Mat& source, const Mat& fmt, const Cell& options);      \
-  template <class... O> void NAME(const Mat& source, const Mat& fmt, const Cell& options, i_o_t, O&... outs) { \
+  template <class... O> void NAME(const Mat& source, const Mat& fmt, const Cell& options, i_o_t, O&&... outs) { \
     std::vector<Mat> v = zl::NAME##_outputs(source, fmt, options, int(sizeof...(O)));                \
     std::size_t k = 0;                                                                               \
     (zl::put_output(outs, v[k++]), ...);                                                             \
   }                                                                                                  \
-  template <class... O> void NAME(const Mat& source, i_o_t, O&... outs) {                            \
-    NAME(source, TM("%f"), Cell(), i_o, outs...);                                                   \
+  template <class... O> void NAME(const Mat& source, i_o_t, O&&... outs) {                           \
+    NAME(source, TM("%f"), Cell(), i_o, std::forward<O>(outs)...);                                  \
   }
 ZL_WORD_READER(strread)
 ZL_WORD_READER(textread)
@@ -777,10 +780,10 @@ namespace zl {
 std::vector<Mat> ind2sub_list(const Mat& dims, const Mat& ind, std::size_t n);
 }
 Mat ind2sub(const Mat& dims, const Mat& ind);
-template <class... O> void ind2sub(const Mat& dims, const Mat& ind, i_o_t, O&... outs) {
+template <class... O> void ind2sub(const Mat& dims, const Mat& ind, i_o_t, O&&... outs) {
   std::vector<Mat> values = zl::ind2sub_list(dims, ind, sizeof...(outs));
   std::size_t k = 0;
-  ((outs = values[k++]), ...);
+  (zl::put_output(outs, values[k++]), ...);
 }
 
 // ---- deal (fns/deal.cpp) ----
@@ -795,10 +798,10 @@ struct field_list {
 };
 }  // namespace zl
 Mat deal(const Cell& args);
-template <class... O> void deal(const Cell& args, i_o_t, O&... outs) {
+template <class... O> void deal(const Cell& args, i_o_t, O&&... outs) {
   zl::deal_count(args.numel(), sizeof...(outs));
   std::size_t k = 0;
-  ((outs = args.re()[args.numel() == 1 ? 0 : k++]), ...);
+  (zl::put_output(outs, args.re()[args.numel() == 1 ? 0 : k++]), ...);
 }
 void deal(const Cell& args, i_o_t, zl::field_list out);
 inline zl::field_list FL(Mat& s, const char* name) { return {&s, name}; }
