@@ -127,7 +127,9 @@ int enclosing_index(parser_t& p, int pos) {
   const tokens_t& t = p.statement;
   brackets_t open;
   for (int i = pos; i >= 0; i--) {
-    open.feed_last(t.gettext(i));
+    // A bracket is a token of its own; a longer token ending in one is code
+    // already written whole (a handle's ZV_FN(...)), balanced in itself.
+    if (t.gettext(i)[0] && !t.gettext(i)[1]) open.feed_last(t.gettext(i));
     if (open.depth() == 0 || t.gettype(i) != T_NAME) continue;
     int top = open.innermost();
     if ((top == '(' && t.is(i + 1, "(")) || (top == '{' && t.is(i + 1, "{"))) return i;

@@ -2,7 +2,10 @@
 #include <cstring>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "expressions/expr.h"
 #include "statements/steps.h"
 #include "symbols/listings.h"
 
@@ -98,7 +101,79 @@ void single_output(parser_t& p, int eq, std::string& shown) {
   if (p.lex.display) add_display(p, shown, t.gettext(0));
 }
 
+// Tokens [from, to) of t.
+std::vector<token_copy> token_span(const tokens_t& t, int from, int to) {
+  std::vector<token_copy> span;
+  for (int k = from; k < to; k++) span.push_back({t.gettext(k), t.gettype(k), t.spelling(k)});
+  return span;
+}
+
 }  // namespace
+
+// M: [c{1:n}] = f(x)  ->  c(1:n) = outputs_of_call(@f, numel(1:n), x)
+// M: [c{:}] = h(x)    ->  c(:) = outputs_of_call(h, numel(c), x)
+// M: [c{2:end}] = f   ->  c(2:end) = outputs_of_call(@f, numel(2:numel(c)))
+// The outputs go into the elements that the index names, as many as it names
+// when the statement runs, and the call asks for that many. An index of
+// numbers alone (c{2}, c{1:3}) takes the outputs one by one instead.
+void outputs_into_cell_list(parser_t& p) {
+  tokens_t& t = p.statement;
+  if (!t.istype(0, '[') || !t.istype(1, T_NAME) || !t.istype(2, '{')) return;
+  int close = closing_bracket(t, 2);
+  if (close < 0 || !t.istype(close + 1, ']') || !t.is(close + 2, "=") || !t.istype(close + 3, T_NAME))
+    return;
+  int f = close + 3, last = f;
+  if (t.istype(f + 1, '(')) last = closing_bracket(t, f + 1);
+  if (last != t.gettop() - 1) return;  // the call, then the statement's end
+  bool whole = close == 4 && t.is(3, ":");
+  bool list = false, numbers = !whole;
+  for (int k = 3; k < close; k++) {
+    list = list || t.is(k, ":") || is_name(t, k, "end");
+    numbers = numbers && (t.istype(k, T_NUMBER) || t.is(k, ":"));
+  }
+  if (!list || numbers) return;
+  std::string cell = t.gettext(1), callee = t.gettext(f);
+  std::vector<token_copy> index = token_span(t, 3, close);
+  std::vector<token_copy> args = t.istype(f + 1, '(') ? token_span(t, f + 2, last) : std::vector<token_copy>();
+  bool value = p.table->lookup(callee.c_str(), SYM_ANY_VARIABLE) >= 0;
+  int line = t.getline(0), at = 0;
+  t.del(0, last + 1);
+  auto put = [&](const token_copy& k) {
+    t.ins(at, k.text.c_str(), k.type);
+    if (!k.spelling.empty()) t.set_spelling(at, k.spelling);
+    t.set_line(at++, line);
+  };
+  auto name = [&](const std::string& text) { put({text, T_NAME, ""}); };
+  auto mark = [&](const char* text) { put({text, text[0], ""}); };
+  name(cell);
+  mark("(");
+  for (const token_copy& k : index) put(k);
+  mark(")");
+  mark("=");
+  name("outputs_of_call");
+  mark("(");
+  if (!value) put({"@", T_OTHER, ""});
+  name(callee);
+  mark(",");
+  name("numel");
+  mark("(");
+  if (whole) name(cell);
+  for (const token_copy& k : whole ? std::vector<token_copy>() : index) {
+    if (k.type != T_NAME || k.text != "end") {
+      put(k);
+      continue;
+    }
+    // end in the index counts the cell's elements
+    name("numel");
+    mark("(");
+    name(cell);
+    mark(")");
+  }
+  mark(")");
+  if (!args.empty()) mark(",");
+  for (const token_copy& k : args) put(k);
+  mark(")");
+}
 
 // M: x = 3  ->  x=3.0; zorlibout<<x;      (the display code only without ";")
 void translate_assignment(parser_t& p) {

@@ -99,11 +99,6 @@ struct token {
   int type;
 };
 
-struct token_copy {
-  std::string text;
-  int type;
-};
-
 // Inserts tokens one by one, so that every bracket is a token of its own for
 // the bracket tracking of later scans; returns the position after them.
 int insert_tokens(tokens_t& t, int pos, std::initializer_list<token> list) {
@@ -255,6 +250,22 @@ int expand_cell(parser_t& p, int k) {
   }
   t.del(k, 5);
   return insert_elements(t, k, name, n, arg, v) - 1;
+}
+
+// The argument list of the call whose "(" is at `open` holds c{:} as a whole
+// argument, c a variable.
+bool holds_whole_cell_list(const parser_t& p, int open) {
+  const tokens_t& t = p.statement;
+  int close = closing_bracket(t, open), depth = 0;
+  for (int a = open + 1; a < close; a++) {
+    bool starts = depth == 0 && (a == open + 1 || t.istype(a - 1, ','));
+    if (t.istype(a, '(') || t.istype(a, '[') || t.istype(a, '{')) depth++;
+    if (t.istype(a, ')') || t.istype(a, ']') || t.istype(a, '}')) depth--;
+    if (starts && t.istype(a, T_NAME) && t.istype(a + 1, '{') && t.is(a + 2, ":") && t.istype(a + 3, '}') &&
+        (a + 4 == close || t.istype(a + 4, ',')) && p.table->lookup(t.gettext(a), SYM_ANY_VARIABLE) >= 0)
+      return true;
+  }
+  return false;
 }
 
 // M: apply('sq', 3), where apply calls feval(fname, x): a string that names a
@@ -591,3 +602,27 @@ void distribute_varargout(parser_t& p) {
                ".0; nargout_set=1; ").c_str(), T_OTHER);
   copy_from_cell(p, t.find("; nargout_val=zv_nargout;}") + 2, outs, cell);
 }
+
+// M: isequal(c{:})  ->  feval(@isequal, c{:})
+// A whole list c{:} among the arguments of a function that takes a fixed
+// number of inputs: the call goes through the function's handle, which takes
+// as many arguments as the list holds when it runs, as M's call does.
+void call_with_cell_list(parser_t& p) {
+  tokens_t& t = p.statement;
+  if (!std::strcmp(p.name, "feval")) return;  // the generated dispatcher passes its list on as it is
+  for (int k = t.gettop() - 1; k >= 0; k--) {
+    if (!t.istype(k, T_NAME) || !t.istype(k + 1, '(') || t.is(k, "feval")) continue;
+    if (k > 0 && (t.is(k - 1, "@") || t.istype(k - 1, T_FIELD))) continue;
+    int e = entry_of(*p.table, t.gettext(k));
+    if (e < 0 || is_variable(*p.table, e) || p.table->entry_info(e).has_varargin ||
+        !(p.table->entry_kind(e) & (SYM_ANY_FUNCTION | SYM_RESERVED_FUNCTION)))
+      continue;
+    if (!holds_whole_cell_list(p, k + 1)) continue;
+    std::string name = t.gettext(k);
+    int line = t.getline(k);
+    t.settext(k, "feval", T_NAME);
+    insert_tokens(t, k + 2, {{"@", T_OTHER}, {name.c_str(), T_NAME}, {",", ','}});
+    for (int j = k + 2; j <= k + 4; j++) t.set_line(j, line);
+  }
+}
+

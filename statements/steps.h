@@ -5,8 +5,19 @@
 
 #include "statements/parser_t.h"
 
+// A token as read, for the rewrites that move tokens about.
+struct token_copy {
+  std::string text;
+  int type;
+  std::string spelling;
+};
+
 // Assignment: the statement holds an "=".
 void translate_assignment(parser_t& p);
+// [c{list}] = f(x): the call's outputs into the listed elements of a cell.
+void outputs_into_cell_list(parser_t& p);
+// f(c{:}) of a function with a fixed number of inputs: a call of its handle.
+void call_with_cell_list(parser_t& p);
 
 // Function header: signature into the unit record and the symbol table.
 void translate_header(parser_t& p);

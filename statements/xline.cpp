@@ -201,6 +201,8 @@ static void refuse_code_after_end(const parser_t& p) {
 
 void translate_statement(parser_t& p) {
   tokens_t& t = p.statement;
+  outputs_into_cell_list(p);
+  call_with_cell_list(p);
   translate_handles(p);
   refuse_code_after_end(p);
   field_tokens(p);

@@ -72,17 +72,18 @@ static const char* op_text(binop_t op) {
   return symbols[op];
 }
 
-Mat class_binary(binop_t op, const Mat& a, const Mat& b) {
-  no_cells(op_text(op), a, b);
+Mat class_binary(binop_t op, const Mat& a, const Mat& b, bool each) {
+  const char* text = each && op == op_mul ? ".*" : each && op == op_div ? "./" : op_text(op);
+  no_cells(text, a, b);
   if (op >= op_eq) return elementwise(op, untagged(a), untagged(b));  // comparisons and & |: logicals
-  nclass c = arith_class(op_text(op), a, b);
+  nclass c = arith_class(text, a, b);
   bool whole = a.numel() == 1 || b.numel() == 1;
   // M has no matrix product or division of integer matrices.
-  if (is_int_class(c) && ((op == op_mul && !whole) || (op == op_div && b.numel() != 1)))
-    not_implemented(op_text(op), a, b);
+  if (!each && is_int_class(c) && ((op == op_mul && !whole) || (op == op_div && b.numel() != 1)))
+    not_implemented(text, a, b);
   // A double operand of a single operation is made single first.
   Mat x = c == nclass::single ? to_class(a, c) : a, y = c == nclass::single ? to_class(b, c) : b;
-  Mat out = binary(op, untagged(x), untagged(y));
+  Mat out = each ? elementwise(op, untagged(x), untagged(y)) : binary(op, untagged(x), untagged(y));
   apply_class(out, c);
   return out;
 }

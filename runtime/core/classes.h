@@ -31,8 +31,10 @@ Mat untagged(const Mat& x);
 // class wins over everything, single over double; two integer classes, or an
 // integer with a complex value, are M's error for the operator `op`.
 nclass arith_class(const char* op, const Mat& a, const Mat& b);
-// The operators of core/ops.cpp where an operand has a class other than double.
-Mat class_binary(binop_t op, const Mat& a, const Mat& b);
+// The operators of core/ops.cpp where an operand has a class other than double:
+// the matrix operators (* and / of two arrays are the matrix product and
+// division) or, with elementwise, the elementwise ones (.* and ./).
+Mat class_binary(binop_t op, const Mat& a, const Mat& b, bool elementwise = false);
 Mat class_negate(const Mat& a);
 
 // The class a name gives (a class name argument: zeros(2, 'int8')); `who`

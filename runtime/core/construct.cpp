@@ -130,6 +130,33 @@ Cell cells(double rows, double cols) {
 
 namespace zl {
 
+// The arguments r, c, more... as one list.
+static std::vector<Mat> arguments_of(const Mat& r, const Mat& c, const Cell& more) {
+  std::vector<Mat> all{r, c};
+  for (std::size_t k = 0; k < more.numel(); ++k) all.push_back(more.re()[k]);
+  return all;
+}
+
+// zeros(..., 'like', x) and ones(..., 'like', x): the sizes before 'like',
+// in x's class (a complex x gives zeros that show as real, as M's do).
+static bool is_like(const Mat& a) { return a.isstr() && chars_of(a) == "like"; }
+static Mat like_form(std::vector<Mat> args, m_type v, const char* who) {
+  std::size_t at = 0;
+  while (at < args.size() && !is_like(args[at])) ++at;
+  if (at + 2 != args.size()) rt_error(std::string("Invalid call to ") + who);
+  const Mat& x = args[at + 1];
+  if (x.box_ || x.isstr()) rt_error(std::string(who) + ": invalid value for LIKE argument");
+  std::vector<int> dims;
+  for (std::size_t k = 0; k < at; ++k)
+    for (std::size_t e = 0; e < args[k].numel(); ++e) dims.push_back(extent(args[k].re()[e]));
+  if (dims.empty()) dims = {1, 1};
+  if (dims.size() == 1) dims.push_back(dims[0]);
+  Mat out = filled_dims(dims, v);
+  apply_class(out, class_of(x));
+  out.setlogical(x.islogical());
+  return out;
+}
+
 // zeros and ones: filled(n) or filled(r, c), a class name after the sizes.
 static Mat filled_form(const Mat& r, const Mat* c, m_type v, const char* who) {
   if (class_name(c ? *c : r, who)) c = nullptr;
@@ -141,14 +168,24 @@ static Mat filled_form(const Mat& r, const Mat* c, m_type v, const char* who) {
 
 Mat zeros() { return Mat(m_type(0)); }
 Mat zeros(const Mat& n) { return zl::in_class(zl::filled_form(n, nullptr, 0, "zeros"), {&n}); }
-Mat zeros(const Mat& r, const Mat& c) { return zl::in_class(zl::filled_form(r, &c, 0, "zeros"), {&r, &c}); }
+Mat zeros(const Mat& r, const Mat& c) {
+  if (zl::is_like(r)) return zl::like_form({r, c}, 0, "zeros");
+  return zl::in_class(zl::filled_form(r, &c, 0, "zeros"), {&r, &c});
+}
 Mat zeros(const Mat& r, const Mat& c, const Cell& more) {
+  if (zl::is_like(r) || zl::is_like(c) || (more.numel() >= 2 && zl::is_like(more.re()[more.numel() - 2])))
+    return zl::like_form(zl::arguments_of(r, c, more), 0, "zeros");
   return zl::in_class(zl::filled_dims(zl::size_list(r, c, more, "zeros"), 0), {&r, &c}, &more);
 }
 Mat ones() { return Mat(m_type(1)); }
 Mat ones(const Mat& n) { return zl::in_class(zl::filled_form(n, nullptr, 1, "ones"), {&n}); }
-Mat ones(const Mat& r, const Mat& c) { return zl::in_class(zl::filled_form(r, &c, 1, "ones"), {&r, &c}); }
+Mat ones(const Mat& r, const Mat& c) {
+  if (zl::is_like(r)) return zl::like_form({r, c}, 1, "ones");
+  return zl::in_class(zl::filled_form(r, &c, 1, "ones"), {&r, &c});
+}
 Mat ones(const Mat& r, const Mat& c, const Cell& more) {
+  if (zl::is_like(r) || zl::is_like(c) || (more.numel() >= 2 && zl::is_like(more.re()[more.numel() - 2])))
+    return zl::like_form(zl::arguments_of(r, c, more), 1, "ones");
   return zl::in_class(zl::filled_dims(zl::size_list(r, c, more, "ones"), 1), {&r, &c}, &more);
 }
 Mat eye() { return Mat(m_type(1)); }
@@ -248,6 +285,7 @@ Mat false_(const Mat& n) { return logical(zeros(n)); }
 Mat false_(const Mat& r, const Mat& c) { return logical(zeros(r, c)); }
 
 Mat logical(const Mat& x) {
+  if (zl::held_sparse(x)) return logical(zl::dense(x));  // a full logical: logical sparse values are not held
   if (x.islogical()) return x;
   if (x.isc()) zl::rt_error("logical: X must be real");
   Mat y = zl::filled(x.rows(), x.cols(), 0);

@@ -230,7 +230,7 @@ static Mat elementwise_dims(binop_t op, const Mat& a, const Mat& b) {
 }
 
 Mat elementwise(binop_t op, const Mat& a, const Mat& b) {
-  if ((a.fl_ | b.fl_) & F_CLS) return class_binary(op, a, b);
+  if ((a.fl_ | b.fl_) & F_CLS) return class_binary(op, a, b, true);
   if ((a.box_ || b.box_) && (held_sparse(a) || held_sparse(b))) return sparse_binary(op, a, b);
   no_cells(op_symbol(op), a, b);
   if (a.nd_ || b.nd_) return elementwise_dims(op, a, b);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "core/classes.h"
 #include "core/structs.h"
 
 namespace zl {
@@ -154,6 +155,11 @@ Mat full_of(const sparse_t& s) {
   for (int j = 0; j < s.n; ++j)
     for (int p = s.jc[j]; p < s.jc[j + 1]; ++p) d[std::size_t(j) * s.m + s.ir[p]] = m_type(s.v[p]);
   return x;
+}
+
+Mat resparse(const Mat& out) {
+  if (out.box_ || out.isc() || out.isstr() || out.islogical() || class_of(out) != nclass::dbl) return out;
+  return boxed(to_sparse(out));
 }
 
 Mat dense(const Mat& x) { return held_sparse(x) ? full_of(sparse_of(x)) : x; }

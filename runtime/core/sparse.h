@@ -34,6 +34,9 @@ sparse_t to_sparse(const Mat& x);
 // The full matrix of a sparse one; any other value as it is.
 Mat dense(const Mat& x);
 Mat full_of(const sparse_t& s);
+// The result of a function without a sparse form of its own, computed on the
+// full matrix, made sparse again where M keeps it so (a real numeric matrix).
+Mat resparse(const Mat& out);
 
 // s with every value mapped by f, the zeros that gives dropped.
 template <class F> sparse_t sparse_mapped(const sparse_t& s, F f) {

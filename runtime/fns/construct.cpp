@@ -330,6 +330,10 @@ Mat logspace(const Mat& a, const Mat& b, const Mat& n) {
 Mat blkdiag(const Cell& args) {
   std::vector<Mat> parts = zl::elements_of(args);
   if (parts.empty()) zl::rt_error("Invalid call to blkdiag");
+  bool sparse = false;
+  for (Mat& p : parts)
+    if (zl::held_sparse(p)) p = zl::dense(p), sparse = true;
+  if (sparse) return zl::resparse(blkdiag(zl::cell_of(1, int(parts.size()), parts)));
   int rows = 0, cols = 0;
   bool complex = false;
   for (const Mat& a : parts) {
@@ -422,6 +426,7 @@ Mat meshgrid(const Mat& x, const Mat& y) {
 }
 void meshgrid(const Mat& x, i_o_t, Mat& X, Mat& Y) { meshgrid(x, x, i_o, X, Y); }
 void meshgrid(const Mat& x, const Mat& y, i_o_t, Mat& X, Mat& Y) {
+  if (zl::held_sparse(x) || zl::held_sparse(y)) return meshgrid(zl::dense(x), zl::dense(y), i_o, X, Y);
   Mat xr = reshape(x, Mat(1.0), Mat(double(x.numel())));
   Mat yc = reshape(y, Mat(double(y.numel())), Mat(1.0));
   X = zl::tile(xr, int(y.numel()), 1);
@@ -469,6 +474,7 @@ Cell cell(const Mat& r, const Mat& c, const Cell& more) {
 
 Mat complex(const Mat& re) { return complex(re, Mat(0.0)); }
 Mat complex(const Mat& re, const Mat& im) {
+  if (zl::held_sparse(re) || zl::held_sparse(im)) return complex(zl::dense(re), zl::dense(im));
   if (re.isc() || im.isc()) zl::rt_error("complex: invalid conversion");
   int rows, cols;
   zl::broadcast("complex", re, im, rows, cols);

@@ -4,11 +4,17 @@
 #include <numeric>
 #include <vector>
 
+#include "core/sparse.h"
 #include "fns/util.h"
 
 namespace zl {
 
 template <class F> static Mat each_real(const Mat& x, const char* who, F f) {
+  if (held_sparse(x)) {
+    // Sparse stays sparse; only the stored elements are mapped where f(0) is 0.
+    if (f(0.0) == 0) return boxed(sparse_mapped(sparse_of(x), [&](double v) { return double(f(v)); }));
+    return resparse(each_real(dense(x), who, f));
+  }
   if (x.isc()) rt_error(std::string(who) + ": not defined for complex arguments");
   Mat out = real_mat(x.rows(), x.cols());
   for (std::size_t k = 0; k < x.numel(); ++k) out.re_w()[k] = m_type(f(double(x.re()[k])));
@@ -106,6 +112,7 @@ Mat erfinv(const Mat& x) { return zl::each_real(x, "erfinv", zl::inverse_erf); }
 Mat erfc(const Mat& x) { return zl::each_real(x, "erfc", [](double v) { return std::erfc(v); }); }
 // sinc(x) = sin(pi x) / (pi x), 1 at 0, computed as M writes it.
 Mat sinc(const Mat& x) {
+  if (zl::held_sparse(x)) return sinc(zl::dense(x));  // full, as M gives it
   return zl::each_real(x, "sinc", [](double v) { return v == 0 ? 1.0 : std::sin(M_PI * v) / (M_PI * v); });
 }
 Mat expm1(const Mat& x) { return zl::each_real(x, "expm1", [](double v) { return std::expm1(v); }); }
@@ -140,11 +147,13 @@ Mat rad2deg(const Mat& x) {
 }
 
 Mat sortrows(const Mat& a) {
+  if (zl::held_sparse(a)) return zl::resparse(sortrows(zl::dense(a)));
   Mat s, k;
   zl::sorted_rows(a, nullptr, s, k);
   return s;
 }
 Mat sortrows(const Mat& a, const Mat& cols) {
+  if (zl::held_sparse(a)) return zl::resparse(sortrows(zl::dense(a), cols));
   Mat s, k;
   zl::sorted_rows(a, &cols, s, k);
   return s;

@@ -73,8 +73,14 @@ Mat class_(const Mat& x); Mat class_(const Cell& x);
 template <class S, std::enable_if_t<std::is_class<S>::value && !std::is_convertible<const S&, Mat>::value &&
                                         !std::is_convertible<const S&, Cell>::value, int> = 0>
 Mat class_(const S&) { return TM("struct"); }
+namespace zl {
+// Values of M, not the markers of a call's outputs (i_o): the variadic forms
+// below take only these, so that a handle's call picks its fixed forms.
+template <class... T> constexpr bool all_values =
+    ((std::is_convertible<const T&, Mat>::value || std::is_convertible<const T&, Cell>::value) && ...);
+}  // namespace zl
 // isequal(a, b, c, ...): all the arguments equal.
-template <class A, class B, class C, class... R>
+template <class A, class B, class C, class... R, std::enable_if_t<zl::all_values<A, B, C, R...>, int> = 0>
 Mat isequal(const A& a, const B& b, const C& c, const R&... rest) {
   return istrue(isequal(a, b)) ? isequal(b, c, rest...) : zl::logical_scalar(false);
 }
@@ -91,6 +97,9 @@ Mat formula(const Mat& f);
 Mat argnames(const Mat& f);
 Mat vectorize(const Mat& f);
 Mat bsxfun(const Mat& f, const Mat& a, const Mat& b);
+// [c{1:n}] = f(x) (translated c(1:n) = outputs_of_call(@f, n, x)): the first n
+// outputs of the call, in a row of a cell.
+Cell outputs_of_call(const Mat& f, const Mat& n, const Cell& args);
 // eval(text), evalin(context, text), assignin(context, name, v): M's error
 // that the text cannot run in a compiled program.
 void eval(const Mat& text); void eval(const Mat& text, const Mat& catch_text);
@@ -116,6 +125,7 @@ struct apply_args {
   bool outputs = false;
 };
 inline void add_apply_arg(apply_args& c, const i_o_tag&) { c.outputs = true; }
+inline void add_apply_arg(apply_args& c, i_o_tag&) { c.outputs = true; }
 inline void add_apply_arg(apply_args& c, const junk_t&) { c.out.push_back([](const Mat&) {}); }
 template <class A> void add_apply_arg(apply_args& c, A& a) {
   if (!c.outputs) {
@@ -183,11 +193,11 @@ Mat nchoosek(const Mat& n, const Mat& k);
 Mat gcd(const Mat& a, const Mat& b);
 Mat lcm(const Mat& a, const Mat& b);
 // gcd(a, b, c, ...) and lcm(a, b, c, ...): of the first two, then with each next one.
-template <class A, class B, class C, class... R>
+template <class A, class B, class C, class... R, std::enable_if_t<zl::all_values<A, B, C, R...>, int> = 0>
 Mat gcd(const A& a, const B& b, const C& c, const R&... rest) {
   return gcd(gcd(Mat(a), Mat(b)), Mat(c), rest...);
 }
-template <class A, class B, class C, class... R>
+template <class A, class B, class C, class... R, std::enable_if_t<zl::all_values<A, B, C, R...>, int> = 0>
 Mat lcm(const A& a, const B& b, const C& c, const R&... rest) {
   return lcm(lcm(Mat(a), Mat(b)), Mat(c), rest...);
 }
@@ -631,6 +641,12 @@ Mat pathsep();
 Mat ispc(); Mat isunix(); Mat ismac();
 void setenv(const Mat& name); void setenv(const Mat& name, const Mat& value);
 Mat input(const Mat& prompt); Mat input(const Mat& prompt, const Mat& mode);
+// keyboard: a prompt that reads lines until dbcont or return (dbquit ends the
+// program); a compiled program cannot run the other lines, and says so. The
+// breakpoint commands dbstop and dbclear have nothing to stop in compiled code.
+void keyboard(); void keyboard(const Mat& prompt);
+void dbstop(const Cell& args);
+void dbclear(const Cell& args);
 void beep();
 // mfilename: the translator passes the path of the calling M-file first.
 Mat mfilename(const Mat& path); Mat mfilename(const Mat& path, const Mat& option);

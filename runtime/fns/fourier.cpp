@@ -9,6 +9,7 @@
 
 #include <fftw3.h>
 
+#include "core/sparse.h"
 #include "fns/util.h"
 
 namespace zl {
@@ -131,6 +132,7 @@ static void numeric_arg(const Mat& x) {
 }
 
 static Mat transform(const char* who, const Mat& x, const Mat* n, const Mat* dim, bool inverse) {
+  if (held_sparse(x)) return transform(who, dense(x), n, dim, inverse);
   numeric_arg(x);
   int d = x.rows() != 1 ? 1 : 2;
   if (dim) {
@@ -147,6 +149,7 @@ static Mat transform(const char* who, const Mat& x, const Mat* n, const Mat* dim
 }
 
 static Mat transform2(const char* who, const Mat& x, const Mat* m, const Mat* n, bool inverse) {
+  if (held_sparse(x)) return transform2(who, dense(x), m, n, inverse);
   numeric_arg(x);
   int rows = m ? points_arg(m, x.rows(), who) : x.rows();
   int cols = n ? points_arg(n, x.cols(), who) : x.cols();
@@ -156,6 +159,7 @@ static Mat transform2(const char* who, const Mat& x, const Mat* m, const Mat* n,
 
 // The halves of each dimension swapped: the first `first` elements go last.
 static Mat shifted(const Mat& x, const Mat* dim, bool inverse, const char* who) {
+  if (held_sparse(x)) return resparse(shifted(dense(x), dim, inverse, who));
   auto order = [inverse](int len) {
     int half = inverse ? len / 2 : (len + 1) / 2;
     Mat k = real_mat(1, len);

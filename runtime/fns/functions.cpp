@@ -213,6 +213,13 @@ std::vector<Mat> structfun_outputs(const Mat& f, const std::vector<Mat>& args, i
 
 // bsxfun(f, a, b): f of a and b expanded along their singleton dimensions to
 // a common shape; f works element by element, so one call does every column.
+Cell outputs_of_call(const Mat& f, const Mat& n, const Cell& args) {
+  int count = int(zl::scalar_of(n, "outputs"));
+  std::vector<Mat> r = zl::call_function(f, zl::elements_of(args), count);
+  for (int k = 0; k < count; ++k) zl::check_output(r[std::size_t(k)], k + 1);
+  return zl::cell_of(1, count, std::vector<Mat>(r.begin(), r.begin() + count));
+}
+
 Mat bsxfun(const Mat& f, const Mat& a, const Mat& b) {
   double shape[2];
   for (int d = 1; d <= 2; ++d) {

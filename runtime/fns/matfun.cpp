@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/sparse.h"
 #include "fns/util.h"
 #include "linalg/lapack.h"
 
@@ -330,6 +331,7 @@ Mat orth(const Mat& a, const Mat& tol) { return zl::orth_of(a, &tol); }
 // The ratio of the largest to the smallest singular value, or norm(A, p) *
 // norm(inv(A), p).
 Mat cond(const Mat& a) {
+  if (zl::held_sparse(a)) return cond(zl::dense(a));
   if (a.isempty()) return Mat(m_type(0));
   for (std::size_t k = 0; k < a.numel(); ++k)
     if (!std::isfinite(double(a.re()[k])) || (a.isc() && !std::isfinite(double(a.im()[k]))))

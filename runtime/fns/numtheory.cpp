@@ -2,6 +2,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/sparse.h"
 #include "fns/util.h"
 
 namespace zl {
@@ -79,6 +80,7 @@ static double elem_pow(double x, double e, bool array) {
 using zl::real_mat;
 
 Mat gamma(const Mat& x) {
+  if (zl::held_sparse(x)) return zl::resparse(gamma(zl::dense(x)));
   Mat out = real_mat(x.rows(), x.cols());
   for (std::size_t k = 0; k < x.numel(); ++k) {
     double v = x.re()[k];
@@ -165,6 +167,7 @@ Mat nthroot(const Mat& x, const Mat& n) {
 }
 
 Mat isprime(const Mat& x) {
+  if (zl::held_sparse(x)) return isprime(zl::dense(x));
   Mat out = zl::bool_mat(x.rows(), x.cols());
   for (std::size_t k = 0; k < x.numel(); ++k) {
     double v = x.re()[k];
@@ -201,6 +204,7 @@ void factor(const Mat& q, i_o_t, Mat& pf, Mat& n) {
 // log(gamma(x)); where gamma is negative the logarithm is complex, with
 // imaginary part pi, as in M.
 Mat gammaln(const Mat& x) {
+  if (zl::held_sparse(x)) return gammaln(zl::dense(x));  // full, as M gives it
   if (x.isc()) zl::rt_error("lgamma: wrong type argument 'complex matrix'");
   Mat out;
   out.alloc(x.rows(), x.cols(), true);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/sparse.h"
 #include "fns/util.h"
 #include "linalg/lapack.h"
 
@@ -20,6 +21,10 @@ static void real_vector(const Mat& x, const char* who, const char* what) {
 // matrix of abscissae. Each pair sum is scaled by its step, the sums are
 // accumulated, then halved, as M computes it; trapz is the last of them.
 static Mat cumtrapz_of(const Mat* x, const Mat& y, int dim, const char* who = "cumtrapz") {
+  if (held_sparse(y) || (x && held_sparse(*x))) {
+    Mat full_x = x ? dense(*x) : Mat();
+    return cumtrapz_of(x ? &full_x : nullptr, dense(y), dim, who);
+  }
   if (dim == 0) dim = y.rows() > 1 || y.cols() <= 1 ? 1 : 2;  // the first dimension longer than 1
   int n = dim == 1 ? y.rows() : dim == 2 ? y.cols() : 1;
   if (n == 0) return real_mat(dim == 1 ? 1 : y.rows(), dim == 2 ? 1 : y.cols());
@@ -54,6 +59,7 @@ static Mat cumtrapz_of(const Mat* x, const Mat& y, int dim, const char* who = "c
 }
 
 static Mat trapz_of(const Mat* x, const Mat& y, int dim) {
+  if (held_sparse(y)) return trapz_of(x, dense(y), dim);
   if (dim == 0) dim = y.rows() > 1 || y.cols() <= 1 ? 1 : 2;
   Mat z = cumtrapz_of(x, y, dim, "trapz");
   int n = dim == 1 ? y.rows() : dim == 2 ? y.cols() : 1, other = dim == 1 ? y.cols() : y.rows();
@@ -203,6 +209,7 @@ void polyfit(const Mat& x, const Mat& y, const Mat& n, i_o_t, Mat& p, Mat& s, Ma
 
 // The eigenvalues of the companion matrix, with a zero root for each trailing zero.
 Mat roots(const Mat& p) {
+  if (zl::held_sparse(p)) return roots(zl::dense(p));
   zl::real_vector(p, "roots", "input");
   std::vector<double> v = values_of(p);
   for (double e : v)

@@ -60,18 +60,20 @@ template <class T> static M<T> flipped_lr(const M<T>& x) {
 template <class T> static M<T> flipped_ud(const M<T>& x) {
   return zl::remap(x, x.rows(), x.cols(), [&](int i, int j, int& si, int& sj) { si = x.rows() - 1 - i; sj = j; });
 }
-Mat fliplr(const Mat& x) { return flipped_lr(x); }
-Mat flipud(const Mat& x) { return flipped_ud(x); }
+Mat fliplr(const Mat& x) { return zl::held_sparse(x) ? zl::resparse(fliplr(zl::dense(x))) : flipped_lr(x); }
+Mat flipud(const Mat& x) { return zl::held_sparse(x) ? zl::resparse(flipud(zl::dense(x))) : flipped_ud(x); }
 Cell fliplr(const Cell& x) { return flipped_lr(x); }
 Cell flipud(const Cell& x) { return flipped_ud(x); }
 
 // Moves the elements n places down (along dim 1) or right (dim 2), wrapping
 // around; n = [r c] shifts along both. A vector shifts along its length.
 Mat circshift(const Mat& x, const Mat& n) {
+  if (zl::held_sparse(x)) return zl::resparse(circshift(zl::dense(x), n));
   if (n.numel() >= 2) return circshift(circshift(x, Mat(n.re()[0]), Mat(1.0)), Mat(n.re()[1]), Mat(2.0));
   return circshift(x, n, Mat(x.rows() == 1 ? 2.0 : 1.0));
 }
 Mat circshift(const Mat& x, const Mat& n, const Mat& dim) {
+  if (zl::held_sparse(x)) return zl::resparse(circshift(zl::dense(x), n, dim));
   double d = zl::scalar_of(dim, "circshift");
   if (d != 1 && d != 2) zl::rt_error("circshift: DIM must be a valid dimension");
   int len = d == 1 ? x.rows() : x.cols();
@@ -86,6 +88,7 @@ Mat circshift(const Mat& x, const Mat& n, const Mat& dim) {
 Mat rot90(const Mat& x) { return rot90(x, Mat(1.0)); }
 // Counterclockwise quarter turns; k is taken modulo 4.
 Mat rot90(const Mat& x, const Mat& k) {
+  if (zl::held_sparse(x)) return zl::resparse(rot90(zl::dense(x), k));
   double kv = zl::scalar_of(k, "rot90");
   if (kv != std::floor(kv)) zl::rt_error("rot90: K must be a single real integer");
   int turns = ((int(kv) % 4) + 4) % 4;

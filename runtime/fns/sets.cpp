@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/sparse.h"
 #include "fns/util.h"
 
 namespace zl {
@@ -294,7 +295,10 @@ template <class A> struct set_fns;
 // cell held the same way.
 template <> struct set_fns<Mat> {
   typedef Mat value;
-  static set_arg arg(const Mat& x, const set_opts& o) { return held_cell(x) ? arg_of(unboxed(x)) : arg_of(x, o.rows); }
+  static set_arg arg(const Mat& x, const set_opts& o) {
+    if (held_sparse(x)) return arg_of(dense(x), o.rows);  // the set of a sparse matrix's elements
+    return held_cell(x) ? arg_of(unboxed(x)) : arg_of(x, o.rows);
+  }
   static Mat make(const set_arg& like, const std::vector<key_t>& k, bool row) {
     return like.cell ? boxed(cell_of_keys(k, row)) : mat_of(like, k, row);
   }

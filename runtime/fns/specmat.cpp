@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/sparse.h"
 #include "fns/util.h"
 
 namespace zl {
@@ -157,7 +158,10 @@ Mat pascal(const Mat& n, const Mat& t) {
 
 // ndgrid(x, y): x down the rows, y across the columns; ndgrid(x) alone is
 // x as a column, and with two outputs ndgrid(x, x).
-Mat ndgrid(const Mat& x) { return reshape(x, Mat(m_type(x.numel())), Mat(m_type(1))); }
+Mat ndgrid(const Mat& x) {
+  if (zl::held_sparse(x)) return ndgrid(zl::dense(x));
+  return reshape(x, Mat(m_type(x.numel())), Mat(m_type(1)));
+}
 Mat ndgrid(const Mat& x, const Mat& y) {
   Mat X, Y;
   ndgrid(x, y, i_o, X, Y);
@@ -170,6 +174,7 @@ void ndgrid(const Mat& x, const Mat& y, i_o_t, Mat& X, Mat& Y) { meshgrid(y, x, 
 // Every ordering of the elements of v (sorted first), one a row, in reverse
 // lexicographic order of their positions.
 Mat perms(const Mat& v) {
+  if (zl::held_sparse(v)) return perms(zl::dense(v));
   Mat s = sort(reshape(v, Mat(m_type(1)), Mat(m_type(v.numel()))));
   int n = int(s.numel());
   std::vector<int> pos(n);

@@ -23,6 +23,30 @@ function main()
   printf('\n%d bytes\n', count);
   count = printf('%s\n', 'abc');
   disp(count)
+  % as many outputs as the index names when it runs
+  n = 2;
+  bounds = cell(1, n);
+  [bounds{1:n}] = minmax([3 8 -2]);
+  disp(bounds)
+  [lo, hi] = forward(@minmax, [5 1 4]);
+  printf('%d %d\n', lo, hi);
+  first = forward(@minmax, [5 1 4]);
+  disp(first)
+  picks = {};
+  [picks{1:3}] = deal('a', 'b', 'c');
+  disp(picks)
+  [picks{2:end}] = deal(0);
+  disp(picks)
+  [picks{:}] = deal(-1);
+  disp(picks)
+  range = @minmax;
+  [grid{1:2}] = range([2 7]);
+  disp(grid)
+end
+
+% Passes on whatever its caller asks of f, as wrappers do.
+function varargout = forward(f, varargin)
+  [varargout{1:nargout}] = f(varargin{:});
 end
 
 function [lo, hi] = minmax(v)
