@@ -6,12 +6,12 @@
 
 #include "driver/base/messages.h"
 
-static const char commands[35][10] = {
+static const char commands[37][10] = {
     "cd",    "clear", "hold",   "type", "delete", "deleteM", "axis",
     "clf",   "cla",   "pause",  "pauseM", "echo", "load",    "save",
     "format", "grid", "more",   "warning", "subplot", "close", "figure",
     "mkdir", "rmdir", "copyfile", "movefile", "ls", "dir", "setenv",
-    "print", "colormap", "shading", "box", "legend", "colorbar", "drawnow"};
+    "print", "colormap", "shading", "box", "legend", "colorbar", "drawnow", "dbstop", "dbclear"};
 
 static const char* const unsupported[] = {"diary", "pack", "keyboard", "help", "simulink"};
 

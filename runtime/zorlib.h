@@ -174,6 +174,7 @@ Mat ones(const Mat& r, const Mat& c, const Cell& more);
 Mat eye(); Mat eye(const Mat& n); Mat eye(const Mat& r, const Mat& c);
 Mat eye(const Mat& r, const Mat& c, const Mat& cls);
 Mat colon(const Mat& start, const Mat& step, const Mat& stop);
+inline Mat colon(const Mat& start, const Mat& stop) { return colon(start, Mat(1.0), stop); }  // colon(a, b) is a:b
 Mat ramp(const Mat& start, const Mat& stop);
 Mat double_(const Mat& x);
 Mat true_(); Mat true_(const Mat& n); Mat true_(const Mat& r, const Mat& c);

@@ -641,10 +641,7 @@ Mat pathsep();
 Mat ispc(); Mat isunix(); Mat ismac();
 void setenv(const Mat& name); void setenv(const Mat& name, const Mat& value);
 Mat input(const Mat& prompt); Mat input(const Mat& prompt, const Mat& mode);
-// keyboard: a prompt that reads lines until dbcont or return (dbquit ends the
-// program); a compiled program cannot run the other lines, and says so. The
-// breakpoint commands dbstop and dbclear have nothing to stop in compiled code.
-void keyboard(); void keyboard(const Mat& prompt);
+// The breakpoint commands dbstop and dbclear have nothing to stop in compiled code.
 void dbstop(const Cell& args);
 void dbclear(const Cell& args);
 void beep();

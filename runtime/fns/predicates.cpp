@@ -229,7 +229,7 @@ const char* const library_builtins[] = {
     "true", "uminus", "upper", "vertcat", "warning", "zeros",
     // files and the system
     "dlmread", "feof", "fread", "frewind", "fscanf", "fseek", "ftell", "fwrite", "getenv", "input",
-    "mfilename", "rmdir", "setenv", "sscanf", "tempname", "textscan", "keyboard", "dbstop", "dbclear",
+    "mfilename", "rmdir", "setenv", "sscanf", "tempname", "textscan", "dbstop", "dbclear",
     "cellstr", "isfloat", "isinteger", "ismatrix", "issquare", "isvarname", "regexp", "regexpi",
     "tolower", "toupper", "ipermute", "permute", "squeeze",
     "arrayfun", "assignin", "pow2", "bsxfun", "cellfun", "eval", "evalin", "func2str", "is_function_handle", "str2func",

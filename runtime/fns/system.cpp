@@ -7,7 +7,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
 
 #include "fns/util.h"
 
@@ -134,22 +133,6 @@ Mat input(const Mat& prompt, const Mat& mode) {
   return TM(line);
 }
 
-void keyboard() { keyboard(TM("keyboard> ")); }
-void keyboard(const Mat& prompt) {
-  std::string line;
-  for (;;) {
-    zl_stdout() << zl::text_of(prompt);
-    zl_stdout().flush();
-    if (!zl::input_line(line)) return;  // the end of input goes on, as dbcont
-    std::size_t from = line.find_first_not_of(" \t"), to = line.find_last_not_of(" \t\r");
-    std::string command = from == std::string::npos ? "" : line.substr(from, to - from + 1);
-    if (command == "dbcont" || command == "return") return;
-    if (command == "dbquit") std::exit(0);
-    if (command.empty()) continue;
-    zl_stdout().flush();
-    std::cerr << "error: keyboard: a compiled program cannot evaluate '" << command << "'" << std::endl;
-  }
-}
 void dbstop(const Cell&) {}
 void dbclear(const Cell&) {}
 

@@ -180,27 +180,4 @@ TEST_F(TextioTest, InputReadsLinesOfStandardInput) {
   std::remove(path.c_str());
 }
 
-// keyboard prompts until dbcont or return, passing over empty lines and
-// refusing what a compiled program cannot run; the end of the input goes on.
-TEST_F(TextioTest, KeyboardPromptsUntilDbcont) {
-  std::string path = testing::TempDir() + "zl_keyboard.txt";
-  std::ofstream(path) << "disp(x)\n\n  dbcont  \nreturn\n";
-  std::FILE* saved = stdin;
-  stdin = std::fopen(path.c_str(), "r");
-  std::ostringstream out;
-  initM(std::cin, out, std::cerr);
-  testing::internal::CaptureStderr();
-  keyboard();
-  std::string refused = testing::internal::GetCapturedStderr();
-  keyboard(s("debug> "));
-  keyboard();  // at the end of the input
-  dbstop(Cell());
-  std::fclose(stdin);
-  stdin = saved;
-  initM(std::cin, std::cout, std::cerr);
-  EXPECT_EQ(out.str(), "keyboard> keyboard> keyboard> debug> keyboard> ");
-  EXPECT_EQ(refused, "error: keyboard: a compiled program cannot evaluate 'disp(x)'\n");
-  std::remove(path.c_str());
-}
-
 }  // namespace
