@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/sparse.h"
 #include "display/display.h"
 #include "fns/util.h"
 
@@ -105,6 +106,10 @@ static Mat spline_grid(const vec& z, int zr, int zc, const vec& x, const vec& y,
 }
 
 static Mat interp2_of(std::vector<const Mat*> args) {
+  // Sparse arguments are interpolated as their full matrices.
+  std::vector<Mat> dense_args(args.size());
+  for (std::size_t k = 0; k < args.size(); ++k)
+    if (held_sparse(*args[k])) dense_args[k] = dense(*args[k]), args[k] = &dense_args[k];
   std::string method = "linear";
   double extrap = na_value();
   std::size_t n = args.size();
@@ -150,6 +155,9 @@ static Mat interp2_of(std::vector<const Mat*> args) {
   }
   if (int(x.size()) != zc || int(y.size()) != zr)
     rt_error("interp2: X and Y size must match the dimensions of Z");
+  // A grid needs two points along each axis, as M's indexing of it does.
+  if (zc == 0) rt_error("X(1): out of bound 0 (dimensions are 1x0)");
+  if (zc < 2 || zr < 2) rt_error("index (1): out of bound 0 (dimensions are 0x0)");
   // A falling axis is turned round, with Z.
   std::vector<int> xo(zc), yo(zr);
   for (int j = 0; j < zc; ++j) xo[j] = j;

@@ -34,4 +34,10 @@ function main()
   disp(gammaln(A(1:2, 1:2) + 3))
   disp(ismember(2, A))
   disp(intersect(A, [2 7 -1]))
+  printf('%.4f\n', interp2(A, 1.25, 1.25));
+  try
+    interp2([1 2], 1, 1);
+  catch err
+    disp(err.message)
+  end
 end
