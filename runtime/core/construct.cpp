@@ -244,6 +244,8 @@ static std::size_t range_count(const Mat& start, const Mat& step, const Mat& sto
 }  // namespace zl
 
 zl::loop_range forrange(const Mat& start, const Mat& step, const Mat& stop) {
+  if (zl::held_sparse(start) || zl::held_sparse(step) || zl::held_sparse(stop))  // for k = 1:S(j)
+    return forrange(zl::dense(start), zl::dense(step), zl::dense(stop));
   std::size_t n = zl::range_count(start, step, stop);
   if (n == 0) return {0, 0, 0, 0, 0};
   double a = start.re()[0], s = step.re()[0];
@@ -254,6 +256,9 @@ zl::loop_range forrange(const Mat& start, const Mat& step, const Mat& stop) {
 }
 
 Mat colon(const Mat& start, const Mat& step, const Mat& stop) {
+  // An element of a sparse matrix (1:S(k)) bounds a range as its number does.
+  if (zl::held_sparse(start) || zl::held_sparse(step) || zl::held_sparse(stop))
+    return colon(zl::dense(start), zl::dense(step), zl::dense(stop));
   std::size_t n = zl::range_count(start, step, stop);
   if (n == 0) return zl::filled(1, 0, 0);
   double a = start.re()[0], s = step.re()[0], b = stop.re()[0];

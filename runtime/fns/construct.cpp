@@ -306,6 +306,7 @@ void rng(const Mat& seed) {
 Mat linspace(const Mat& a, const Mat& b) { return linspace(a, b, Mat(100.0)); }
 
 Mat linspace(const Mat& a, const Mat& b, const Mat& n) {
+  if (zl::held_sparse(a) || zl::held_sparse(b)) return linspace(zl::dense(a), zl::dense(b), n);
   int m = int(std::floor(zl::scalar_of(n, "linspace")));
   if (a.isempty() || b.isempty()) zl::rt_error("linspace: START, END must be scalars or vectors");
   int rows = int(std::max(a.numel(), b.numel()));

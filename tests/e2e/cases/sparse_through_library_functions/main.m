@@ -35,6 +35,13 @@ function main()
   disp(ismember(2, A))
   disp(intersect(A, [2 7 -1]))
   printf('%.4f\n', interp2(A, 1.25, 1.25));
+  % an element of a sparse matrix bounds ranges and loops as its number does
+  steps = A(2, 2) * 2;
+  disp(1:steps)
+  for k = 1:A(1, 1)
+    printf('step %d\n', k);
+  end
+  disp(linspace(0, A(2, 2), 3))
   try
     interp2([1 2], 1, 1);
   catch err
