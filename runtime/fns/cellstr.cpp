@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "display/display.h"
+#include "core/sparse.h"
 #include "fns/util.h"
 
 namespace zl {
@@ -112,6 +113,7 @@ Cell cellstr(const Cell& c) {
 }
 
 Cell num2cell(const Mat& x) {
+  if (zl::held_sparse(x)) return num2cell(zl::dense(x));
   std::vector<Mat> e;
   for (std::size_t k = 0; k < x.numel(); ++k) {
     Mat v(x.re()[k]);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/sparse.h"
 #include "fns/util.h"
 
 namespace zl {
@@ -192,7 +193,7 @@ static Mat accum(const Mat& subs, const Mat& vals, const Mat* sz, const Mat* fil
 
 Mat histc(const Mat& x, const Mat& edges) {
   Mat n;
-  zl::histc_of(x, edges, nullptr, n, nullptr);
+  zl::histc_of(zl::dense(x), zl::dense(edges), nullptr, n, nullptr);
   return n;
 }
 Mat histc(const Mat& x, const Mat& edges, const Mat& dim) {
@@ -225,8 +226,8 @@ void hist(const Mat& y, const Mat& bins, const Mat& norm, i_o_t, Mat& nn, Mat& x
   zl::hist_of(y, &bins, &norm, nn, &xx);
 }
 
-Mat accumarray(const Mat& subs, const Mat& vals) { return zl::accum(subs, vals, nullptr, nullptr); }
-Mat accumarray(const Mat& subs, const Mat& vals, const Mat& sz) { return zl::accum(subs, vals, &sz, nullptr); }
+Mat accumarray(const Mat& subs, const Mat& vals) { return zl::accum(zl::dense(subs), zl::dense(vals), nullptr, nullptr); }
+Mat accumarray(const Mat& subs, const Mat& vals, const Mat& sz) { return zl::accum(zl::dense(subs), zl::dense(vals), &sz, nullptr); }
 // accumarray(subs, vals, sz, [], fillval): the function must be [] (the sum).
 Mat accumarray(const Mat& subs, const Mat& vals, const Mat& sz, const Mat& func) {
   if (!func.isempty()) zl::rt_error("accumarray: FUNC must be a function handle");

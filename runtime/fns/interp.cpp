@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "display/display.h"
+#include "core/sparse.h"
 #include "fns/util.h"
 #include "linalg/lapack.h"
 
@@ -266,7 +267,11 @@ static void sort_table(vec& x, std::vector<vec>& cols, const std::string& method
       rt_error("interp1: discontinuities not supported for METHOD '" + method + "'");
 }
 
-static Mat interp1_of(const std::vector<const Mat*>& args) {
+static Mat interp1_of(std::vector<const Mat*> args) {
+  // Sparse arguments are interpolated as their full matrices.
+  std::vector<Mat> dense_args(args.size());
+  for (std::size_t k = 0; k < args.size(); ++k)
+    if (held_sparse(*args[k])) dense_args[k] = dense(*args[k]), args[k] = &dense_args[k];
   interp_args a = parse(args);
   bool vector_y = a.y.rows() == 1 || a.y.cols() == 1;
   int points = vector_y ? int(a.y.numel()) : a.y.rows(), count = vector_y ? 1 : a.y.cols();

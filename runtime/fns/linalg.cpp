@@ -67,6 +67,7 @@ static Mat line_dots(const Mat& a, const Mat& b, int n, int lines, int line_step
 }
 
 Mat dot(const Mat& a, const Mat& b) {
+  if (zl::held_sparse(a) || zl::held_sparse(b)) return dot(zl::dense(a), zl::dense(b));
   if (a.numel() != b.numel() || (!zl::is_vector(a) && (a.rows() != b.rows() || a.cols() != b.cols())))
     zl::rt_error("dot: sizes of X and Y must match");
   bool vectors = zl::is_vector(a) && zl::is_vector(b);
@@ -119,7 +120,7 @@ static Mat cross_of(const Mat& a, const Mat& b, const Mat* dim) {
   }
   return out;
 }
-Mat cross(const Mat& a, const Mat& b) { return cross_of(a, b, nullptr); }
+Mat cross(const Mat& a, const Mat& b) { return cross_of(zl::dense(a), zl::dense(b), nullptr); }
 Mat cross(const Mat& a, const Mat& b, const Mat& dim) { return cross_of(a, b, &dim); }
 
 // M takes the first element of a vector as its trace.

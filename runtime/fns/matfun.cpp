@@ -320,13 +320,13 @@ static Mat orth_of(const Mat& a, const Mat* tol) {
 
 }  // namespace zl
 
-Mat expm(const Mat& a) { return zl::expm_of(a); }
-Mat sqrtm(const Mat& a) { return zl::sqrtm_of(a); }
-Mat logm(const Mat& a) { return zl::logm_of(a); }
-Mat null(const Mat& a) { return zl::null_of(a, nullptr); }
-Mat null(const Mat& a, const Mat& tol) { return zl::null_of(a, &tol); }
-Mat orth(const Mat& a) { return zl::orth_of(a, nullptr); }
-Mat orth(const Mat& a, const Mat& tol) { return zl::orth_of(a, &tol); }
+Mat expm(const Mat& a) { return zl::expm_of(zl::dense(a)); }
+Mat sqrtm(const Mat& a) { return zl::sqrtm_of(zl::dense(a)); }
+Mat logm(const Mat& a) { return zl::logm_of(zl::dense(a)); }
+Mat null(const Mat& a) { return zl::null_of(zl::dense(a), nullptr); }
+Mat null(const Mat& a, const Mat& tol) { return zl::null_of(zl::dense(a), &tol); }
+Mat orth(const Mat& a) { return zl::orth_of(zl::dense(a), nullptr); }
+Mat orth(const Mat& a, const Mat& tol) { return zl::orth_of(zl::dense(a), &tol); }
 
 // The ratio of the largest to the smallest singular value, or norm(A, p) *
 // norm(inv(A), p).

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/sparse.h"
 #include "fns/util.h"
 
 namespace zl {
@@ -131,7 +132,10 @@ template <class T> static M<T> squeezed(const M<T>& x) {
 
 }  // namespace zl
 
-Mat permute(const Mat& x, const Mat& order) { return zl::permuted(x, zl::permutation(x, order, "permute")); }
+Mat permute(const Mat& x, const Mat& order) {
+  if (zl::held_sparse(x)) return zl::resparse(permute(zl::dense(x), order));
+  return zl::permuted(x, zl::permutation(x, order, "permute"));
+}
 Cell permute(const Cell& x, const Mat& order) { return zl::permuted(x, zl::permutation(x, order, "permute")); }
 Mat ipermute(const Mat& x, const Mat& order) {
   return zl::permuted(x, zl::inverse(zl::permutation(x, order, "ipermute")));

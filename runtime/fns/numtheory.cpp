@@ -141,6 +141,7 @@ Mat primes(const Mat& n) {
 
 // The real n-th root, refined by one Newton step for integer n as M does it.
 Mat nthroot(const Mat& x, const Mat& n) {
+  if (zl::held_sparse(x)) return nthroot(zl::dense(x), n);
   if (x.isc()) zl::rt_error("nthroot: X must not contain complex values");
   if (n.isc() || n.numel() != 1 || n.re()[0] == 0) zl::rt_error("nthroot: N must be a real nonzero scalar");
   double k = n.re()[0];

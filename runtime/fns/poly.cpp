@@ -165,6 +165,7 @@ static poly_fit polyfit_all(const Mat& x, const Mat& y, const Mat& n, bool centr
 using zl::values_of;
 
 Mat polyval(const Mat& p, const Mat& x) {
+  if (zl::held_sparse(p) || zl::held_sparse(x)) return polyval(zl::dense(p), zl::dense(x));
   zl::real_vector(p, "polyval", "P");
   Mat out = zl::real_mat(x.rows(), x.cols());
   if (p.isempty()) return out;
@@ -180,7 +181,7 @@ Mat polyval(const Mat& p, const Mat& x, const Mat&, const Mat& mu) {
   return polyval(p, rdivide(minus(x, Mat(mu.re()[0])), Mat(mu.re()[1])));
 }
 
-Mat polyfit(const Mat& x, const Mat& y, const Mat& n) { return zl::polyfit_all(x, y, n, false).p; }
+Mat polyfit(const Mat& x, const Mat& y, const Mat& n) { return zl::polyfit_all(zl::dense(x), zl::dense(y), n, false).p; }
 
 // S, in M's order of its fields.
 static Mat fit_structure(const zl::poly_fit& f) {

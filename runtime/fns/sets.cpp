@@ -44,6 +44,7 @@ Mat ismember(const Mat& a, const Mat& s) {
 }
 // Matrix values that hold cells (a = c{k} of a cell of cells) go to the forms for cells.
 void ismember(const Mat& a, const Mat& s, i_o_t, Mat& tf, Mat& loc) {
+  if (zl::held_sparse(a) || zl::held_sparse(s)) return ismember(zl::dense(a), zl::dense(s), i_o, tf, loc);
   if (zl::held_cell(s)) return zl::held_cell(a) ? ismember(zl::unboxed(a), zl::unboxed(s), i_o, tf, loc)
                             : ismember(a, zl::unboxed(s), i_o, tf, loc);
   // ismember({'a', 'b'}, 'a'): the string is a set of one string.

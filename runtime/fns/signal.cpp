@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/sparse.h"
 #include "fns/util.h"
 #include "linalg/lapack.h"
 
@@ -210,9 +211,9 @@ static void deconv_of(const Mat& y, const Mat& a, Mat& b, Mat* r) {
 
 }  // namespace zl
 
-Mat conv(const Mat& a, const Mat& b) { return zl::conv_of(a, b, nullptr); }
-Mat conv(const Mat& a, const Mat& b, const Mat& shape) { return zl::conv_of(a, b, &shape); }
-Mat conv2(const Mat& a, const Mat& b) { return zl::conv2_of(a, b, zl::FULL); }
+Mat conv(const Mat& a, const Mat& b) { return zl::conv_of(zl::dense(a), zl::dense(b), nullptr); }
+Mat conv(const Mat& a, const Mat& b, const Mat& shape) { return zl::conv_of(zl::dense(a), zl::dense(b), &shape); }
+Mat conv2(const Mat& a, const Mat& b) { return zl::conv2_of(zl::dense(a), zl::dense(b), zl::FULL); }
 // conv2(a, b, shape), or conv2(v1, v2, m): m by the outer product of v1
 // (down the columns) and v2 (along the rows), as M computes it.
 Mat conv2(const Mat& a, const Mat& b, const Mat& c) {
@@ -228,12 +229,12 @@ Mat conv2(const Mat& v1, const Mat& v2, const Mat& m, const Mat& shape) {
 }
 Mat deconv(const Mat& y, const Mat& a) {
   Mat b;
-  zl::deconv_of(y, a, b, nullptr);
+  zl::deconv_of(zl::dense(y), zl::dense(a), b, nullptr);
   return b;
 }
 void deconv(const Mat& y, const Mat& a, i_o_t, Mat& b, Mat& r) { zl::deconv_of(y, a, b, &r); }
 Mat filter(const Mat& b, const Mat& a, const Mat& x) {
-  return zl::filter_of(b, a, x, nullptr, nullptr, nullptr);
+  return zl::filter_of(zl::dense(b), zl::dense(a), zl::dense(x), nullptr, nullptr, nullptr);
 }
 Mat filter(const Mat& b, const Mat& a, const Mat& x, const Mat& si) {
   return zl::filter_of(b, a, x, &si, nullptr, nullptr);

@@ -33,8 +33,17 @@ function main()
   disp(full(G))
   disp(gammaln(A(1:2, 1:2) + 3))
   disp(ismember(2, A))
+  disp(ismember(A(1:2, 1:2), 2))
   disp(intersect(A, [2 7 -1]))
   printf('%.4f\n', interp2(A, 1.25, 1.25));
+  disp(conv(A(1, :), [1 1]))
+  disp(polyval([1 2], A(:, 1))')
+  printf('%.4f\n', dot(A(:, 1), A(:, 2)));
+  printf('%.4f\n', interp1(1:4, A(1, :), 2.5));
+  disp(accumarray([1; 2; 2], A(1:3, 1))')
+  disp(full(permute(A(1:2, 1:3), [2 1])))
+  disp(num2cell(A(1, 1:2)))
+  printf('%.4f\n', norm(expm(A(1:2, 1:2)), 1));
   % an element of a sparse matrix bounds ranges and loops as its number does
   steps = A(2, 2) * 2;
   disp(1:steps)
