@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/classes.h"
+#include "core/sparse.h"
 #include "fns/util.h"
 
 namespace zl {
@@ -45,6 +46,7 @@ static nclass bit_class(const char* who, const Mat& a, const Mat& b) {
 }
 
 template <class F> static Mat bitwise(const char* who, const Mat& a, const Mat& b, F f) {
+  if (held_sparse(a) || held_sparse(b)) return bitwise(who, dense(a), dense(b), f);
   nclass c = bit_class(who, a, b);
   nclass taken = c == nclass::dbl ? nclass::uint64 : c;
   int rows, cols;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/sparse.h"
 #include "fns/util.h"
 
 namespace zl {
@@ -53,8 +54,13 @@ Mat cell2mat(const Mat& x) {
   zl::rt_error("cell2mat: C must be a cell array");
 }
 
-Cell mat2cell(const Mat& a, const Mat& r) { return mat2cell(a, r, Mat(m_type(a.cols()))); }
+Cell mat2cell(const Mat& a, const Mat& r) { return mat2cell(a, r, Mat(m_type(zl::dense(a).cols()))); }
 Cell mat2cell(const Mat& a, const Mat& r, const Mat& c) {
+  if (zl::held_sparse(a)) {  // blocks of a sparse matrix are sparse
+    Cell blocks = mat2cell(zl::dense(a), r, c);
+    for (std::size_t k = 0; k < blocks.numel(); ++k) blocks.re_w()[k] = zl::resparse(blocks.re()[k]);
+    return blocks;
+  }
   std::vector<int> rs = zl::block_sizes(r, a.rows(), 1), cs = zl::block_sizes(c, a.cols(), 2);
   std::vector<Mat> blocks(rs.size() * cs.size());
   int col = 0;

@@ -138,6 +138,7 @@ Mat permute(const Mat& x, const Mat& order) {
 }
 Cell permute(const Cell& x, const Mat& order) { return zl::permuted(x, zl::permutation(x, order, "permute")); }
 Mat ipermute(const Mat& x, const Mat& order) {
+  if (zl::held_sparse(x)) return zl::resparse(ipermute(zl::dense(x), order));
   return zl::permuted(x, zl::inverse(zl::permutation(x, order, "ipermute")));
 }
 Cell ipermute(const Cell& x, const Mat& order) {

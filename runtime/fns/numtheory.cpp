@@ -11,6 +11,7 @@ static bool is_int(double v) { return std::isfinite(v) && v == std::floor(v); }
 
 // Applies f to each pair of the broadcast of a and b.
 template <class F> static Mat pairwise(const char* who, const Mat& a, const Mat& b, F f) {
+  if (held_sparse(a) || held_sparse(b)) return pairwise(who, dense(a), dense(b), f);
   int rows, cols;
   broadcast(who, a, b, rows, cols);
   Mat out = real_mat(rows, cols);

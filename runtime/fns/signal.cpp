@@ -254,6 +254,7 @@ void filter(const Mat& b, const Mat& a, const Mat& x, const Mat& si, const Mat& 
 // filter2(b, x, shape): x correlated with b, the central part by default.
 Mat filter2(const Mat& b, const Mat& x) { return filter2(b, x, TM("same")); }
 Mat filter2(const Mat& b, const Mat& x, const Mat& shape) {
+  if (zl::held_sparse(b) || zl::held_sparse(x)) return filter2(zl::dense(b), zl::dense(x), shape);
   Mat flipped = rot90(b, Mat(m_type(2)));
   return zl::conv2_of(x, flipped, zl::shape_arg(shape, "filter2"));
 }

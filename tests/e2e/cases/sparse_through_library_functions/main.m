@@ -44,6 +44,12 @@ function main()
   disp(full(permute(A(1:2, 1:3), [2 1])))
   disp(num2cell(A(1, 1:2)))
   printf('%.4f\n', norm(expm(A(1:2, 1:2)), 1));
+  disp(bitand(abs(A(1, 1:2)), 3))
+  disp(gcd(abs(A(1, 1:2)), 4))
+  disp(filter2([1 1], A(1:2, 1:2)))
+  parts = mat2cell(A(1:2, 1:2), [1 1]);
+  disp(parts{2})
+  disp(full(ipermute(A(1:2, 1:3), [2 1])))
   % an element of a sparse matrix bounds ranges and loops as its number does
   steps = A(2, 2) * 2;
   disp(1:steps)
