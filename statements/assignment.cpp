@@ -113,6 +113,7 @@ std::vector<token_copy> token_span(const tokens_t& t, int from, int to) {
 // M: [c{1:n}] = f(x)  ->  c(1:n) = outputs_of_call(@f, numel(1:n), x)
 // M: [c{:}] = h(x)    ->  c(:) = outputs_of_call(h, numel(c), x)
 // M: [c{2:end}] = f   ->  c(2:end) = outputs_of_call(@f, numel(2:numel(c)))
+// M: [c{v}] = f(x)    ->  c(v) = outputs_of_call(@f, numel(v), x)
 // The outputs go into the elements that the index names, as many as it names
 // when the statement runs, and the call asks for that many. An index of
 // numbers alone (c{2}, c{1:3}) takes the outputs one by one instead.
@@ -125,13 +126,9 @@ void outputs_into_cell_list(parser_t& p) {
   int f = close + 3, last = f;
   if (t.istype(f + 1, '(')) last = closing_bracket(t, f + 1);
   if (last != t.gettop() - 1) return;  // the call, then the statement's end
-  bool whole = close == 4 && t.is(3, ":");
-  bool list = false, numbers = !whole;
-  for (int k = 3; k < close; k++) {
-    list = list || t.is(k, ":") || is_name(t, k, "end");
-    numbers = numbers && (t.istype(k, T_NUMBER) || t.is(k, ":"));
-  }
-  if (!list || numbers) return;
+  bool whole = close == 4 && t.is(3, ":"), numbers = !whole;
+  for (int k = 3; k < close; k++) numbers = numbers && (t.istype(k, T_NUMBER) || t.is(k, ":"));
+  if (numbers) return;
   std::string cell = t.gettext(1), callee = t.gettext(f);
   std::vector<token_copy> index = token_span(t, 3, close);
   std::vector<token_copy> args = t.istype(f + 1, '(') ? token_span(t, f + 2, last) : std::vector<token_copy>();
@@ -157,17 +154,20 @@ void outputs_into_cell_list(parser_t& p) {
   mark(",");
   name("numel");
   mark("(");
-  if (whole) name(cell);
-  for (const token_copy& k : whole ? std::vector<token_copy>() : index) {
-    if (k.type != T_NAME || k.text != "end") {
-      put(k);
-      continue;
-    }
-    // end in the index counts the cell's elements
-    name("numel");
-    mark("(");
+  if (whole) {
     name(cell);
-    mark(")");
+  } else {
+    for (const token_copy& k : index) {
+      if (k.type != T_NAME || k.text != "end") {
+        put(k);
+        continue;
+      }
+      // end in the index counts the cell's elements
+      name("numel");
+      mark("(");
+      name(cell);
+      mark(")");
+    }
   }
   mark(")");
   if (!args.empty()) mark(",");

@@ -145,7 +145,7 @@ static Mat like_form(std::vector<Mat> args, m_type v, const char* who) {
   while (at < args.size() && !is_like(args[at])) ++at;
   if (at + 2 != args.size()) rt_error(std::string("Invalid call to ") + who);
   const Mat& x = args[at + 1];
-  if (x.box_ || x.isstr()) rt_error(std::string(who) + ": invalid value for LIKE argument");
+  if ((x.box_ && !held_sparse(x)) || x.isstr()) rt_error("invalid data type specified");
   std::vector<int> dims;
   for (std::size_t k = 0; k < at; ++k)
     for (std::size_t e = 0; e < args[k].numel(); ++e) dims.push_back(extent(args[k].re()[e]));
@@ -154,7 +154,7 @@ static Mat like_form(std::vector<Mat> args, m_type v, const char* who) {
   Mat out = filled_dims(dims, v);
   apply_class(out, class_of(x));
   out.setlogical(x.islogical());
-  return out;
+  return held_sparse(x) ? resparse(out) : out;
 }
 
 // zeros and ones: filled(n) or filled(r, c), a class name after the sizes.

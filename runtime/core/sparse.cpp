@@ -162,6 +162,12 @@ Mat resparse(const Mat& out) {
   return boxed(to_sparse(out));
 }
 
+void full_arguments(std::vector<const Mat*>& args, std::vector<Mat>& keep) {
+  keep.resize(args.size());
+  for (std::size_t k = 0; k < args.size(); ++k)
+    if (held_sparse(*args[k])) keep[k] = dense(*args[k]), args[k] = &keep[k];
+}
+
 Mat dense(const Mat& x) { return held_sparse(x) ? full_of(sparse_of(x)) : x; }
 
 sparse_t transposed(const sparse_t& s) {

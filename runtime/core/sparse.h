@@ -37,6 +37,9 @@ Mat full_of(const sparse_t& s);
 // The result of a function without a sparse form of its own, computed on the
 // full matrix, made sparse again where M keeps it so (a real numeric matrix).
 Mat resparse(const Mat& out);
+// Points each sparse argument of a list at its full matrix, held in `keep`,
+// for the functions that take their arguments as a list.
+void full_arguments(std::vector<const Mat*>& args, std::vector<Mat>& keep);
 
 // s with every value mapped by f, the zeros that gives dropped.
 template <class F> sparse_t sparse_mapped(const sparse_t& s, F f) {

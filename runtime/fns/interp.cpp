@@ -268,10 +268,8 @@ static void sort_table(vec& x, std::vector<vec>& cols, const std::string& method
 }
 
 static Mat interp1_of(std::vector<const Mat*> args) {
-  // Sparse arguments are interpolated as their full matrices.
-  std::vector<Mat> dense_args(args.size());
-  for (std::size_t k = 0; k < args.size(); ++k)
-    if (held_sparse(*args[k])) dense_args[k] = dense(*args[k]), args[k] = &dense_args[k];
+  std::vector<Mat> dense_args;  // sparse arguments are interpolated as their full matrices
+  full_arguments(args, dense_args);
   interp_args a = parse(args);
   bool vector_y = a.y.rows() == 1 || a.y.cols() == 1;
   int points = vector_y ? int(a.y.numel()) : a.y.rows(), count = vector_y ? 1 : a.y.cols();

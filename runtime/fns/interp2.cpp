@@ -106,10 +106,8 @@ static Mat spline_grid(const vec& z, int zr, int zc, const vec& x, const vec& y,
 }
 
 static Mat interp2_of(std::vector<const Mat*> args) {
-  // Sparse arguments are interpolated as their full matrices.
-  std::vector<Mat> dense_args(args.size());
-  for (std::size_t k = 0; k < args.size(); ++k)
-    if (held_sparse(*args[k])) dense_args[k] = dense(*args[k]), args[k] = &dense_args[k];
+  std::vector<Mat> dense_args;  // sparse arguments are interpolated as their full matrices
+  full_arguments(args, dense_args);
   std::string method = "linear";
   double extrap = na_value();
   std::size_t n = args.size();

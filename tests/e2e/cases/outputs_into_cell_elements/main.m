@@ -39,6 +39,9 @@ function main()
   disp(picks)
   [picks{:}] = deal(-1);
   disp(picks)
+  which = [1 3];
+  [picks{which}] = deal('x', 'z');
+  disp(picks)
   range = @minmax;
   [grid{1:2}] = range([2 7]);
   disp(grid)

@@ -20,6 +20,13 @@ function main()
   printf('%s %d\n', class(one), one);
   cube = zeros(2, 2, 2, 'like', int8(1));
   disp(size(cube)); disp(class(cube))
+  pattern = zeros(2, 3, 'like', sparse([1 0; 0 2]));
+  printf('sparse %d, %d stored\n', issparse(pattern), nnz(pattern));
+  try
+    zeros(2, 'like', 'text');
+  catch err
+    disp(err.message)
+  end
   % element-by-element products and quotients keep the class
   gains = int16([1 2 3]) .* int16([4 5 6])
   halves = uint8([9 20 255]) ./ uint8([2 4 2])
